@@ -35,7 +35,14 @@ enum class StatementKind {
     EndSequence,      // -
 };
 
-enum class PlayerSetting { TransitionStyle, TransitionA, TransitionB, TransitionSwitch, ExtraSwitch, ExtraOption };
+enum class PlayerSetting {
+    TransitionStyle,
+    TransitionA,
+    TransitionB,
+    TransitionSwitch,
+    ExtraSwitch,
+    ExtraOption
+};
 
 // Transition styles that scripts name instead of a number; the number comes from the transition
 // profile chosen at start-up. None means the statement's literal value holds.
@@ -48,15 +55,16 @@ struct Statement {
     int ctrlNo = 0;
     std::optional<int> x; // pixels, 640-pixel layout (ShowBitmap maps them; the others do not)
     std::optional<int> y;
-    float destTime = 0.0f; // seconds after the narration start
-    QString pic;           // path under the data directory, beginning with '\' (or '/')
+    float destTime = 0.0f;  // seconds after the narration start
+    bool cuePassed = false; // Wait_till written as already passed ("past"): exempt from rising cues
+    QString pic;            // path under the data directory, beginning with '\' (or '/')
     QString wavFile;
     PlayerSetting setting = PlayerSetting::TransitionStyle;
     int value = 0; // setting value (booleans -1 / 0), SetSeeTime value, shared topic number
     ProfileStyle profileStyle = ProfileStyle::None;
     bool onlyIfNotAborted = false;
-    int button = 0;        // RestoreButton: 1-6
-    int sectionNumber = 0; // PlayWave, MarkVisited: 1-10
+    int button = 0;         // RestoreButton: 1-6
+    int sectionNumber = 0;  // PlayWave, MarkVisited: 1-10
     QStringList buttonPics; // AddTopicButton: released pictures, top to bottom
 };
 
