@@ -1,0 +1,651 @@
+#include "tourcontentreader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+namespace tour {
+
+namespace {
+
+constexpr int kHighestStagePlayer = 10; // the stage uses BitmapPlayer 0-10; 11 is never placed
+constexpr int kLowestInt16 = -32768;
+constexpr int kHighestInt16 = 32767;
+
+bool IsStepValue(int value) {
+    return value == 0 || value == 5000 || (value % 10000 == 0 && value >= 10000 && value <= 60000);
+}
+
+QString FormatTime(float seconds) {
+    return QString::number(static_cast<double>(seconds), 'g', 6);
+}
+
+// The words of one statement after its name, taken field by field. Fields written as name=value
+// (x=, y=) are taken by name, the others in order. The first problem is kept as the error.
+class FieldCursor {
+public:
+    explicit FieldCursor(const QStringList& words) {
+        static const QRegularExpression named(QStringLiteral("^([xy])=(.*)$"));
+        for (const QString& word : words) {
+            const QRegularExpressionMatch match = named.match(word);
+            if (match.hasMatch() && !named_.contains(match.captured(1)))
+                named_.insert(match.captured(1), match.captured(2));
+            else
+                positional_.append(word);
+        }
+    }
+
+    const QString& error() const { return error_; }
+    bool failed() const { return !error_.isEmpty(); }
+    bool atEnd() const { return next_ >= positional_.size(); }
+
+    void fail(const QString& message) {
+        if (error_.isEmpty())
+            error_ = message;
+    }
+
+    std::optional<QString> takeWord(const QString& field) {
+        if (failed())
+            return std::nullopt;
+        if (atEnd()) {
+            fail(QStringLiteral("missing %1").arg(field));
+            return std::nullopt;
+        }
+        return positional_[next_++];
+    }
+
+    // True (and consumed) when the next word is exactly the option.
+    bool takeOption(const QString& option) {
+        if (failed() || atEnd() || positional_[next_] != option)
+            return false;
+        ++next_;
+        return true;
+    }
+
+    std::optional<int> takeInt(const QString& field, int min, int max) {
+        const std::optional<QString> word = takeWord(field);
+        return word ? toInt(field, *word, min, max) : std::nullopt;
+    }
+
+    std::optional<int> takeNamedInt(const QString& field, int min, int max, bool required) {
+        if (failed())
+            return std::nullopt;
+        const auto it = named_.constFind(field);
+        if (it == named_.constEnd()) {
+            if (required)
+                fail(QStringLiteral("missing %1=").arg(field));
+            return std::nullopt;
+        }
+        const QString word = it.value();
+        named_.remove(field);
+        return toInt(field, word, min, max);
+    }
+
+    std::optional<QString> takePath(const QString& field) {
+        const std::optional<QString> word = takeWord(field);
+        if (!word)
+            return std::nullopt;
+        if (!word->startsWith(QLatin1Char('\\')) && !word->startsWith(QLatin1Char('/'))) {
+            fail(QStringLiteral("%1 '%2' must begin with \\ or /").arg(field, *word));
+            return std::nullopt;
+        }
+        return word;
+    }
+
+    std::optional<float> takeTime(const QString& field) {
+        static const QRegularExpression time(QStringLiteral("^[0-9]+(\\.([0-9]+))?$"));
+        const std::optional<QString> word = takeWord(field);
+        if (!word)
+            return std::nullopt;
+        const QRegularExpressionMatch match = time.match(*word);
+        if (!match.hasMatch()) {
+            fail(QStringLiteral("%1 '%2' is not a time in seconds").arg(field, *word));
+            return std::nullopt;
+        }
+        if (match.captured(2).size() > 2) {
+            fail(QStringLiteral("%1 %2 has more than two decimals").arg(field, *word));
+            return std::nullopt;
+        }
+        return word->toFloat();
+    }
+
+    // Reports the first word that no field took.
+    void finish() {
+        if (failed())
+            return;
+        if (!atEnd())
+            fail(QStringLiteral("extra field '%1'").arg(positional_[next_]));
+        else if (!named_.isEmpty())
+            fail(QStringLiteral("extra field '%1=%2'").arg(named_.firstKey(), named_.first()));
+    }
+
+private:
+    std::optional<int> toInt(const QString& field, const QString& word, int min, int max) {
+        bool ok = false;
+        const int value = word.toInt(&ok, 10);
+        if (!ok) {
+            fail(QStringLiteral("%1 '%2' is not a whole number").arg(field, word));
+            return std::nullopt;
+        }
+        if (value < min || value > max) {
+            fail(QStringLiteral("%1 must be %2-%3, not %4").arg(field).arg(min).arg(max).arg(value));
+            return std::nullopt;
+        }
+        return value;
+    }
+
+    QStringList positional_;
+    QMap<QString, QString> named_;
+    qsizetype next_ = 0;
+    QString error_;
+};
+
+std::optional<int> TakeCtrlNo(FieldCursor& fields) {
+    const std::optional<int> ctrlNo = fields.takeInt(QStringLiteral("CtrlNo"), 0, 11);
+    if (ctrlNo && *ctrlNo > kHighestStagePlayer) {
+        fields.fail(QStringLiteral("CtrlNo %1 is not a stage player (the stage uses 0-%2)")
+                        .arg(*ctrlNo)
+                        .arg(kHighestStagePlayer));
+        return std::nullopt;
+    }
+    return ctrlNo;
+}
+
+std::optional<int> TakeStepValue(FieldCursor& fields, const QString& field) {
+    const std::optional<int> value = fields.takeInt(field, 0, 60000);
+    if (value && !IsStepValue(*value)) {
+        fields.fail(QStringLiteral("%1 must be 0, 5000 or 10000 * k (k 1-6), not %2").arg(field).arg(*value));
+        return std::nullopt;
+    }
+    return value;
+}
+
+struct SettingSyntax {
+    PlayerSetting setting;
+    enum class Value { Style, Number, Boolean } value;
+};
+
+const QHash<QString, SettingSyntax>& SettingNames() {
+    using V = SettingSyntax::Value;
+    static const QHash<QString, SettingSyntax> names{
+        {QStringLiteral("TransitionStyle"), {PlayerSetting::TransitionStyle, V::Style}},
+        {QStringLiteral("TransitionA"), {PlayerSetting::TransitionA, V::Number}},
+        {QStringLiteral("TransitionB"), {PlayerSetting::TransitionB, V::Number}},
+        {QStringLiteral("TransitionSwitch"), {PlayerSetting::TransitionSwitch, V::Boolean}},
+        {QStringLiteral("ExtraSwitch"), {PlayerSetting::ExtraSwitch, V::Boolean}},
+        {QStringLiteral("ExtraOption"), {PlayerSetting::ExtraOption, V::Number}},
+    };
+    return names;
+}
+
+const QHash<QString, ProfileStyle>& ProfileStyleNames() {
+    static const QHash<QString, ProfileStyle> names{
+        {QStringLiteral("DefaultStyle"), ProfileStyle::Default},
+        {QStringLiteral("ProfileStyle2"), ProfileStyle::Style2},
+        {QStringLiteral("ProfileStyle3"), ProfileStyle::Style3},
+        {QStringLiteral("ProfileStyle5"), ProfileStyle::Style5},
+        {QStringLiteral("ProfileStyle6"), ProfileStyle::Style6},
+        {QStringLiteral("ProfileStyle7"), ProfileStyle::Style7},
+        {QStringLiteral("ProfileStyle8"), ProfileStyle::Style8},
+        {QStringLiteral("ProfileStyle9"), ProfileStyle::Style9},
+    };
+    return names;
+}
+
+void ParseSetPlayerSetting(FieldCursor& fields, Statement& st) {
+    if (const auto ctrlNo = TakeCtrlNo(fields))
+        st.ctrlNo = *ctrlNo;
+    const std::optional<QString> name = fields.takeWord(QStringLiteral("setting"));
+    if (!name)
+        return;
+    const auto syntax = SettingNames().constFind(*name);
+    if (syntax == SettingNames().constEnd()) {
+        fields.fail(QStringLiteral("unknown player setting '%1'").arg(*name));
+        return;
+    }
+    st.setting = syntax->setting;
+    switch (syntax->value) {
+    case SettingSyntax::Value::Style: {
+        const std::optional<QString> word = fields.takeWord(QStringLiteral("value"));
+        if (!word)
+            return;
+        const auto style = ProfileStyleNames().constFind(*word);
+        if (style != ProfileStyleNames().constEnd()) {
+            st.profileStyle = *style;
+            break;
+        }
+        bool ok = false;
+        st.value = word->toInt(&ok, 10);
+        if (!ok || st.value < 0 || st.value > kHighestInt16)
+            fields.fail(QStringLiteral("'%1' is not a transition style").arg(*word));
+        break;
+    }
+    case SettingSyntax::Value::Number:
+        if (const auto value = fields.takeInt(QStringLiteral("value"), kLowestInt16, kHighestInt16))
+            st.value = *value;
+        break;
+    case SettingSyntax::Value::Boolean: {
+        const std::optional<QString> word = fields.takeWord(QStringLiteral("value"));
+        if (word == QStringLiteral("true"))
+            st.value = -1;
+        else if (word == QStringLiteral("false"))
+            st.value = 0;
+        else if (word)
+            fields.fail(QStringLiteral("'%1' is not true or false").arg(*word));
+        break;
+    }
+    }
+    st.onlyIfNotAborted = fields.takeOption(QStringLiteral("onlyIfNotAborted"));
+}
+
+using FieldParser = std::function<void(FieldCursor&, Statement&)>;
+
+struct StatementSyntax {
+    StatementKind kind;
+    FieldParser parse;
+};
+
+void NoFields(FieldCursor&, Statement&) {}
+
+void CtrlNoOnly(FieldCursor& fields, Statement& st) {
+    if (const auto ctrlNo = TakeCtrlNo(fields))
+        st.ctrlNo = *ctrlNo;
+}
+
+void PlacePicture(FieldCursor& fields, Statement& st) {
+    if (const auto ctrlNo = TakeCtrlNo(fields))
+        st.ctrlNo = *ctrlNo;
+    st.x = fields.takeNamedInt(QStringLiteral("x"), 0, kHighestInt16, true);
+    st.y = fields.takeNamedInt(QStringLiteral("y"), 0, kHighestInt16, true);
+    if (const auto pic = fields.takePath(QStringLiteral("picture")))
+        st.pic = *pic;
+}
+
+const QHash<QString, StatementSyntax>& StatementNames() {
+    using K = StatementKind;
+    static const QHash<QString, StatementSyntax> names{
+        {QStringLiteral("StartTopics"),
+         {K::StartTopics,
+          [](FieldCursor& f, Statement& st) {
+              if (const auto wav = f.takePath(QStringLiteral("narration")))
+                  st.wavFile = *wav;
+          }}},
+        {QStringLiteral("ShowBitmap"), {K::ShowBitmap, PlacePicture}},
+        {QStringLiteral("ShowBitmapNew"), {K::ShowBitmapNew, PlacePicture}},
+        {QStringLiteral("RevealPlayer"), {K::RevealPlayer, CtrlNoOnly}},
+        {QStringLiteral("MakeVisible"), {K::MakeVisible, CtrlNoOnly}},
+        {QStringLiteral("HidePlayer"), {K::HidePlayer, CtrlNoOnly}},
+        {QStringLiteral("Wait_till"),
+         {K::Wait_till,
+          [](FieldCursor& f, Statement& st) {
+              if (const auto time = f.takeTime(QStringLiteral("time")))
+                  st.destTime = *time;
+              st.cuePassed = f.takeOption(QStringLiteral("past"));
+          }}},
+        {QStringLiteral("Clearstage"), {K::Clearstage, NoFields}},
+        {QStringLiteral("SetPlayerSetting"), {K::SetPlayerSetting, ParseSetPlayerSetting}},
+        {QStringLiteral("MovePlayer"),
+         {K::MovePlayer,
+          [](FieldCursor& f, Statement& st) {
+              if (const auto ctrlNo = TakeCtrlNo(f))
+                  st.ctrlNo = *ctrlNo;
+              st.x = f.takeNamedInt(QStringLiteral("x"), 0, kHighestInt16, false);
+              st.y = f.takeNamedInt(QStringLiteral("y"), 0, kHighestInt16, false);
+              if (!f.failed() && !st.x && !st.y)
+                  f.fail(QStringLiteral("missing x= or y="));
+          }}},
+        {QStringLiteral("SwapBitmap"),
+         {K::SwapBitmap,
+          [](FieldCursor& f, Statement& st) {
+              if (const auto ctrlNo = TakeCtrlNo(f))
+                  st.ctrlNo = *ctrlNo;
+              if (const auto pic = f.takePath(QStringLiteral("picture")))
+                  st.pic = *pic;
+          }}},
+        {QStringLiteral("ResetSecondStyle"), {K::ResetSecondStyle, NoFields}},
+        {QStringLiteral("Yield"), {K::Yield, NoFields}},
+        {QStringLiteral("PlayWave"),
+         {K::PlayWave,
+          [](FieldCursor& f, Statement& st) {
+              if (const auto wav = f.takePath(QStringLiteral("sound")))
+                  st.wavFile = *wav;
+              if (const auto section = f.takeInt(QStringLiteral("SectionNumber"), 1, 10))
+                  st.sectionNumber = *section;
+          }}},
+        {QStringLiteral("MarkVisited"),
+         {K::MarkVisited,
+          [](FieldCursor& f, Statement& st) {
+              if (const auto section = f.takeInt(QStringLiteral("SectionNumber"), 1, 10))
+                  st.sectionNumber = *section;
+          }}},
+        {QStringLiteral("AddTopicButton"),
+         {K::AddTopicButton,
+          [](FieldCursor& f, Statement& st) {
+              while (!f.atEnd() && !f.failed())
+                  if (const auto pic = f.takePath(QStringLiteral("button picture")))
+                      st.buttonPics.append(*pic);
+              if (!f.failed() && (st.buttonPics.size() < 2 || st.buttonPics.size() > 6))
+                  f.fail(QStringLiteral("AddTopicButton needs 2-6 button pictures, not %1")
+                             .arg(st.buttonPics.size()));
+          }}},
+        {QStringLiteral("RestoreButton"),
+         {K::RestoreButton,
+          [](FieldCursor& f, Statement& st) {
+              if (const auto button = f.takeInt(QStringLiteral("button"), 1, 6))
+                  st.button = *button;
+              if (const auto pic = f.takePath(QStringLiteral("picture")))
+                  st.pic = *pic;
+          }}},
+        {QStringLiteral("SetSeeTime"),
+         {K::SetSeeTime,
+          [](FieldCursor& f, Statement& st) {
+              if (const auto value = TakeStepValue(f, QStringLiteral("SeeTime")))
+                  st.value = *value;
+          }}},
+        {QStringLiteral("PlaySharedTopic"),
+         {K::PlaySharedTopic,
+          [](FieldCursor& f, Statement& st) {
+              if (const auto topic = f.takeInt(QStringLiteral("topic"), 1, kHighestInt16))
+                  st.value = *topic;
+          }}},
+        {QStringLiteral("EndSequence"), {K::EndSequence, NoFields}},
+    };
+    return names;
+}
+
+ContentError ErrorAt(const QString& file, int line, const QString& message) {
+    return ContentError{file, line, message};
+}
+
+QString StepName(int seeTime) {
+    return QStringLiteral("step %1").arg(seeTime);
+}
+
+} // namespace
+
+std::optional<ContentError> TourContentReader::ReadFile(const QString& fileName, const QString& text) {
+    enum class FileKind { None, Group, Shared };
+    FileKind kind = FileKind::None;
+    int headerLine = 0;
+    int topic = 0;
+    GroupScript group;
+    std::map<int, int> stepLines;
+    StatementList sharedList;
+    StatementList* current = nullptr;
+
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const int lineNo = static_cast<int>(i) + 1;
+        QString line = lines[i];
+        const qsizetype comment = line.indexOf(QLatin1Char('#'));
+        if (comment >= 0)
+            line.truncate(comment);
+        QStringList words = line.split(blanks, Qt::SkipEmptyParts);
+        if (words.isEmpty())
+            continue;
+        const QString name = words.takeFirst();
+
+        if (name == QStringLiteral("group") || name == QStringLiteral("shared")) {
+            const bool isGroup = name == QStringLiteral("group");
+            if (kind != FileKind::None)
+                return ErrorAt(fileName, lineNo, QStringLiteral("second '%1' in one file").arg(name));
+            FieldCursor fields(words);
+            const std::optional<int> number =
+                isGroup ? fields.takeInt(QStringLiteral("group"), 1, 10)
+                        : fields.takeInt(QStringLiteral("shared topic"), 1, kHighestInt16);
+            fields.finish();
+            if (fields.failed())
+                return ErrorAt(fileName, lineNo, fields.error());
+            std::map<int, QString>& owners = isGroup ? groupFiles_ : sharedFiles_;
+            if (const auto owner = owners.find(*number); owner != owners.end())
+                return ErrorAt(fileName, lineNo,
+                               QStringLiteral("duplicate %1 %2 (already in %3)")
+                                   .arg(name)
+                                   .arg(*number)
+                                   .arg(owner->second));
+            kind = isGroup ? FileKind::Group : FileKind::Shared;
+            topic = *number;
+            headerLine = lineNo;
+            if (kind == FileKind::Shared)
+                current = &sharedList;
+            continue;
+        }
+        if (kind == FileKind::None)
+            return ErrorAt(fileName, lineNo,
+                           QStringLiteral("a content file must begin with 'group N' or 'shared N'"));
+
+        if (name == QStringLiteral("step")) {
+            if (kind == FileKind::Shared)
+                return ErrorAt(fileName, lineNo, QStringLiteral("'step' in a shared-topic file"));
+            FieldCursor fields(words);
+            const std::optional<int> seeTime = TakeStepValue(fields, QStringLiteral("step"));
+            fields.finish();
+            if (fields.failed())
+                return ErrorAt(fileName, lineNo, fields.error());
+            if (group.steps.contains(*seeTime))
+                return ErrorAt(fileName, lineNo,
+                               QStringLiteral("duplicate step %1 (first on line %2)")
+                                   .arg(*seeTime)
+                                   .arg(stepLines[*seeTime]));
+            current = &group.steps[*seeTime];
+            stepLines[*seeTime] = lineNo;
+            continue;
+        }
+        if (!current)
+            return ErrorAt(fileName, lineNo, QStringLiteral("'%1' before the first 'step'").arg(name));
+
+        const auto syntax = StatementNames().constFind(name);
+        if (syntax == StatementNames().constEnd())
+            return ErrorAt(fileName, lineNo, QStringLiteral("unknown statement '%1'").arg(name));
+        Statement st;
+        st.kind = syntax->kind;
+        st.line = lineNo;
+        FieldCursor fields(words);
+        syntax->parse(fields, st);
+        fields.finish();
+        if (fields.failed())
+            return ErrorAt(fileName, lineNo, QStringLiteral("%1: %2").arg(name, fields.error()));
+        if (st.kind == StatementKind::PlaySharedTopic) {
+            if (kind == FileKind::Shared)
+                return ErrorAt(fileName, lineNo, QStringLiteral("a shared topic cannot play a shared topic"));
+            sharedCalls_.push_back({fileName, lineNo, st.value});
+        }
+        current->push_back(std::move(st));
+    }
+
+    if (kind == FileKind::None)
+        return ErrorAt(fileName, 1, QStringLiteral("no 'group N' or 'shared N' statement"));
+    if (kind == FileKind::Shared) {
+        if (auto error = CheckList(fileName, sharedList))
+            return error;
+        sharedFiles_[topic] = fileName;
+        content_.sharedTopics[topic] = std::move(sharedList);
+        return std::nullopt;
+    }
+    group.TopicNo = topic;
+    group.file = fileName;
+    if (auto error = CheckGroup(group, headerLine, stepLines))
+        return error;
+    groupFiles_[topic] = fileName;
+    content_.groups[static_cast<std::size_t>(topic)] = std::move(group);
+    return std::nullopt;
+}
+
+std::optional<ContentError> TourContentReader::CheckList(const QString& file,
+                                                         const StatementList& list) const {
+    bool narrationStarted = false;
+    std::optional<float> lastCue;
+    std::set<int> loaded; // players given a picture since the last Clearstage
+    for (const Statement& st : list) {
+        switch (st.kind) {
+        case StatementKind::StartTopics:
+            narrationStarted = true;
+            break;
+        case StatementKind::ShowBitmap:
+        case StatementKind::ShowBitmapNew:
+            if (!narrationStarted)
+                return ErrorAt(file, st.line, QStringLiteral("picture placed before StartTopics"));
+            loaded.insert(st.ctrlNo);
+            break;
+        case StatementKind::RevealPlayer:
+        case StatementKind::MakeVisible:
+        case StatementKind::SwapBitmap:
+            if (!loaded.contains(st.ctrlNo))
+                return ErrorAt(file, st.line,
+                               QStringLiteral("player %1 %2 without a picture since the last Clearstage")
+                                   .arg(st.ctrlNo)
+                                   .arg(st.kind == StatementKind::SwapBitmap ? QStringLiteral("swapped")
+                                                                             : QStringLiteral("revealed")));
+            break;
+        case StatementKind::Clearstage:
+        case StatementKind::PlaySharedTopic: // the shared topic clears the stage it used
+            loaded.clear();
+            break;
+        case StatementKind::Wait_till:
+            if (st.cuePassed) {
+                if (!lastCue || st.destTime > *lastCue)
+                    return ErrorAt(
+                        file, st.line,
+                        QStringLiteral("cue %1 is marked 'past' but no earlier cue of its step is later")
+                            .arg(FormatTime(st.destTime)));
+            } else if (lastCue && st.destTime <= *lastCue) {
+                return ErrorAt(
+                    file, st.line,
+                    QStringLiteral("cue %1 does not rise after %2 (mark a cue meant to have passed 'past')")
+                        .arg(FormatTime(st.destTime), FormatTime(*lastCue)));
+            }
+            lastCue = std::max(lastCue.value_or(st.destTime), st.destTime);
+            break;
+        default:
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<ContentError> TourContentReader::CheckGroup(const GroupScript& group, int groupLine,
+                                                          const std::map<int, int>& stepLines) const {
+    const QString& file = group.file;
+    for (const auto& [seeTime, list] : group.steps)
+        if (auto error = CheckList(file, list))
+            return error;
+
+    const auto lastLine = [&](int seeTime) {
+        const StatementList& list = group.steps.at(seeTime);
+        return list.empty() ? stepLines.at(seeTime) : list.back().line;
+    };
+
+    for (const int required : {0, 5000})
+        if (!group.steps.contains(required))
+            return ErrorAt(file, groupLine,
+                           QStringLiteral("group %1 has no step %2").arg(group.TopicNo).arg(required));
+
+    const StatementList& intro = group.steps.at(0);
+    if (std::none_of(intro.begin(), intro.end(), [](const Statement& st) {
+            return st.kind == StatementKind::SetSeeTime && st.value == 5000;
+        }))
+        return ErrorAt(file, lastLine(0), QStringLiteral("step 0 never sets SeeTime to 5000"));
+
+    const StatementList& buttons = group.steps.at(5000);
+    const auto addButtons = std::find_if(buttons.begin(), buttons.end(), [](const Statement& st) {
+        return st.kind == StatementKind::AddTopicButton;
+    });
+    if (addButtons == buttons.end())
+        return ErrorAt(file, stepLines.at(5000), QStringLiteral("step 5000 has no AddTopicButton"));
+    if (const auto second =
+            std::find_if(addButtons + 1, buttons.end(),
+                         [](const Statement& st) { return st.kind == StatementKind::AddTopicButton; });
+        second != buttons.end())
+        return ErrorAt(file, second->line, QStringLiteral("second AddTopicButton in step 5000"));
+    if (buttons.back().kind != StatementKind::EndSequence)
+        return ErrorAt(file, lastLine(5000), QStringLiteral("step 5000 must end with EndSequence"));
+
+    const QStringList& pics = addButtons->buttonPics;
+    for (qsizetype k = 1; k <= pics.size(); ++k)
+        if (!group.steps.contains(static_cast<int>(10000 * k)))
+            return ErrorAt(file, addButtons->line,
+                           QStringLiteral("AddTopicButton lists %1 buttons but there is no step %2")
+                               .arg(pics.size())
+                               .arg(10000 * k));
+
+    for (const auto& [seeTime, list] : group.steps) {
+        if (seeTime < 10000)
+            continue;
+        const int k = seeTime / 10000;
+        if (k > pics.size())
+            return ErrorAt(file, stepLines.at(seeTime),
+                           QStringLiteral("%1 has no button: AddTopicButton lists %2")
+                               .arg(StepName(seeTime))
+                               .arg(pics.size()));
+        if (list.empty() || list.back().kind != StatementKind::EndSequence)
+            return ErrorAt(file, lastLine(seeTime),
+                           QStringLiteral("sub-topic %1 must end with EndSequence").arg(StepName(seeTime)));
+        std::vector<const Statement*> restores;
+        for (const Statement& st : list)
+            if (st.kind == StatementKind::RestoreButton)
+                restores.push_back(&st);
+        if (restores.empty())
+            return ErrorAt(file, list.back().line,
+                           QStringLiteral("sub-topic %1 has no RestoreButton before EndSequence")
+                               .arg(StepName(seeTime)));
+        if (restores.size() > 1)
+            return ErrorAt(file, restores[1]->line,
+                           QStringLiteral("second RestoreButton in sub-topic %1").arg(StepName(seeTime)));
+        const Statement& restore = *restores.front();
+        if (restore.button != k)
+            return ErrorAt(file, restore.line,
+                           QStringLiteral("%1 restores button %2; it must restore button %3")
+                               .arg(StepName(seeTime))
+                               .arg(restore.button)
+                               .arg(k));
+        const QString& released = pics[k - 1];
+        if (restore.pic.compare(released, Qt::CaseInsensitive) != 0)
+            return ErrorAt(file, restore.line,
+                           QStringLiteral("button %1 restored with %2, but AddTopicButton gives it %3")
+                               .arg(k)
+                               .arg(restore.pic, released));
+        for (auto it = list.begin(); it != list.end() - 1; ++it)
+            if (&*it > &restore && it->kind != StatementKind::Wait_till)
+                return ErrorAt(
+                    file, it->line,
+                    QStringLiteral("only Wait_till may come between RestoreButton and EndSequence"));
+    }
+    return std::nullopt;
+}
+
+ContentResult TourContentReader::Finish() {
+    for (const SharedCall& call : sharedCalls_)
+        if (!content_.sharedTopics.contains(call.topic))
+            return {std::nullopt,
+                    ErrorAt(call.file, call.line,
+                            QStringLiteral("PlaySharedTopic %1: no shared topic %1").arg(call.topic))};
+    return {std::move(content_), std::nullopt};
+}
+
+ContentResult TourContentReader::ReadFolder(const QString& folder) {
+    const QDir dir(folder);
+    if (!dir.exists())
+        return {std::nullopt, ErrorAt(folder, 0, QStringLiteral("no such content folder"))};
+    const QStringList names = dir.entryList({QStringLiteral("*.tour")}, QDir::Files, QDir::Name);
+    if (names.isEmpty())
+        return {std::nullopt, ErrorAt(folder, 0, QStringLiteral("no *.tour content files"))};
+    for (const QString& name : names) {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return {std::nullopt,
+                    ErrorAt(path, 0, QStringLiteral("cannot be read: %1").arg(file.errorString()))};
+        if (auto error = ReadFile(path, QString::fromUtf8(file.readAll())))
+            return {std::nullopt, std::move(error)};
+    }
+    return Finish();
+}
+
+} // namespace tour

@@ -1,0 +1,40 @@
+#pragma once
+// Reads the tour's content files (FORMAT.md) into a TourContent and checks the rules that the
+// player's engine relies on. It knows the text and the rules only; playing is left to the engine.
+
+#include "tourcontent.h"
+
+#include <map>
+
+namespace tour {
+
+class TourContentReader {
+public:
+    // Reads one content file's text into the content read so far; the first error ends it.
+    std::optional<ContentError> ReadFile(const QString& fileName, const QString& text);
+
+    // Checks what spans files (the shared topics that PlaySharedTopic names) and hands over the
+    // content, or the first error.
+    ContentResult Finish();
+
+    // Every *.tour file of the folder, in name order, then Finish().
+    ContentResult ReadFolder(const QString& folder);
+
+private:
+    struct SharedCall {
+        QString file;
+        int line = 0;
+        int topic = 0;
+    };
+
+    std::optional<ContentError> CheckGroup(const GroupScript& group, int groupLine,
+                                           const std::map<int, int>& stepLines) const;
+    std::optional<ContentError> CheckList(const QString& file, const StatementList& list) const;
+
+    TourContent content_;
+    std::map<int, QString> groupFiles_;  // TopicNo -> file that defines it
+    std::map<int, QString> sharedFiles_; // shared topic -> file that defines it
+    std::vector<SharedCall> sharedCalls_;
+};
+
+} // namespace tour
