@@ -1,0 +1,75 @@
+// Parsing and formatting an amount against the same round trip through the C library (strtod and
+// snprintf), which knows no currency style and rounds exact ties to even.
+#include "amount/amount.h"
+#include "amount/currencysettings.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <vector>
+
+namespace {
+
+const char* const kTexts[] = {"$1,234.56", "(12,345.67)",  "0.5", "99,999,999.49", "28%", "10000000.25",
+                              "$.07",      "-1234567.891", "12",  "0.004"};
+// The same numbers without the marks that only the amount parser understands.
+const char* const kPlainTexts[] = {"1234.56",     "-12345.67", "0.5",          "99999999.49", "28",
+                                   "10000000.25", ".07",       "-1234567.891", "12",          "0.004"};
+
+void AmountParseAndFormat(benchmark::State& state) {
+    CurrencySettings::Pin(CurrencySettings());
+    std::vector<QString> texts;
+    for (const char* text : kTexts)
+        texts.push_back(QString::fromLatin1(text));
+    Amount amount;
+    amount.SetKind(Amount::Kind::Currency);
+    QString out;
+    for (auto _ : state) {
+        for (const QString& text : texts) {
+            amount.SetText(text);
+            amount.Format(out, Amount::kDisplayBufferSize, 0);
+            benchmark::DoNotOptimize(out.constData());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
+}
+BENCHMARK(AmountParseAndFormat);
+
+void StdioParseAndFormat(benchmark::State& state) {
+    char out[64];
+    for (auto _ : state) {
+        for (const char* text : kPlainTexts) {
+            const double value = std::strtod(text, nullptr);
+            std::snprintf(out, sizeof out, "$%.2f", value);
+            benchmark::DoNotOptimize(out);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(std::size(kPlainTexts)));
+}
+BENCHMARK(StdioParseAndFormat);
+
+// The most expensive digit generation: the exact expansion of the smallest subnormal (751 digits).
+void AmountFormatTiniestNumber(benchmark::State& state) {
+    CurrencySettings::Pin(CurrencySettings());
+    Amount amount(std::numeric_limits<double>::denorm_min());
+    amount.SetKind(Amount::Kind::Number);
+    QString out;
+    for (auto _ : state) {
+        amount.Format(out, Amount::kDisplayBufferSize, 0);
+        benchmark::DoNotOptimize(out.constData());
+    }
+}
+BENCHMARK(AmountFormatTiniestNumber);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The five regional currency settings that money is read and written with, one set per process,
+// filled once per run. It only holds and loads them; Amount does the parsing and formatting.
+//
+// Where they come from, each source overriding the one before it:
+//  1. the built-in defaults "$", ",", ".", placement 0, 2 fraction digits;
+//  2. the user's locale (LC_MONETARY), but only when it names a currency symbol: currency_symbol,
+//     mon_thousands_sep, mon_decimal_point (an empty one keeps the default), p_cs_precedes 0 sets
+//     placement bit 0 (symbol after the number), p_sep_by_space 1 sets bit 1 (a blank between symbol
+//     and number), frac_digits; a value the locale leaves unspecified (CHAR_MAX) keeps what was there;
+//  3. section "Intl" of the regional settings file, key by key: sCurrency, sThousand, sDecimal (at
+//     most 3 characters of each are kept), iCurrency, iCurrDigits.
+
+#include <QString>
+#include <climits>
+
+struct lconv;
+
+namespace appframe {
+class PrivateProfile;
+}
+
+class CurrencySettings {
+public:
+    // The LC_MONETARY values the settings are taken from, copied out of a struct lconv so that the
+    // mapping can be exercised with any locale's values.
+    struct Monetary {
+        QString currencySymbol;
+        QString thousandsSeparator;
+        QString decimalPoint;
+        int csPrecedes = CHAR_MAX; // p_cs_precedes
+        int sepBySpace = CHAR_MAX; // p_sep_by_space
+        int fracDigits = CHAR_MAX; // frac_digits
+
+        static Monetary FromLconv(const lconv& conventions);
+    };
+
+    enum Placement { SymbolAfter = 1, BlankBetween = 2 };
+    // The string settings were read into 4-byte buffers; this many characters of each are kept.
+    static constexpr int kMaxSettingLength = 3;
+    static constexpr int kMaxFractionDigits = 9;
+
+    QString symbol = QStringLiteral("$");
+    QString thousandsSeparator = QStringLiteral(",");
+    QString decimalSeparator = QStringLiteral(".");
+    int placement = 0;
+    int fractionDigits = 2;
+
+    // Takes over the locale's values when it names a currency symbol; otherwise changes nothing.
+    void ApplyMonetary(const Monetary& monetary);
+    // Overrides each setting for which section "Intl" of the profile has a key.
+    void ApplyIntl(const appframe::PrivateProfile& profile);
+
+    // The characters that texts use. Only the first character (code point) of each string counts;
+    // 0 stands for an empty setting, which is then written as nothing. An empty decimal separator
+    // counts as "." and a thousands separator equal to the decimal separator counts as none, so
+    // that every money text still reads back as the value it shows.
+    char32_t SymbolChar() const;
+    char32_t ThousandsChar() const;
+    char32_t DecimalChar() const;
+    // fractionDigits clamped to 0..9, the digits that money texts generate.
+    int FractionDigits() const;
+    bool SymbolAfterNumber() const { return (placement & SymbolAfter) != 0; }
+    bool BlankBetweenSymbolAndNumber() const { return (placement & BlankBetween) != 0; }
+
+    // The settings of this run: the locale's, then those of section "Intl" of the file at intlPath
+    // (none when the path is empty or the file is missing).
+    static CurrencySettings Read(const QString& intlPath);
+
+    // The process's settings; loads them first if that has not happened yet.
+    static const CurrencySettings& Current();
+    // Replaces the process's settings and marks them loaded (tests pin the currency style so).
+    static void Pin(const CurrencySettings& settings);
+    // Forgets the process's settings, so that the next LoadCurrencySettings reads them again.
+    static void Unpin();
+    static bool IsLoaded();
+
+    friend bool operator==(const CurrencySettings&, const CurrencySettings&) = default;
+};
+
+// Reads the process's settings the first time it is called (every Amount constructor calls it);
+// later calls do nothing. The "Intl" file is the application's regional settings file.
+void LoadCurrencySettings();

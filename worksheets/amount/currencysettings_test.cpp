@@ -1,0 +1,152 @@
+#include "amount/currencysettings.h"
+
+#include "amount/amount.h"
+#include "amount/amounttesting.h"
+#include "appframe/profile.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <clocale>
+
+namespace {
+
+CurrencySettings Settings(QString symbol, QString thousands, QString decimal, int placement,
+                          int fractionDigits) {
+    return PinnedCurrencyStyle::With(std::move(symbol), std::move(thousands), std::move(decimal), placement,
+                                     fractionDigits);
+}
+
+struct MonetaryRow {
+    const char* name;
+    CurrencySettings::Monetary monetary;
+    CurrencySettings expected;
+};
+
+TEST(CurrencySettingsTest, LocaleMonetaryValuesMapOntoTheSettings) {
+    const int unspecified = CHAR_MAX;
+    const MonetaryRow rows[] = {
+        {"symbol first, no blank", {"$", ",", ".", 1, 0, 2}, Settings("$", ",", ".", 0, 2)},
+        {"symbol after with a blank", {"\u20ac", ".", ",", 0, 1, 2}, Settings("\u20ac", ".", ",", 3, 2)},
+        {"symbol first with a blank", {"kr", "\u202f", ",", 1, 1, 0}, Settings("kr", "\u202f", ",", 2, 0)},
+        {"blank only between sign and symbol", {"$", ",", ".", 1, 2, 2}, Settings("$", ",", ".", 0, 2)},
+        {"no grouping in the locale", {"Fr", "", ".", 1, 0, 2}, Settings("Fr", "", ".", 0, 2)},
+        {"no decimal point keeps the default", {"$", ",", "", 1, 0, 2}, Settings("$", ",", ".", 0, 2)},
+        {"unspecified values keep the defaults",
+         {"\u00a3", ",", ".", unspecified, unspecified, unspecified},
+         Settings("\u00a3", ",", ".", 0, 2)},
+        {"long symbols keep three characters", {"ABCD", ",", ".", 1, 0, 3}, Settings("ABC", ",", ".", 0, 3)},
+        {"no currency symbol: nothing taken", {"", ".", ",", 0, 1, 0}, CurrencySettings()},
+    };
+    for (const MonetaryRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        CurrencySettings settings;
+        settings.ApplyMonetary(row.monetary);
+        EXPECT_EQ(settings, row.expected);
+    }
+}
+
+TEST(CurrencySettingsTest, MonetaryValuesAreCopiedFromAnLconv) {
+    std::lconv conventions{};
+    char symbol[] = "\xe2\x82\xac"; // the euro sign in UTF-8
+    char thousands[] = ".";
+    char decimal[] = ",";
+    conventions.currency_symbol = symbol;
+    conventions.mon_thousands_sep = thousands;
+    conventions.mon_decimal_point = decimal;
+    conventions.p_cs_precedes = 0;
+    conventions.p_sep_by_space = 1;
+    conventions.frac_digits = CHAR_MAX;
+    const CurrencySettings::Monetary monetary = CurrencySettings::Monetary::FromLconv(conventions);
+    EXPECT_EQ(monetary.currencySymbol, QString::fromUtf8("\u20ac"));
+    EXPECT_EQ(monetary.thousandsSeparator, ".");
+    EXPECT_EQ(monetary.decimalPoint, ",");
+    EXPECT_EQ(monetary.csPrecedes, 0);
+    EXPECT_EQ(monetary.sepBySpace, 1);
+    EXPECT_EQ(monetary.fracDigits, CHAR_MAX);
+
+    std::lconv empty{};
+    const CurrencySettings::Monetary none = CurrencySettings::Monetary::FromLconv(empty);
+    EXPECT_TRUE(none.currencySymbol.isEmpty()) << "null pointers read as empty texts";
+}
+
+TEST(CurrencySettingsTest, LocaleWithoutCurrencySymbolGivesTheDefaults) {
+    // The tests run in the C locale, which names no currency symbol.
+    ASSERT_NE(std::setlocale(LC_MONETARY, ""), nullptr);
+    ASSERT_STREQ(std::localeconv()->currency_symbol, "");
+    EXPECT_EQ(CurrencySettings::Read(QString()), CurrencySettings());
+}
+
+class IntlFileTest : public ::testing::Test {
+protected:
+    QString WriteIntl(const QByteArray& content) {
+        const QString path = directory_.filePath(QStringLiteral("regional.ini"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        return path;
+    }
+
+    QTemporaryDir directory_;
+};
+
+struct IntlRow {
+    const char* name;
+    QByteArray content;
+    CurrencySettings expected;
+};
+
+TEST_F(IntlFileTest, IntlOverridesKeyByKey) {
+    const IntlRow rows[] = {
+        {"no section", "[Other]\nsCurrency=kr\n", CurrencySettings()},
+        {"symbol only", "[Intl]\nsCurrency=kr\n", Settings("kr", ",", ".", 0, 2)},
+        {"thousands only", "[Intl]\nsThousand=.\n", Settings("$", ".", ".", 0, 2)},
+        {"decimal only", "[Intl]\nsDecimal=,\n", Settings("$", ",", ",", 0, 2)},
+        {"placement only", "[Intl]\niCurrency=3\n", Settings("$", ",", ".", 3, 2)},
+        {"digits only", "[Intl]\niCurrDigits=0\n", Settings("$", ",", ".", 0, 0)},
+        {"everything",
+         "[Intl]\nsCurrency=\xe2\x82\xac\nsThousand=.\nsDecimal=,\niCurrency=3\niCurrDigits=3\n",
+         Settings("\u20ac", ".", ",", 3, 3)},
+        {"at most three characters", "[Intl]\nsCurrency=EURO\nsThousand=abcd\n",
+         Settings("EUR", "abc", ".", 0, 2)},
+        {"empty value is a setting", "[Intl]\nsThousand=\n", Settings("$", "", ".", 0, 2)},
+        {"section and keys ignore case", "[INTL]\nSCURRENCY=kr\nicurrdigits=1\n",
+         Settings("kr", ",", ".", 0, 1)},
+        {"integer that is no number keeps the value", "[Intl]\niCurrDigits=many\n", CurrencySettings()},
+    };
+    for (const IntlRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        CurrencySettings settings;
+        settings.ApplyIntl(appframe::PrivateProfile(WriteIntl(row.content)));
+        EXPECT_EQ(settings, row.expected);
+        EXPECT_EQ(CurrencySettings::Read(WriteIntl(row.content)), row.expected) << "Read applies the file";
+    }
+    EXPECT_EQ(CurrencySettings::Read(directory_.filePath(QStringLiteral("missing.ini"))), CurrencySettings());
+}
+
+TEST_F(IntlFileTest, IntlOverridesTheLocale) {
+    CurrencySettings settings;
+    settings.ApplyMonetary({"\u20ac", ".", ",", 0, 1, 2});
+    settings.ApplyIntl(appframe::PrivateProfile(WriteIntl("[Intl]\nsCurrency=kr\niCurrDigits=0\n")));
+    EXPECT_EQ(settings, Settings("kr", ".", ",", 3, 0));
+}
+
+TEST(CurrencySettingsTest, LoadedOnceOnTheFirstAmount) {
+    PinnedCurrencyStyle restore;
+    CurrencySettings::Unpin();
+    ASSERT_FALSE(CurrencySettings::IsLoaded());
+    const Amount first;
+    EXPECT_TRUE(CurrencySettings::IsLoaded());
+    EXPECT_EQ(CurrencySettings::Current(), CurrencySettings::Read(QString()));
+
+    // Later amounts do not read the settings again.
+    const CurrencySettings pinned = Settings("kr", ".", ",", 1, 0);
+    CurrencySettings::Pin(pinned);
+    const Amount second(1.0);
+    LoadCurrencySettings();
+    EXPECT_EQ(CurrencySettings::Current(), pinned);
+    EXPECT_EQ(second.Text(), "1,k");
+}
+
+} // namespace
