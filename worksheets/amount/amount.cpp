@@ -8,7 +8,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <vector>
+#include <iterator>
+#include <optional>
 
 namespace {
 
@@ -93,6 +94,7 @@ Candidate MoneyText(const Amount& amount, const CurrencySettings& settings, cons
         return {OverflowText(), false};
 
     QString out;
+    out.reserve(32);
     if (!settings.SymbolAfterNumber()) {
         AppendCharacter(out, symbol);
         if (blank)
@@ -183,14 +185,18 @@ Style StyleOf(const Amount& amount) {
     return Style::None; // a kind outside the list
 }
 
-// Tries the layouts from fullest to shortest and keeps the first text of at most maxLength
-// characters; what never fits becomes "OVERFLOW", or "" where even that does not fit.
-template <typename Layout, typename Render>
-QString FirstThatFits(const std::vector<Layout>& layouts, int maxLength, Render render) {
-    for (const Layout& layout : layouts) {
-        const Candidate candidate = render(layout);
+// Tries the layouts from fullest to shortest (layoutAt(step) for step 0, 1, ... until it has no
+// more) and keeps the first text of at most maxLength characters; what never fits becomes
+// "OVERFLOW", or "" where even that does not fit.
+template <typename LayoutAt, typename Render>
+QString FirstThatFits(int maxLength, LayoutAt layoutAt, Render render) {
+    for (int step = 0;; ++step) {
+        const auto layout = layoutAt(step);
+        if (!layout)
+            break;
+        Candidate candidate = render(*layout);
         if (candidate.text.size() <= maxLength)
-            return candidate.text;
+            return std::move(candidate.text);
         if (!candidate.valueText)
             return {};
     }
@@ -198,23 +204,31 @@ QString FirstThatFits(const std::vector<Layout>& layouts, int maxLength, Render 
     return overflow.size() <= maxLength ? overflow : QString();
 }
 
-std::vector<MoneyLayout> MoneyLayouts(int fractionDigits) {
-    std::vector<MoneyLayout> layouts{
-        {true, true, true, fractionDigits},
-        {false, true, true, fractionDigits},
-        {false, false, true, fractionDigits},
-        {false, false, false, fractionDigits},
-    };
-    for (int digits = fractionDigits - 1; digits >= 0; --digits)
-        layouts.push_back({false, false, false, digits});
-    return layouts;
+// The money layouts in the order they are tried: all of it; without the blank; without the
+// thousands separators; without the symbol; then one fraction digit fewer each time.
+std::optional<MoneyLayout> MoneyLayoutAt(int step, int fractionDigits) {
+    static constexpr MoneyLayout kParts[] = {
+        {true, true, true, 0}, {false, true, true, 0}, {false, false, true, 0}, {false, false, false, 0}};
+    if (step < static_cast<int>(std::size(kParts))) {
+        MoneyLayout layout = kParts[step];
+        layout.fractionDigits = fractionDigits;
+        return layout;
+    }
+    const int digits = fractionDigits - 1 - (step - static_cast<int>(std::size(kParts)));
+    if (digits < 0)
+        return std::nullopt;
+    return MoneyLayout{false, false, false, digits};
 }
 
-std::vector<RatioLayout> RatioLayouts(int significant) {
-    std::vector<RatioLayout> layouts{{true, significant}};
-    for (int digits = significant; digits >= 1; --digits)
-        layouts.push_back({false, digits});
-    return layouts;
+// The percent and number layouts: all of it; without the thousands separators; then one
+// significant digit fewer each time.
+std::optional<RatioLayout> RatioLayoutAt(int step, int significant) {
+    if (step == 0)
+        return RatioLayout{true, significant};
+    const int digits = significant - (step - 1);
+    if (digits < 1)
+        return std::nullopt;
+    return RatioLayout{false, digits};
 }
 
 } // namespace
@@ -343,19 +357,26 @@ Amount::State Amount::Format(QString& out, int bufferSize, int percentDigits) co
         percentDigits <= 0 ? kDefaultPercentDigits : std::min(percentDigits, kMaxPercentDigits);
 
     switch (StyleOf(*this)) {
-    case Style::Money:
-        out = FirstThatFits(MoneyLayouts(settings.FractionDigits()), maxLength,
-                            [&](const MoneyLayout& layout) { return MoneyText(*this, settings, layout); });
+    case Style::Money: {
+        const int fractionDigits = settings.FractionDigits();
+        out = FirstThatFits(
+            maxLength, [fractionDigits](int step) { return MoneyLayoutAt(step, fractionDigits); },
+            [&](const MoneyLayout& layout) { return MoneyText(*this, settings, layout); });
         break;
+    }
     case Style::Percent:
-        out = FirstThatFits(RatioLayouts(significant), maxLength, [&](const RatioLayout& layout) {
-            return RatioText(value * 100.0, settings, layout, false, QLatin1String("%"));
-        });
+        out = FirstThatFits(
+            maxLength, [significant](int step) { return RatioLayoutAt(step, significant); },
+            [&](const RatioLayout& layout) {
+                return RatioText(value * 100.0, settings, layout, false, QLatin1String("%"));
+            });
         break;
     case Style::Number:
-        out = FirstThatFits(RatioLayouts(kNumberDigits), maxLength, [&](const RatioLayout& layout) {
-            return RatioText(value, settings, layout, true, QLatin1String());
-        });
+        out = FirstThatFits(
+            maxLength, [](int step) { return RatioLayoutAt(step, kNumberDigits); },
+            [&](const RatioLayout& layout) {
+                return RatioText(value, settings, layout, true, QLatin1String());
+            });
         break;
     case Style::None:
         out = kNoStyleText.size() <= maxLength ? kNoStyleText : QString();

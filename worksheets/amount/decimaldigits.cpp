@@ -68,17 +68,19 @@ public:
 
     // The decimal digits, most significant first, without leading zeros.
     std::string ToDecimal() {
-        std::string reversed;
+        // 2550 bits have at most 768 decimal digits; they are written from the end.
+        std::array<char, 792> buffer;
+        std::size_t begin = buffer.size();
         while (!IsZero()) {
             std::uint32_t chunk = Divide(1000000000u);
             for (int i = 0; i < 9; ++i) {
-                reversed.push_back(static_cast<char>('0' + chunk % 10));
+                buffer[--begin] = static_cast<char>('0' + chunk % 10);
                 chunk /= 10;
             }
         }
-        while (!reversed.empty() && reversed.back() == '0')
-            reversed.pop_back();
-        return {reversed.rbegin(), reversed.rend()};
+        while (begin < buffer.size() && buffer[begin] == '0')
+            ++begin;
+        return std::string(buffer.data() + begin, buffer.size() - begin);
     }
 
 private:
