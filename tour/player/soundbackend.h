@@ -1,0 +1,25 @@
+#pragma once
+// What the tour asks of its sound player: a file name and the numeric commands 4 (open), 7 (play
+// from the beginning), 6 (stop), 10 (window active again) and 1 (close). The sound's position is
+// never read; narration and pictures keep in step through the clock.
+
+#include <QString>
+
+namespace tour {
+
+namespace SoundCommand {
+inline constexpr int Close = 1;
+inline constexpr int Open = 4;
+inline constexpr int Stop = 6;
+inline constexpr int Play = 7;
+inline constexpr int Activate = 10;
+} // namespace SoundCommand
+
+class SoundBackend {
+public:
+    virtual ~SoundBackend() = default;
+    virtual void SetFileName(const QString& path) = 0;
+    virtual void SendCommand(int command) = 0;
+};
+
+} // namespace tour

@@ -1,0 +1,25 @@
+#include "startuprules.h"
+
+namespace tour {
+
+QString DataDirFromProgramDir(const QString& programDir) {
+    QString dir = programDir;
+    if (dir.endsWith(QLatin1Char('\\')) || dir.endsWith(QLatin1Char('/')))
+        dir.chop(1);
+    return dir;
+}
+
+double WindowFontPoints(double logicalDpi) {
+    constexpr double kFontPixels = 13.0;
+    return logicalDpi > 0.0 ? kFontPixels * 72.0 / logicalDpi : 0.0;
+}
+
+bool ChooseLayout640(double logicalDpi) {
+    return WindowFontPoints(logicalDpi) > 8.0;
+}
+
+TransitionProfile ProfileForReveal(double revealSeconds) {
+    return revealSeconds > kSlowRevealSeconds ? kSlowProfile : kFastProfile;
+}
+
+} // namespace tour

@@ -1,0 +1,25 @@
+#pragma once
+// The decisions the tour takes once at start-up from its surroundings: where its data lie, which
+// layout fits the display and which transition profile fits the machine.
+
+#include "tourstate.h"
+
+#include <QString>
+
+namespace tour {
+
+// The program's folder with one trailing separator (either slash) removed; every media path,
+// which begins with a separator, is appended to it.
+QString DataDirFromProgramDir(const QString& programDir);
+
+// The size in points of the window's default font on a display of the given logical resolution:
+// the font is 13 pixels high, so it measures 9.75 points at 96 dots per inch and 7.8 at 120.
+double WindowFontPoints(double logicalDpi);
+
+// A window font above 8 points gives the 640-pixel layout, 8 or less the 800-pixel layout.
+bool ChooseLayout640(double logicalDpi);
+
+// A first reveal that took more than kSlowRevealSeconds marks a slow machine.
+TransitionProfile ProfileForReveal(double revealSeconds);
+
+} // namespace tour

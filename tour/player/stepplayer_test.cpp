@@ -1,0 +1,236 @@
+#include "stepplayer.h"
+
+#include "content/catalogue.h"
+#include "content/tourcontent.h"
+#include "fakecontrols.h"
+#include "manualclock.h"
+#include "recordingsound.h"
+#include "timerbank.h"
+#include "tourengine.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace tour {
+namespace {
+
+constexpr double kStart = 36000.0;
+const QString kData = QStringLiteral("/data");
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+ControlId Id(ControlName name, int index = 0) {
+    return {name, index};
+}
+ControlId Player(int i) {
+    return Id(ControlName::BitmapPlayer, i);
+}
+
+struct Rig {
+    explicit Rig(const TourContent& content)
+        : engine(controls, sound, clock, timers, content) {
+        engine.state().DataDir = kData;
+    }
+    void OpenGroup(int group) {
+        engine.HotSpot_Click(group);
+        engine.Background_TransitionFinished();
+    }
+    // Ticks the group's timer, one interval apart, until it is switched off; returns the ticks.
+    int PlayUntilIdle(int group, int limit = 10) {
+        int ticks = 0;
+        while (timers.IsOn(group) && ticks < limit) {
+            clock.Advance(1.0);
+            timers.Fire(group);
+            ++ticks;
+        }
+        return ticks;
+    }
+    FakeControls controls;
+    RecordingSound sound;
+    ManualClock clock{kStart};
+    TimerBank timers{0};
+    TourEngine engine;
+};
+
+Statement Setting(int ctrlNo, PlayerSetting setting, int value, ProfileStyle style = ProfileStyle::None,
+                  bool onlyIfNotAborted = false) {
+    Statement s;
+    s.kind = StatementKind::SetPlayerSetting;
+    s.ctrlNo = ctrlNo;
+    s.setting = setting;
+    s.value = value;
+    s.profileStyle = style;
+    s.onlyIfNotAborted = onlyIfNotAborted;
+    return s;
+}
+
+TEST(StepPlayer, EveryStatementKindHasAHandler) {
+    EXPECT_TRUE(StepPlayer::HandlesEveryKind());
+}
+
+TEST(StepPlayer, ProfileStylesAreLookedUpWhenTheStatementRuns) {
+    TourContent content;
+    Rig rig(content);
+    const StatementList list{Setting(1, PlayerSetting::TransitionStyle, 0, ProfileStyle::Style8),
+                             Setting(2, PlayerSetting::TransitionB, 15),
+                             Setting(3, PlayerSetting::TransitionSwitch, -1, ProfileStyle::None, true)};
+    StepPlayer player(rig.engine);
+    player.Play(list);
+    EXPECT_EQ(rig.controls.Setting(Player(1), ImageSetting::TransitionStyle), 40);
+    EXPECT_EQ(rig.controls.Setting(Player(2), ImageSetting::TransitionB), 15);
+    EXPECT_EQ(rig.controls.Setting(Player(3), ImageSetting::TransitionSwitch), -1);
+
+    rig.engine.state().profile = kSlowProfile;
+    rig.engine.AbortTopic();
+    player.Play(list);
+    EXPECT_EQ(rig.controls.Setting(Player(1), ImageSetting::TransitionStyle), 0);
+    // Skipped while aborted: AbortTopic's cleared switch stays.
+    EXPECT_EQ(rig.controls.Setting(Player(3), ImageSetting::TransitionSwitch), 0);
+}
+
+TEST(StepPlayer, TheCursorPlaysOneStatementAtATimeAndMovePlayerIsUnmapped) {
+    TourContent content;
+    Rig rig(content);
+    rig.engine.state().Layout640 = false;
+    rig.engine.state().LayoutScaleX = 1.1;
+    rig.engine.state().LayoutOffsetX = 50;
+    Statement move;
+    move.kind = StatementKind::MovePlayer;
+    move.ctrlNo = 3;
+    move.x = 520;
+    Statement seeTime;
+    seeTime.kind = StatementKind::SetSeeTime;
+    seeTime.value = 5000;
+    const StatementList list{move, seeTime};
+    StepPlayer player(rig.engine);
+    player.Start(list);
+    rig.controls[Player(3)].top = 77;
+    ASSERT_TRUE(player.Next());
+    EXPECT_DOUBLE_EQ(rig.controls[Player(3)].left, 520);
+    EXPECT_DOUBLE_EQ(rig.controls[Player(3)].top, 77); // y not given: kept
+    EXPECT_EQ(rig.engine.state().SeeTime, 0);
+    ASSERT_TRUE(player.Next());
+    EXPECT_EQ(rig.engine.state().SeeTime, 5000);
+    EXPECT_FALSE(player.Next());
+}
+
+// ---- the real scripts ----------------------------------------------------------------------------
+
+class Scripts : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ContentResult result = ReadTourContent(QStringLiteral(TOUR_CONTENT_SOURCE_DIR));
+        if (result.ok())
+            content_ = std::make_unique<TourContent>(std::move(*result.content));
+        else
+            error_ = result.error ? result.error->toString() : QStringLiteral("unknown error");
+    }
+    static void TearDownTestSuite() { content_.reset(); }
+    void SetUp() override { ASSERT_TRUE(content_) << error_.toStdString(); }
+
+    static bool HasGroup(int group) { return !content_->groups[group].steps.empty(); }
+
+    static std::unique_ptr<TourContent> content_;
+    static QString error_;
+};
+std::unique_ptr<TourContent> Scripts::content_;
+QString Scripts::error_;
+
+TEST_F(Scripts, Group7PlaysItsWholeCycle) {
+    if (!HasGroup(7))
+        GTEST_SKIP() << "group 7 has no script yet";
+    Rig rig(*content_);
+    std::vector<std::pair<int, double>> reveals;
+    rig.controls.onReveal = [&](ControlId id) {
+        if (id.name == ControlName::BitmapPlayer)
+            reveals.emplace_back(id.index, rig.clock.Now() - rig.engine.state().NarrationStart);
+    };
+    rig.OpenGroup(7);
+    rig.clock.Advance(1.0);
+    ASSERT_TRUE(rig.timers.Fire(7));
+    EXPECT_TRUE(rig.sound.Played(kData + QStringLiteral("\\Topic25\\T25.wav")));
+    const std::vector<std::pair<int, double>> cues{{0, 0}, {1, 7.4}, {2, 18}, {0, 27.3}, {1, 35.1}};
+    ASSERT_EQ(reveals.size(), cues.size());
+    for (std::size_t i = 0; i < cues.size(); ++i) {
+        EXPECT_EQ(reveals[i].first, cues[i].first) << i;
+        EXPECT_NEAR(reveals[i].second, cues[i].second, 1e-3) << i;
+    }
+    EXPECT_DOUBLE_EQ(rig.controls[Player(0)].left, 160);
+    EXPECT_EQ(rig.engine.state().SeeTime, 5000);
+
+    rig.PlayUntilIdle(7);
+    EXPECT_TRUE(rig.controls[Id(ControlName::Button, 4)].visible);
+    EXPECT_EQ(rig.controls[Id(ControlName::Button, 2)].picture,
+              kData + QStringLiteral("\\Topic25\\e&p_up.png"));
+    EXPECT_EQ(rig.controls[Id(ControlName::TheStage)].picture,
+              kData + QStringLiteral("\\Topic25\\purchse.png"));
+
+    rig.engine.Button_Click(1);
+    rig.PlayUntilIdle(7);
+    EXPECT_TRUE(rig.sound.Played(kData + QStringLiteral("\\Topic26\\T26.wav")));
+    EXPECT_EQ(rig.controls[Id(ControlName::Button, 1)].picture,
+              kData + QStringLiteral("\\Topic25\\i_up.png"));
+    EXPECT_TRUE(rig.controls.violations.isEmpty());
+}
+
+// Every group and every sub-topic, headless on the test clock: each step ends as its script says,
+// every button gets its released picture back and no control outside the layout is addressed.
+TEST_F(Scripts, EveryGroupAndEverySubTopicPlaysToItsEnd) {
+    int played = 0;
+    for (const MenuGroup& group : kMenuGroups) {
+        const int g = group.TopicNo;
+        if (!HasGroup(g))
+            continue;
+        ++played;
+        Rig rig(*content_);
+        rig.controls.pictureWidths[QStringLiteral("%1_head.png").arg(group.introTopic)] = 279;
+        rig.OpenGroup(g);
+        rig.clock.Advance(1.0);
+        ASSERT_TRUE(rig.timers.Fire(g)) << "group " << g;
+        EXPECT_EQ(rig.engine.state().SeeTime, 5000) << "group " << g;
+        EXPECT_TRUE(rig.timers.IsOn(g)) << "group " << g;
+        EXPECT_TRUE(rig.sound.Played(kData + Text(group.introNarration))) << "group " << g;
+        EXPECT_EQ(rig.PlayUntilIdle(g), 1) << "group " << g;
+        EXPECT_TRUE(rig.controls[Id(ControlName::TheStage)].visible) << "group " << g;
+        EXPECT_EQ(rig.controls[Id(ControlName::TheStage)].picture, kData + Text(group.stagePicture))
+            << "group " << g;
+        EXPECT_TRUE(rig.engine.state().Visited[g]) << "group " << g;
+
+        const int buttons = SubTopicButtonCount(g);
+        for (int k = 1; k <= 6; ++k)
+            EXPECT_EQ(rig.controls[Id(ControlName::Button, k)].visible, k <= buttons)
+                << "group " << g << " button " << k;
+        for (int k = 1; k <= buttons; ++k) {
+            const SubTopicButton* button = FindSubTopicButton(g, k);
+            ASSERT_TRUE(button);
+            const QString released = kData + Text(button->releasedPicture);
+            EXPECT_EQ(rig.controls[Id(ControlName::Button, k)].picture, released)
+                << "group " << g << " button " << k;
+            rig.engine.Button_Click(k);
+            EXPECT_EQ(rig.controls[Id(ControlName::Button, k)].picture, kData + Text(button->pressedPicture));
+            rig.sound.commands.clear();
+            EXPECT_EQ(rig.PlayUntilIdle(g), 1) << "group " << g << " button " << k;
+            EXPECT_TRUE(rig.sound.Played(kData + Text(button->narration)))
+                << "group " << g << " button " << k;
+            EXPECT_EQ(rig.controls[Id(ControlName::Button, k)].picture, released)
+                << "group " << g << " button " << k;
+            EXPECT_EQ(rig.engine.state().PressedButton, 0) << "group " << g << " button " << k;
+            EXPECT_TRUE(rig.controls[Id(ControlName::TheStage)].visible) << "group " << g << " button " << k;
+        }
+        EXPECT_TRUE(rig.controls.violations.isEmpty())
+            << "group " << g << ": " << rig.controls.violations.join(QLatin1Char(' ')).toStdString();
+
+        // Opened again, the group goes straight to its buttons without the click sound.
+        rig.engine.MainBut_Click();
+        rig.sound.commands.clear();
+        rig.OpenGroup(g);
+        EXPECT_EQ(rig.engine.state().SeeTime, 5000) << "group " << g;
+        rig.PlayUntilIdle(g);
+        EXPECT_FALSE(rig.sound.Played(kData + Text(kClickSound))) << "group " << g;
+    }
+    EXPECT_GT(played, 0);
+}
+
+} // namespace
+} // namespace tour

@@ -1,0 +1,471 @@
+#include "tourengine.h"
+
+#include "clock.h"
+#include "content/catalogue.h"
+#include "content/tourcontent.h"
+#include "soundbackend.h"
+#include "startuprules.h"
+#include "stepplayer.h"
+#include "timerbank.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <cmath>
+
+namespace tour {
+
+namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+constexpr int kTitleTop = 20;
+constexpr int kTitleCentre640 = 320;
+constexpr int kTitleCentre800 = 400;
+constexpr int kTitleSecondStyle = 6;
+constexpr int kResetTransitionA = 20;
+constexpr int kResetTransitionB = 5;
+constexpr int kClearedPlayerSize = 10;
+constexpr int kStageLeft800 = 220;
+constexpr int kStageTop800 = 90;
+constexpr int kMainButLeft800 = 500;
+// Groups whose opening marks them visited at once; the others mark themselves in their scripts.
+constexpr std::array<bool, TourState::kGroupCount + 1> kVisitedOnOpening{
+    false, false, true, true, true, false, false, true, false, true, true};
+
+} // namespace
+
+TourEngine::TourEngine(TourControls& controls, SoundBackend& sound, Clock& clock, TimerBank& timers,
+                       const TourContent& content)
+    : controls_(controls)
+    , sound_(sound)
+    , clock_(clock)
+    , timers_(timers)
+    , content_(content) {
+    timers_.SetTickHandler([this](int timer) { Timer_Tick(timer); });
+}
+
+// ---- start-up ------------------------------------------------------------------------------------
+
+void TourEngine::StartUp(const QString& programDir, bool layout640) {
+    state_.AbortFlag = false;
+    state_.PressedButton = 0;
+    state_.DataDir = DataDirFromProgramDir(programDir);
+    SetButtonEffects();
+    state_.Layout640 = layout640;
+    if (!layout640) {
+        state_.LayoutOffsetX = kMapOffset800;
+        state_.LayoutOffsetY = kMapOffset800;
+        state_.LayoutScaleX = kMapScale800;
+        state_.LayoutScaleY = kMapScale800;
+        controls_.Move({ControlName::TheStage}, kStageLeft800, kStageTop800);
+        controls_.Move({ControlName::MainBut}, kMainButLeft800, std::nullopt);
+    }
+    LoadBackground(0);
+    sound_.SetFileName(state_.DataDir + Text(kOpeningNarration));
+    sound_.SendCommand(SoundCommand::Open);
+    SplashScreen();
+    timers_.SetOn(TimerBank::kOpeningTimer, true);
+}
+
+void TourEngine::SplashScreen() {
+    controls_.SetSetting(Player(kSplash.CtrlNo), ImageSetting::TransitionStyle, kSplash.TransitionStyle);
+    controls_.SetSetting(Player(kSplash.CtrlNo), ImageSetting::TransitionB, kSplash.TransitionB);
+    const double t0 = clock_.Now();
+    ShowBitmap(kSplash.CtrlNo, kSplash.y, kSplash.x, Text(kSplash.picture));
+    controls_.SetVisible(Player(kSplash.CtrlNo), true);
+    state_.profile = ProfileForReveal(SecondsAfter(t0, clock_.Now()));
+    KillEffects();
+}
+
+void TourEngine::LoadBackground(int MenuType) {
+    const Background* background = FindBackground(MenuType);
+    if (!background)
+        return;
+    if (background->loadsSmallBackground)
+        controls_.SetPicture({ControlName::Background}, state_.DataDir + Text(kSmallBackground));
+    controls_.SetWindowPicture(state_.DataDir +
+                               Text(state_.Layout640 ? background->picture640 : background->picture800));
+}
+
+void TourEngine::PlayOpening() {
+    for (const OpeningRow& row : kOpeningSequence) {
+        Wait_till(row.time);
+        switch (row.action) {
+        case OpeningAction::StartNarration:
+            state_.NarrationStart = clock_.Now();
+            sound_.SendCommand(SoundCommand::Play);
+            break;
+        case OpeningAction::Clearstage:
+            Clearstage();
+            break;
+        case OpeningAction::Show:
+            ShowBitmap(row.CtrlNo, row.y, row.x, Text(row.picture));
+            controls_.SetVisible(Player(row.CtrlNo), true);
+            break;
+        case OpeningAction::BuildMain:
+            BuildMain();
+            break;
+        case OpeningAction::LoadBackground:
+            LoadBackground(row.menuType);
+            break;
+        case OpeningAction::TimerOff:
+            timers_.SetOn(TimerBank::kOpeningTimer, false);
+            break;
+        }
+    }
+}
+
+// ---- procedures of the scripts -------------------------------------------------------------------
+
+void TourEngine::StartTopics(const QString& wavFile) {
+    if (!wavFile.isEmpty()) {
+        sound_.SetFileName(state_.DataDir + wavFile);
+        sound_.SendCommand(SoundCommand::Open);
+        state_.NarrationStart = clock_.Now();
+        sound_.SendCommand(SoundCommand::Play);
+    }
+    state_.AbortFlag = false;
+    SetTransitionSwitchOnAllPlayers(true);
+    KillEffects();
+    controls_.SetBusyCursor(false);
+}
+
+void TourEngine::PlayWave(const QString& wavFile, int SectionNumber) {
+    const bool visited = IsGroup(SectionNumber) && state_.Visited[SectionNumber];
+    if (!wavFile.isEmpty() && !visited) {
+        sound_.SetFileName(state_.DataDir + wavFile);
+        sound_.SendCommand(SoundCommand::Open);
+        sound_.SendCommand(SoundCommand::Play);
+    }
+    state_.AbortFlag = false;
+    SetTransitionSwitchOnAllPlayers(true);
+}
+
+void TourEngine::Wait_till(float DestTime) {
+    SwitchGroupTimer(false);
+    // Every pass handles the window's pending events and looks at the clock; between passes the
+    // wait sleeps in the event loop until the next event arrives or the clock wakes it at the
+    // deadline. Readings are taken as time since the narration start, so a narration that runs
+    // across midnight ends its waits like any other.
+    bool firstPass = true;
+    while (!closed_) {
+        QCoreApplication::processEvents(firstPass ? QEventLoop::AllEvents : QEventLoop::WaitForMoreEvents);
+        firstPass = false;
+        if (!controls_.IsActiveWindow())
+            FocusLost();
+        const double elapsed = SecondsAfter(state_.NarrationStart, clock_.Now());
+        if (elapsed >= DestTime || state_.AbortFlag)
+            break;
+        clock_.WakeAfter(DestTime - elapsed);
+    }
+    if (!closed_)
+        SwitchGroupTimer(true);
+}
+
+void TourEngine::ShowBitmap(int CtrlNo, int y, int x, const QString& Pic) {
+    if (CtrlNo > state_.HighestPicture)
+        state_.HighestPicture = CtrlNo;
+    if (state_.AbortFlag)
+        return;
+    if (state_.Layout640) {
+        controls_.Move(Player(CtrlNo), x, y);
+    } else {
+        // Computed in double precision and kept as single, as the layout's positions are.
+        const float left = static_cast<float>(x * state_.LayoutScaleX + state_.LayoutOffsetX);
+        const float top = static_cast<float>(y * state_.LayoutScaleY + state_.LayoutOffsetY);
+        controls_.Move(Player(CtrlNo), left, top);
+    }
+    controls_.SetPicture(Player(CtrlNo), state_.DataDir + Pic);
+}
+
+void TourEngine::ShowBitmapNew(int CtrlNo, int y, int x, const QString& Pic, const QString& /*Txt*/,
+                               int /*DisplayType*/) {
+    if (CtrlNo > state_.HighestPicture)
+        state_.HighestPicture = CtrlNo;
+    controls_.Move(Player(CtrlNo), x, y);
+    controls_.SetPicture(Player(CtrlNo), state_.DataDir + Pic);
+}
+
+void TourEngine::MakeVisible(int CtrlNo, int /*DisplayType*/) {
+    controls_.SetVisible(Player(CtrlNo), true);
+}
+
+void TourEngine::SwapBitmap(int CtrlNo, const QString& Pic) {
+    controls_.SetSetting(Player(CtrlNo), ImageSetting::TransitionStyle, 0);
+    controls_.SetPicture(Player(CtrlNo), state_.DataDir + Pic);
+}
+
+void TourEngine::ShowTopicName(const QString& Pic) {
+    const ControlId title{ControlName::TopicArea};
+    controls_.Move(title, std::nullopt, kTitleTop);
+    controls_.SetPicture(title, state_.DataDir + Pic);
+    controls_.SetSetting(title, ImageSetting::SecondStyle, kTitleSecondStyle);
+    const double centre = state_.Layout640 ? kTitleCentre640 : kTitleCentre800;
+    const double width = static_cast<double>(controls_.WidthTwips(title)) / controls_.TwipsPerPixel();
+    controls_.Move(title, centre - width / 2.0, std::nullopt);
+    controls_.SetVisible(title, true);
+}
+
+void TourEngine::Clearstage() {
+    const ControlId stage{ControlName::TheStage};
+    if (controls_.IsVisible(stage))
+        controls_.SetVisible(stage, false);
+    if (state_.HighestPicture < 0)
+        return;
+    if (state_.HighestPicture >= kPlayerCount)
+        state_.HighestPicture = 0;
+    for (int i = 0; i <= state_.HighestPicture; ++i) {
+        controls_.SetVisible(Player(i), false);
+        controls_.SetPicture(Player(i), QString());
+        ResetPlayerEffects(i);
+        controls_.Resize(Player(i), kClearedPlayerSize, kClearedPlayerSize);
+        controls_.SetVisible({ControlName::TextPlayer, i}, false);
+    }
+    state_.HighestPicture = -1;
+    ProcessPendingEvents();
+    controls_.SetVisible(stage, false);
+}
+
+void TourEngine::EndSequence() {
+    const MenuGroup* group = FindMenuGroup(state_.TopicNo);
+    if (!group)
+        return;
+    state_.PressedButton = 0;
+    timers_.SetOn(state_.TopicNo, false);
+    controls_.SetPicture({ControlName::TheStage}, state_.DataDir + Text(group->stagePicture));
+    controls_.SetVisible({ControlName::TheStage}, true);
+    // The group now waits for the user; a group opened again skips the narration whose start
+    // would otherwise have given the default pointer back.
+    controls_.SetBusyCursor(false);
+}
+
+void TourEngine::AbortTopic() {
+    state_.AbortFlag = true;
+    SetTransitionSwitchOnAllPlayers(false);
+    sound_.SendCommand(SoundCommand::Stop);
+    state_.PressedButton = 0;
+}
+
+void TourEngine::KillEffects() {
+    for (int i = 0; i < kPlayerCount; ++i)
+        ResetPlayerEffects(i);
+    ProcessPendingEvents();
+}
+
+void TourEngine::KillTimers() {
+    for (int timer = 1; timer <= TimerBank::kTimerCount; ++timer)
+        timers_.SetOn(timer, false);
+    ProcessPendingEvents();
+}
+
+void TourEngine::KillButtons() {
+    for (int button = 1; button <= kButtonCount; ++button)
+        controls_.SetVisible({ControlName::Button, button}, false);
+}
+
+void TourEngine::ProcessPendingEvents() {
+    QCoreApplication::processEvents();
+}
+
+// ---- menus ---------------------------------------------------------------------------------------
+
+void TourEngine::BuildMain() {
+    for (int group = 1; group <= TourState::kGroupCount; ++group)
+        controls_.SetVisible({ControlName::HotSpot, group}, true);
+    controls_.SetVisible({ControlName::BigQuit}, true);
+    ProcessPendingEvents();
+}
+
+void TourEngine::ClearMain() {
+    controls_.SetVisible({ControlName::BigQuit}, false);
+    for (int group = 1; group <= TourState::kGroupCount; ++group)
+        controls_.SetVisible({ControlName::HotSpot, group}, false);
+}
+
+void TourEngine::BuildSubMenu() {
+    state_.NarrationStart = clock_.Now();
+    LoadBackground(2);
+    controls_.SetVisible({ControlName::MainBut}, true);
+    controls_.SetVisible({ControlName::QuitBut, 0}, true);
+}
+
+int TourEngine::FirstButtonTop(int count) {
+    static constexpr std::array<int, kButtonCount + 1> kFirstTop{0, 0, 170, 137, 113, 83, 59};
+    return count >= 2 && count <= kButtonCount ? kFirstTop[count] : 0;
+}
+
+void TourEngine::AddTopicButton(const QVariantList& AddButtonPics) {
+    bool isNumber = false;
+    const int count = AddButtonPics.isEmpty() ? 0 : AddButtonPics.front().toInt(&isNumber);
+    const int firstTop = isNumber ? FirstButtonTop(count) : 0;
+    if (firstTop == 0)
+        return;
+    const int offset = state_.Layout640 ? 0 : kButtonOffset800;
+    for (int i = 1; i <= count; ++i) {
+        const ControlId button{ControlName::Button, i};
+        controls_.Move(button, std::nullopt, firstTop + (i - 1) * kButtonSpacing + offset);
+        // A list shorter than its count leaves the missing buttons empty.
+        controls_.SetPicture(button, i < AddButtonPics.size() ? AddButtonPics[i].toString() : QString());
+    }
+    for (int i = 1; i <= count; ++i)
+        controls_.SetVisible({ControlName::Button, i}, true);
+}
+
+void TourEngine::SetButtonEffects() {
+    for (int button = 1; button <= kButtonCount; ++button)
+        controls_.SetSetting({ControlName::Button, button}, ImageSetting::SecondStyle, 0);
+    ProcessPendingEvents();
+}
+
+// ---- events --------------------------------------------------------------------------------------
+
+void TourEngine::Timer_Tick(int timer) {
+    if (closed_)
+        return;
+    if (timer == TimerBank::kOpeningTimer)
+        PlayOpening();
+    else if (IsGroup(timer))
+        PlayGroupStep(timer);
+}
+
+void TourEngine::PlayGroupStep(int group) {
+    if (closed_)
+        return;
+    const auto& steps = content_.groups[group].steps;
+    const auto step = steps.find(state_.SeeTime);
+    if (step == steps.end())
+        return;
+    StepPlayer player(*this);
+    player.Play(step->second);
+}
+
+void TourEngine::HotSpot_Click(int group) {
+    if (!IsGroup(group))
+        return;
+    state_.TopicNo = group;
+    backgroundRevealPending_ = true;
+    controls_.SetSetting({ControlName::Background}, ImageSetting::StartReveal, 1);
+    controls_.SetBusyCursor(true);
+    ClearMain();
+    BuildSubMenu();
+    ProcessPendingEvents();
+}
+
+void TourEngine::Background_TransitionFinished() {
+    // Only the reveal that a hot spot started opens a group; and a group left for the main menu
+    // while its background was still being revealed is not started any more.
+    if (!backgroundRevealPending_ || closed_)
+        return;
+    backgroundRevealPending_ = false;
+    const int group = state_.TopicNo;
+    if (const MenuGroup* menuGroup = FindMenuGroup(group)) {
+        state_.SeeTime = state_.Visited[group] ? kButtonStep : kIntroStep;
+        if (kVisitedOnOpening[group])
+            state_.Visited[group] = true;
+        timers_.SetOn(group, true);
+        ShowTopicName(Text(menuGroup->titlePicture));
+    } else {
+        controls_.SetBusyCursor(false);
+    }
+    controls_.SetSetting({ControlName::Background}, ImageSetting::StartReveal, 0);
+}
+
+void TourEngine::BitmapPlayer_TransitionFinished() {
+    ProcessPendingEvents();
+}
+
+void TourEngine::Button_Click(int button) {
+    if (state_.PressedButton != 0) {
+        AbortTopic();
+        return;
+    }
+    KillTimers();
+    Clearstage();
+    ProcessPendingEvents();
+    state_.SeeTime = 0;
+    if (const SubTopicButton* entry = FindSubTopicButton(state_.TopicNo, button)) {
+        controls_.SetPicture({ControlName::Button, button}, state_.DataDir + Text(entry->pressedPicture));
+        state_.SeeTime = kSubTopicStep * button;
+        timers_.SetOn(state_.TopicNo, true);
+    }
+    state_.PressedButton = button;
+}
+
+void TourEngine::MainBut_Click() {
+    KillTimers();
+    Clearstage();
+    KillButtons();
+    sound_.SendCommand(SoundCommand::Close);
+    state_.PressedButton = 0;
+    state_.TopicNo = 0;
+    AbortTopic();
+    controls_.SetVisible({ControlName::QuitBut, 0}, false);
+    controls_.SetVisible({ControlName::MainBut}, false);
+    controls_.SetVisible({ControlName::TheStage}, false);
+    controls_.SetVisible({ControlName::TopicArea}, false);
+    controls_.SetBusyCursor(false);
+    LoadBackground(1);
+    BuildMain();
+    ProcessPendingEvents();
+}
+
+void TourEngine::Leave_Click() {
+    controls_.CloseWindow();
+}
+
+void TourEngine::Stage_Click() {
+    AbortTopic();
+}
+
+void TourEngine::FocusLost() {
+    AbortTopic();
+    sound_.SendCommand(SoundCommand::Stop);
+    if (IsGroup(state_.TopicNo))
+        timers_.SetOn(state_.TopicNo, false);
+}
+
+void TourEngine::Activated() {
+    sound_.SendCommand(SoundCommand::Activate);
+}
+
+QString TourEngine::VersionText() {
+    return QStringLiteral("Rovex rev. ") + QStringLiteral("1.0.1 (11/21)");
+}
+
+void TourEngine::KeyPress(int charCode) {
+    constexpr int kCtrlR = 18;
+    if (charCode == kCtrlR)
+        controls_.ShowVersionBox(VersionText());
+}
+
+void TourEngine::Closing() {
+    // A step may be suspended in a wait below this handler: with every timer off and every wait
+    // passing at once it runs out now, instead of playing on for a minute behind a closed window.
+    closed_ = true;
+    for (int timer = 1; timer <= TimerBank::kTimerCount; ++timer)
+        timers_.SetOn(timer, false);
+    AbortTopic();
+    sound_.SendCommand(SoundCommand::Close);
+}
+
+// ---- helpers -------------------------------------------------------------------------------------
+
+void TourEngine::SwitchGroupTimer(bool on) {
+    if (IsGroup(state_.TopicNo))
+        timers_.SetOn(state_.TopicNo, on);
+}
+
+void TourEngine::SetTransitionSwitchOnAllPlayers(bool on) {
+    for (int i = 0; i < kPlayerCount; ++i)
+        controls_.SetSetting(Player(i), ImageSetting::TransitionSwitch, on ? 1 : 0);
+}
+
+void TourEngine::ResetPlayerEffects(int player) {
+    controls_.SetSetting(Player(player), ImageSetting::TransitionStyle, state_.profile.DefaultStyle);
+    controls_.SetSetting(Player(player), ImageSetting::TransitionA, kResetTransitionA);
+    controls_.SetSetting(Player(player), ImageSetting::TransitionB, kResetTransitionB);
+}
+
+} // namespace tour

@@ -1,0 +1,108 @@
+#pragma once
+// The tour's playback engine: the shared state, the procedures that the topic scripts call, the
+// start-up, the menus and the handlers of clicks, keys and focus changes. It acts on the window
+// only through TourControls and keeps time only through its Clock, so a test can play the whole
+// tour without a window on a clock it moves. Drawing and the look of the controls are the window's.
+
+#include "tourcontrols.h"
+#include "tourstate.h"
+
+#include <QString>
+#include <QVariantList>
+
+namespace tour {
+
+class Clock;
+class SoundBackend;
+class TimerBank;
+struct TourContent;
+
+class TourEngine {
+public:
+    static constexpr int kPlayerCount = 12;     // BitmapPlayer and TextPlayer 0-11
+    static constexpr int kButtonCount = 6;      // Button1 ... Button6
+    static constexpr int kIntroStep = 0;        // SeeTime of a group's introduction
+    static constexpr int kButtonStep = 5000;    // SeeTime of the button set-up
+    static constexpr int kSubTopicStep = 10000; // SeeTime of sub-topic k is k times this
+    static constexpr double kMapScale800 = 1.1;
+    static constexpr int kMapOffset800 = 50;
+
+    // The engine becomes the handler of the timers' ticks.
+    TourEngine(TourControls& controls, SoundBackend& sound, Clock& clock, TimerBank& timers,
+               const TourContent& content);
+
+    TourState& state() { return state_; }
+    const TourState& state() const { return state_; }
+    TourControls& controls() { return controls_; }
+    const TourContent& content() const { return content_; }
+
+    // Start-up, from the window once it is on screen.
+    void StartUp(const QString& programDir, bool layout640);
+    void SplashScreen();
+    void LoadBackground(int MenuType);
+
+    // Procedures of the scripts.
+    void StartTopics(const QString& wavFile);
+    void PlayWave(const QString& wavFile, int SectionNumber);
+    void Wait_till(float DestTime);
+    void ShowBitmap(int CtrlNo, int y, int x, const QString& Pic);
+    void ShowBitmapNew(int CtrlNo, int y, int x, const QString& Pic, const QString& Txt, int DisplayType);
+    void MakeVisible(int CtrlNo, int DisplayType);
+    void SwapBitmap(int CtrlNo, const QString& Pic);
+    void ShowTopicName(const QString& Pic);
+    void Clearstage();
+    void EndSequence();
+    void AbortTopic();
+    void KillEffects();
+    void KillTimers();
+    void KillButtons();
+    void ProcessPendingEvents();
+
+    // Menus.
+    void BuildMain();
+    void ClearMain();
+    void BuildSubMenu();
+    void AddTopicButton(const QVariantList& AddButtonPics);
+    void SetButtonEffects();
+
+    // Events from the window.
+    void Timer_Tick(int timer);
+    void HotSpot_Click(int group);
+    void Background_TransitionFinished();
+    void BitmapPlayer_TransitionFinished();
+    void Button_Click(int button);
+    void MainBut_Click();
+    void Leave_Click(); // BigQuit and QuitBut 0
+    void Stage_Click(); // the window surface, the picture and caption players, Background
+    void FocusLost();
+    void Activated();
+    void KeyPress(int charCode);
+    void Closing();
+    bool closed() const { return closed_; }
+
+    static QString VersionText();
+    // Top of Button1 for n buttons in the 640-pixel layout; 0 for a count that shows no buttons.
+    static int FirstButtonTop(int count);
+    static constexpr int kButtonSpacing = 54;
+    static constexpr int kButtonOffset800 = 45;
+
+private:
+    void PlayOpening();
+    void PlayGroupStep(int group);
+    void SwitchGroupTimer(bool on);
+    void SetTransitionSwitchOnAllPlayers(bool on);
+    void ResetPlayerEffects(int player);
+    static ControlId Player(int index) { return {ControlName::BitmapPlayer, index}; }
+    static bool IsGroup(int number) { return number >= 1 && number <= TourState::kGroupCount; }
+
+    TourControls& controls_;
+    SoundBackend& sound_;
+    Clock& clock_;
+    TimerBank& timers_;
+    const TourContent& content_;
+    TourState state_;
+    bool backgroundRevealPending_ = false;
+    bool closed_ = false;
+};
+
+} // namespace tour

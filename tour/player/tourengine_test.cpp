@@ -1,0 +1,709 @@
+#include "tourengine.h"
+
+#include "content/tourcontent.h"
+#include "fakecontrols.h"
+#include "manualclock.h"
+#include "recordingsound.h"
+#include "timerbank.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace tour {
+namespace {
+
+constexpr double kStart = 36000.0; // 10:00, when each test's clock starts
+const QString kData = QStringLiteral("/data");
+
+ControlId Id(ControlName name, int index = 0) {
+    return {name, index};
+}
+ControlId Player(int i) {
+    return Id(ControlName::BitmapPlayer, i);
+}
+ControlId Button(int i) {
+    return Id(ControlName::Button, i);
+}
+const ControlId kStage{ControlName::TheStage};
+const ControlId kTitle{ControlName::TopicArea};
+
+Statement Make(StatementKind kind) {
+    Statement s;
+    s.kind = kind;
+    return s;
+}
+Statement Start(const char* wav) {
+    Statement s = Make(StatementKind::StartTopics);
+    s.wavFile = QString::fromLatin1(wav);
+    return s;
+}
+Statement Show(int ctrlNo, int x, int y, const char* pic) {
+    Statement s = Make(StatementKind::ShowBitmap);
+    s.ctrlNo = ctrlNo;
+    s.x = x;
+    s.y = y;
+    s.pic = QString::fromLatin1(pic);
+    return s;
+}
+Statement Reveal(int ctrlNo) {
+    Statement s = Make(StatementKind::RevealPlayer);
+    s.ctrlNo = ctrlNo;
+    return s;
+}
+Statement Wait(float t) {
+    Statement s = Make(StatementKind::Wait_till);
+    s.destTime = t;
+    return s;
+}
+Statement SeeTime(int value) {
+    Statement s = Make(StatementKind::SetSeeTime);
+    s.value = value;
+    return s;
+}
+Statement Visited(int group) {
+    Statement s = Make(StatementKind::MarkVisited);
+    s.sectionNumber = group;
+    return s;
+}
+Statement Click(int group) {
+    Statement s = Make(StatementKind::PlayWave);
+    s.wavFile = QStringLiteral("\\generic\\clickt.wav");
+    s.sectionNumber = group;
+    return s;
+}
+Statement Buttons(QStringList pics) {
+    Statement s = Make(StatementKind::AddTopicButton);
+    s.buttonPics = std::move(pics);
+    return s;
+}
+Statement Restore(int button, const char* pic) {
+    Statement s = Make(StatementKind::RestoreButton);
+    s.button = button;
+    s.pic = QString::fromLatin1(pic);
+    return s;
+}
+
+const QStringList kGroup7Buttons{
+    QStringLiteral("\\Topic25\\i_up.png"), QStringLiteral("\\Topic25\\e&p_up.png"),
+    QStringLiteral("\\Topic25\\p&ap_up.png"), QStringLiteral("\\Topic25\\ir_up.png")};
+
+// A small script in the shape of the real ones: group 7 (marked visited on opening) and group 1
+// (which marks itself and plays the click sound in step 5000).
+TourContent FixtureContent() {
+    TourContent content;
+    GroupScript& g7 = content.groups[7];
+    g7.TopicNo = 7;
+    g7.steps[0] = {Start("\\Topic25\\T25.wav"),
+                   Make(StatementKind::ResetSecondStyle),
+                   Show(0, 205, 65, "\\Topic25\\T25s1p01.png"),
+                   Reveal(0),
+                   Wait(7.4f),
+                   Show(1, 180, 140, "\\Topic25\\T25s1p02.png"),
+                   Reveal(1),
+                   Wait(18),
+                   Make(StatementKind::Clearstage),
+                   Wait(27.3f),
+                   Show(0, 160, 80, "\\Topic25\\T25s2p01.png"),
+                   Reveal(0),
+                   Wait(41.5f),
+                   Make(StatementKind::Clearstage),
+                   SeeTime(5000)};
+    g7.steps[5000] = {Visited(7), Buttons(kGroup7Buttons), Make(StatementKind::Yield),
+                      Make(StatementKind::EndSequence)};
+    g7.steps[10000] = {Start("\\Topic26\\T26.wav"),
+                       Show(0, 200, 70, "\\Topic26\\T26s1p01.png"),
+                       Reveal(0),
+                       Wait(12),
+                       Show(1, 210, 170, "\\Topic26\\T26s1p02.png"),
+                       Reveal(1),
+                       Wait(35),
+                       Make(StatementKind::Clearstage),
+                       Restore(1, "\\Topic25\\i_up.png"),
+                       Make(StatementKind::EndSequence)};
+    g7.steps[20000] = {Start("\\Topic28\\T28.wav"), Wait(20), Make(StatementKind::Clearstage),
+                       Restore(2, "\\Topic25\\e&p_up.png"), Make(StatementKind::EndSequence)};
+    GroupScript& g1 = content.groups[1];
+    g1.TopicNo = 1;
+    g1.steps[0] = {Start("\\Topic13\\T13.wav"), Wait(27), Make(StatementKind::Clearstage), SeeTime(5000)};
+    g1.steps[5000] = {Click(1), Visited(1),
+                      Buttons({QStringLiteral("\\Topic13\\71up.png"), QStringLiteral("\\Topic13\\72up.png")}),
+                      Make(StatementKind::Yield), Make(StatementKind::EndSequence)};
+    return content;
+}
+
+class Engine : public testing::Test {
+protected:
+    void SetUp() override { Build(FixtureContent()); }
+
+    void Build(TourContent script) {
+        content = std::move(script);
+        engine = std::make_unique<TourEngine>(controls, sound, clock, timers, content);
+        engine->state().DataDir = kData;
+    }
+    TourState& state() { return engine->state(); }
+
+    // Opens a group from the main menu as a click on its hot spot and the end of the background's
+    // reveal do.
+    void OpenGroup(int group) {
+        engine->HotSpot_Click(group);
+        EXPECT_EQ(controls.Setting(Id(ControlName::Background), ImageSetting::StartReveal), 1);
+        engine->Background_TransitionFinished();
+    }
+    // One interval passes and the group's timer ticks, if it is on.
+    bool Tick(int timer) {
+        clock.Advance(1.0);
+        return timers.Fire(timer);
+    }
+    int TimersOn() const {
+        int on = 0;
+        for (int t = 1; t <= TimerBank::kTimerCount; ++t)
+            on += timers.IsOn(t) ? 1 : 0;
+        return on;
+    }
+
+    FakeControls controls;
+    RecordingSound sound;
+    ManualClock clock{kStart};
+    TimerBank timers{0};
+    TourContent content;
+    std::unique_ptr<TourEngine> engine;
+};
+
+// ---- waits ---------------------------------------------------------------------------------------
+
+TEST_F(Engine, AWaitWhoseTargetHasPassedGivesOnePassOfEventProcessing) {
+    state().NarrationStart = kStart - 10;
+    int handled = 0;
+    QMetaObject::invokeMethod(
+        qApp, [&] { ++handled; }, Qt::QueuedConnection);
+    engine->Wait_till(4);
+    EXPECT_EQ(handled, 1);               // pending events were processed
+    EXPECT_EQ(controls.activeChecks, 1); // exactly one pass
+    EXPECT_EQ(clock.wakeRequests, 0);    // and no sleep
+    EXPECT_DOUBLE_EQ(clock.Now(), kStart);
+}
+
+TEST_F(Engine, AWaitSleepsUntilTheClockReachesItsTargetWithTheGroupTimerOff) {
+    state().TopicNo = 7;
+    timers.SetOn(7, true);
+    state().NarrationStart = kStart;
+    bool timerOnDuringWait = true;
+    clock.At(kStart + 3, [&] { timerOnDuringWait = timers.IsOn(7); });
+    engine->Wait_till(7.4f);
+    EXPECT_FALSE(timerOnDuringWait);
+    EXPECT_TRUE(timers.IsOn(7)); // switched on again when the wait ends
+    EXPECT_NEAR(clock.Now(), kStart + 7.4, 1e-4);
+    EXPECT_LE(clock.wakeRequests, 3); // woken at the deadline, not polled
+}
+
+TEST_F(Engine, AWaitWithoutAGroupTouchesNoTimer) {
+    timers.SetOn(4, true);
+    state().NarrationStart = kStart;
+    engine->Wait_till(2);
+    EXPECT_TRUE(timers.IsOn(4));
+    EXPECT_EQ(TimersOn(), 1);
+}
+
+TEST_F(Engine, ANarrationAcrossMidnightEndsItsWait) {
+    clock.Set(86399.5);
+    engine->StartTopics(QStringLiteral("\\Topic25\\T25.wav"));
+    engine->Wait_till(2);
+    EXPECT_NEAR(clock.Now(), 1.5, 1e-6);
+}
+
+TEST_F(Engine, AClickOnTheStageEndsTheWaitAtOnceAndTheRestOfTheStepPassesWithoutWaiting) {
+    state().NarrationStart = kStart;
+    clock.At(kStart + 3, [&] { engine->Stage_Click(); });
+    engine->Wait_till(20);
+    EXPECT_NEAR(clock.Now(), kStart + 3, 1e-6);
+    EXPECT_TRUE(state().AbortFlag);
+    EXPECT_EQ(sound.commands.back().second, SoundCommand::Stop);
+    engine->Wait_till(40);
+    EXPECT_NEAR(clock.Now(), kStart + 3, 1e-6);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(controls.Setting(Player(i), ImageSetting::TransitionSwitch), 0) << i;
+}
+
+TEST_F(Engine, LosingTheFocusDuringAWaitAbortsItAndStopsTheSound) {
+    state().TopicNo = 7;
+    state().NarrationStart = kStart;
+    timers.SetOn(7, true);
+    clock.At(kStart + 2, [&] { controls.active = false; });
+    engine->Wait_till(30);
+    EXPECT_NEAR(clock.Now(), kStart + 2, 1e-6);
+    EXPECT_TRUE(state().AbortFlag);
+    EXPECT_GE(sound.Count(SoundCommand::Stop), 2); // AbortTopic and the handler itself
+    // The handler switched the timer off; the wait switches it on again so the step runs out.
+    EXPECT_TRUE(timers.IsOn(7));
+}
+
+TEST_F(Engine, TheFocusLossHandlerStopsTheGroupsTimerAndActivationOnlySendsCommand10) {
+    state().TopicNo = 3;
+    state().PressedButton = 2;
+    timers.SetOn(3, true);
+    engine->FocusLost();
+    EXPECT_FALSE(timers.IsOn(3));
+    EXPECT_TRUE(state().AbortFlag);
+    EXPECT_EQ(state().PressedButton, 0);
+    sound.commands.clear();
+    engine->Activated();
+    ASSERT_EQ(sound.commands.size(), 1u);
+    EXPECT_EQ(sound.commands[0].second, SoundCommand::Activate);
+    EXPECT_FALSE(timers.IsOn(3));
+}
+
+// ---- pictures ------------------------------------------------------------------------------------
+
+TEST_F(Engine, PicturesArePlacedForTheLayout) {
+    struct Row {
+        const char* name;
+        bool layout640;
+        bool unmapped;
+        double left;
+        double top;
+    };
+    const Row rows[] = {
+        {"ShowBitmap 640", true, false, 200, 100},
+        {"ShowBitmap 800", false, false, 270, 160},
+        {"ShowBitmapNew 640", true, true, 200, 100},
+        {"ShowBitmapNew 800", false, true, 200, 100},
+    };
+    for (const Row& row : rows) {
+        state().Layout640 = row.layout640;
+        state().LayoutScaleX = state().LayoutScaleY = row.layout640 ? 1.0 : 1.1;
+        state().LayoutOffsetX = state().LayoutOffsetY = row.layout640 ? 0 : 50;
+        if (row.unmapped)
+            engine->ShowBitmapNew(0, 100, 200, QStringLiteral("\\Topic13\\T13S1P01.png"), {}, 0);
+        else
+            engine->ShowBitmap(0, 100, 200, QStringLiteral("\\Topic13\\T13S1P01.png"));
+        EXPECT_DOUBLE_EQ(controls[Player(0)].left, row.left) << row.name;
+        EXPECT_DOUBLE_EQ(controls[Player(0)].top, row.top) << row.name;
+        EXPECT_EQ(controls[Player(0)].picture, kData + QStringLiteral("\\Topic13\\T13S1P01.png")) << row.name;
+        EXPECT_FALSE(controls[Player(0)].visible) << row.name; // the script reveals it
+    }
+}
+
+TEST_F(Engine, ShowBitmapDuringAnAbortOnlyRaisesHighestPictureAndClearstageClearsUpToIt) {
+    engine->Clearstage();
+    engine->AbortTopic();
+    engine->ShowBitmap(5, 100, 200, QStringLiteral("\\Topic25\\T25s1p01.png"));
+    EXPECT_EQ(state().HighestPicture, 5);
+    EXPECT_TRUE(controls[Player(5)].picture.isEmpty());
+    EXPECT_DOUBLE_EQ(controls[Player(5)].left, 0.0);
+    // ShowBitmapNew does not look at the abort.
+    engine->ShowBitmapNew(2, 60, 150, QStringLiteral("\\Topic13\\T13S1P02.png"), {}, 0);
+    EXPECT_EQ(controls[Player(2)].picture, kData + QStringLiteral("\\Topic13\\T13S1P02.png"));
+    controls[Id(ControlName::TextPlayer, 5)].visible = true;
+    controls[Player(5)].visible = true;
+    engine->Clearstage();
+    EXPECT_FALSE(controls[Id(ControlName::TextPlayer, 5)].visible);
+    EXPECT_FALSE(controls[Player(5)].visible);
+    EXPECT_TRUE(controls[Player(2)].picture.isEmpty());
+    EXPECT_EQ(state().HighestPicture, -1);
+}
+
+TEST_F(Engine, ClearstageEmptiesAndResetsThePlayersItUsedAndASecondOneOnlyHidesTheStage) {
+    state().profile = kSlowProfile;
+    controls[kStage].visible = true;
+    for (int i = 0; i <= 3; ++i) {
+        engine->ShowBitmap(i, 100, 200, QStringLiteral("\\Topic25\\T25s1p01.png"));
+        controls.SetSetting(Player(i), ImageSetting::TransitionStyle, 27);
+        controls.SetSetting(Player(i), ImageSetting::TransitionB, 15);
+        controls.SetVisible(Player(i), true);
+    }
+    engine->Clearstage();
+    EXPECT_FALSE(controls[kStage].visible);
+    for (int i = 0; i <= 3; ++i) {
+        const FakeControl& player = controls[Player(i)];
+        EXPECT_FALSE(player.visible) << i;
+        EXPECT_TRUE(player.picture.isEmpty()) << i;
+        EXPECT_EQ(player.settings.at(ImageSetting::TransitionStyle), 3) << i; // the slow DefaultStyle
+        EXPECT_EQ(player.settings.at(ImageSetting::TransitionA), 20) << i;
+        EXPECT_EQ(player.settings.at(ImageSetting::TransitionB), 5) << i;
+        EXPECT_EQ(player.width, 10) << i;
+        EXPECT_EQ(player.height, 10) << i;
+    }
+    EXPECT_EQ(controls.Setting(Player(4), ImageSetting::TransitionStyle), -999); // beyond HighestPicture
+    controls[kStage].visible = true;
+    controls.SetSetting(Player(0), ImageSetting::TransitionB, 8);
+    engine->Clearstage();
+    EXPECT_FALSE(controls[kStage].visible);
+    EXPECT_EQ(controls.Setting(Player(0), ImageSetting::TransitionB), 8); // untouched
+}
+
+TEST_F(Engine, ClearstageWithAHighestPictureAbove11ClearsOnlyPlayer0) {
+    state().HighestPicture = 14;
+    controls[Player(1)].picture = QStringLiteral("kept");
+    engine->Clearstage();
+    EXPECT_TRUE(controls.violations.isEmpty()) << controls.violations.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(controls[Player(0)].width, 10);
+    EXPECT_EQ(controls[Player(1)].picture, QStringLiteral("kept"));
+}
+
+TEST_F(Engine, TheTitlePictureIsCentredForTheLayout) {
+    controls.pictureWidths[QStringLiteral("25_head.png")] = 280;
+    engine->ShowTopicName(QStringLiteral("/Topic25/25_head.png"));
+    EXPECT_DOUBLE_EQ(controls[kTitle].left, 320 - 140);
+    EXPECT_DOUBLE_EQ(controls[kTitle].top, 20);
+    EXPECT_EQ(controls.Setting(kTitle, ImageSetting::SecondStyle), 6);
+    EXPECT_TRUE(controls[kTitle].visible);
+    state().Layout640 = false;
+    controls.twipsPerPixel = 12;
+    engine->ShowTopicName(QStringLiteral("/Topic25/25_head.png"));
+    EXPECT_DOUBLE_EQ(controls[kTitle].left, 400 - 140);
+}
+
+// ---- narration -----------------------------------------------------------------------------------
+
+TEST_F(Engine, StartTopicsOpensThenReadsTheClockThenPlays) {
+    state().AbortFlag = true;
+    controls.busy = true;
+    engine->StartTopics(QStringLiteral("\\Topic25\\T25.wav"));
+    ASSERT_EQ(sound.commands.size(), 2u);
+    EXPECT_EQ(sound.commands[0],
+              std::make_pair(kData + QStringLiteral("\\Topic25\\T25.wav"), SoundCommand::Open));
+    EXPECT_EQ(sound.commands[1].second, SoundCommand::Play);
+    EXPECT_DOUBLE_EQ(state().NarrationStart, kStart);
+    EXPECT_FALSE(state().AbortFlag);
+    EXPECT_FALSE(controls.busy);
+    EXPECT_EQ(controls.Setting(Player(11), ImageSetting::TransitionSwitch), 1);
+    EXPECT_EQ(controls.Setting(Player(11), ImageSetting::TransitionStyle), 36);
+
+    clock.Advance(5);
+    engine->StartTopics(QString()); // no narration: the clock keeps its start
+    EXPECT_DOUBLE_EQ(state().NarrationStart, kStart);
+    EXPECT_EQ(sound.commands.size(), 2u);
+}
+
+TEST_F(Engine, PlayWaveLeavesTheNarrationClockAndIsSilentForAVisitedGroup) {
+    state().NarrationStart = kStart - 3;
+    engine->PlayWave(QStringLiteral("\\generic\\clickt.wav"), 5);
+    EXPECT_TRUE(sound.Played(kData + QStringLiteral("\\generic\\clickt.wav")));
+    EXPECT_DOUBLE_EQ(state().NarrationStart, kStart - 3);
+    sound.commands.clear();
+    state().Visited[5] = true;
+    state().AbortFlag = true;
+    engine->PlayWave(QStringLiteral("\\generic\\clickt.wav"), 5);
+    EXPECT_TRUE(sound.commands.empty());
+    EXPECT_FALSE(state().AbortFlag);
+}
+
+// ---- sub-topic buttons ---------------------------------------------------------------------------
+
+TEST_F(Engine, AddTopicButtonStacksTheButtonsFromTheLayoutTable) {
+    struct Row {
+        const char* name;
+        bool layout640;
+        int count;
+        std::vector<int> tops;
+    };
+    const Row rows[] = {
+        {"two", true, 2, {170, 224}},
+        {"three", true, 3, {137, 191, 245}},
+        {"four", true, 4, {113, 167, 221, 275}},
+        {"four at 800", false, 4, {158, 212, 266, 320}},
+        {"five", true, 5, {83, 137, 191, 245, 299}},
+        {"six", true, 6, {59, 113, 167, 221, 275, 329}},
+    };
+    for (const Row& row : rows) {
+        FakeControls fresh;
+        TourEngine engine2(fresh, sound, clock, timers, content);
+        engine2.state().Layout640 = row.layout640;
+        QVariantList pics{row.count};
+        for (int i = 1; i <= row.count; ++i)
+            pics.append(QStringLiteral("/data\\b%1.png").arg(i));
+        engine2.AddTopicButton(pics);
+        for (int i = 1; i <= 6; ++i) {
+            const bool used = i <= row.count;
+            EXPECT_EQ(fresh[Button(i)].visible, used) << row.name << " button " << i;
+            if (used) {
+                EXPECT_DOUBLE_EQ(fresh[Button(i)].top, row.tops[i - 1]) << row.name << " button " << i;
+                EXPECT_EQ(fresh[Button(i)].picture, QStringLiteral("/data\\b%1.png").arg(i)) << row.name;
+            }
+        }
+    }
+}
+
+TEST_F(Engine, AddTopicButtonWithACountOutside2To6ShowsNothing) {
+    for (const QVariant& count : {QVariant(1), QVariant(7), QVariant(0), QVariant(QStringLiteral("four"))}) {
+        engine->AddTopicButton({count, QStringLiteral("a"), QStringLiteral("b")});
+        for (int i = 1; i <= 6; ++i)
+            EXPECT_FALSE(controls[Button(i)].visible) << count.toString().toStdString();
+    }
+    // A count larger than the list leaves the missing pictures empty rather than failing.
+    engine->AddTopicButton({3, QStringLiteral("a")});
+    EXPECT_TRUE(controls[Button(3)].visible);
+    EXPECT_TRUE(controls[Button(3)].picture.isEmpty());
+}
+
+TEST_F(Engine, ASubTopicButtonStartsItsStepWithItsPressedPicture) {
+    state().TopicNo = 7;
+    timers.SetOn(11, true);
+    engine->Button_Click(3);
+    EXPECT_EQ(state().SeeTime, 30000);
+    EXPECT_EQ(state().PressedButton, 3);
+    EXPECT_EQ(controls[Button(3)].picture, kData + QStringLiteral("\\Topic25\\p&ap_dn.png"));
+    EXPECT_TRUE(timers.IsOn(7));
+    EXPECT_FALSE(timers.IsOn(11)); // KillTimers
+}
+
+TEST_F(Engine, AButtonWithoutASubTopicRecordsItselfAndTheNextClickOnlyStops) {
+    state().TopicNo = 4; // group 4 has two sub-topics
+    engine->Button_Click(3);
+    EXPECT_EQ(state().SeeTime, 0);
+    EXPECT_EQ(state().PressedButton, 3);
+    EXPECT_EQ(TimersOn(), 0);
+    EXPECT_TRUE(controls[Button(3)].picture.isEmpty());
+    engine->Button_Click(1); // only stops
+    EXPECT_EQ(state().PressedButton, 0);
+    EXPECT_EQ(TimersOn(), 0);
+    engine->Button_Click(1); // now starts
+    EXPECT_EQ(state().SeeTime, 10000);
+    EXPECT_TRUE(timers.IsOn(4));
+}
+
+// ---- whole cycles --------------------------------------------------------------------------------
+
+TEST_F(Engine, AGroupPlaysItsIntroductionThenShowsItsButtonsThenASubTopic) {
+    controls.pictureWidths[QStringLiteral("25_head.png")] = 280;
+    OpenGroup(7);
+    EXPECT_TRUE(controls.busy);
+    EXPECT_EQ(state().TopicNo, 7);
+    EXPECT_EQ(state().SeeTime, 0);
+    EXPECT_TRUE(state().Visited[7]);
+    EXPECT_TRUE(timers.IsOn(7));
+    EXPECT_EQ(controls[kTitle].picture, kData + QStringLiteral("/Topic25/25_head.png"));
+    EXPECT_EQ(controls.windowPicture, kData + QStringLiteral("\\generic\\plain640.bmp"));
+    EXPECT_TRUE(controls[Id(ControlName::MainBut)].visible);
+    EXPECT_TRUE(controls[Id(ControlName::QuitBut, 0)].visible);
+    EXPECT_FALSE(controls[Id(ControlName::HotSpot, 7)].visible);
+    EXPECT_EQ(controls.Setting(Id(ControlName::Background), ImageSetting::StartReveal), 0);
+
+    // Each picture appears when the narration reaches its cue.
+    std::vector<std::pair<QString, double>> shown;
+    controls.onReveal = [&](ControlId id) {
+        if (id.name == ControlName::BitmapPlayer)
+            shown.emplace_back(controls[id].picture, clock.Now() - state().NarrationStart);
+    };
+    ASSERT_TRUE(Tick(7));
+    EXPECT_FALSE(controls.busy);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_NEAR(shown[1].second, 7.4, 1e-3);
+    EXPECT_NEAR(shown[2].second, 27.3, 1e-3);
+    EXPECT_EQ(shown[2].first, kData + QStringLiteral("\\Topic25\\T25s2p01.png"));
+    EXPECT_EQ(state().SeeTime, 5000);
+    EXPECT_TRUE(timers.IsOn(7));
+
+    ASSERT_TRUE(Tick(7));
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(controls[Button(i)].picture, kData + kGroup7Buttons[i - 1]);
+    EXPECT_FALSE(timers.IsOn(7));
+    EXPECT_EQ(controls[kStage].picture, kData + QStringLiteral("\\Topic25\\purchse.png"));
+    EXPECT_TRUE(controls[kStage].visible);
+
+    engine->Button_Click(1);
+    EXPECT_FALSE(controls[kStage].visible);
+    ASSERT_TRUE(Tick(7));
+    EXPECT_TRUE(sound.Played(kData + QStringLiteral("\\Topic26\\T26.wav")));
+    EXPECT_EQ(controls[Button(1)].picture, kData + kGroup7Buttons[0]); // released again
+    EXPECT_EQ(state().PressedButton, 0);
+    EXPECT_FALSE(timers.IsOn(7));
+    EXPECT_TRUE(controls.violations.isEmpty());
+}
+
+TEST_F(Engine, AClickDuringTheIntroductionLeadsToTheButtonsOneIntervalLater) {
+    OpenGroup(7);
+    clock.At(kStart + 1 + 5, [&] { engine->Stage_Click(); });
+    const double before = clock.Now();
+    ASSERT_TRUE(Tick(7));
+    EXPECT_NEAR(clock.Now() - before, 1 + 5, 1e-3); // no wait after the click
+    EXPECT_EQ(state().SeeTime, 5000);
+    EXPECT_TRUE(timers.IsOn(7));
+    EXPECT_FALSE(controls[Player(1)].picture.contains(QStringLiteral("T25s1p02")));
+    ASSERT_TRUE(Tick(7));
+    EXPECT_TRUE(controls[Button(4)].visible);
+}
+
+TEST_F(Engine, AGroupOpenedTwiceSkipsItsIntroductionAndItsClickSound) {
+    OpenGroup(1);
+    EXPECT_FALSE(state().Visited[1]); // group 1 marks itself in step 5000
+    ASSERT_TRUE(Tick(1));
+    ASSERT_TRUE(Tick(1));
+    EXPECT_TRUE(sound.Played(kData + QStringLiteral("\\generic\\clickt.wav")));
+    EXPECT_TRUE(state().Visited[1]);
+
+    engine->MainBut_Click();
+    sound.commands.clear();
+    OpenGroup(1);
+    EXPECT_EQ(state().SeeTime, 5000);
+    ASSERT_TRUE(Tick(1));
+    EXPECT_FALSE(sound.Played(kData + QStringLiteral("\\generic\\clickt.wav")));
+    EXPECT_FALSE(sound.Played(kData + QStringLiteral("\\Topic13\\T13.wav")));
+    EXPECT_TRUE(controls[Button(2)].visible);
+    EXPECT_FALSE(controls.busy); // the pointer is given back though no narration started
+}
+
+TEST_F(Engine, AClickOnAButtonDuringItsSubTopicStopsItAndTheNextClickRestartsIt) {
+    OpenGroup(7);
+    Tick(7);
+    Tick(7);
+    engine->Button_Click(1);
+    bool pressedWhilePlaying = false;
+    clock.At(clock.Now() + 1 + 4, [&] {
+        pressedWhilePlaying = controls[Button(1)].picture.endsWith(QStringLiteral("i_dn.png"));
+        engine->Button_Click(1);
+    });
+    ASSERT_TRUE(Tick(7));
+    EXPECT_TRUE(pressedWhilePlaying);
+    EXPECT_EQ(controls[Button(1)].picture, kData + kGroup7Buttons[0]);
+    EXPECT_EQ(state().PressedButton, 0);
+    EXPECT_FALSE(timers.IsOn(7)); // stopped, nothing else started
+
+    engine->Button_Click(1);
+    EXPECT_EQ(state().SeeTime, 10000);
+    sound.commands.clear();
+    ASSERT_TRUE(Tick(7));
+    EXPECT_TRUE(sound.Played(kData + QStringLiteral("\\Topic26\\T26.wav"))); // from its beginning
+}
+
+TEST_F(Engine, AnotherButtonDuringASubTopicStopsItRestoresItAndTheSecondClickStartsTheNewOne) {
+    OpenGroup(7);
+    Tick(7);
+    Tick(7);
+    engine->Button_Click(1);
+    clock.At(clock.Now() + 1 + 4, [&] { engine->Button_Click(2); });
+    ASSERT_TRUE(Tick(7));
+    EXPECT_EQ(controls[Button(1)].picture, kData + kGroup7Buttons[0]);
+    EXPECT_EQ(state().SeeTime, 10000); // an abort never changes SeeTime
+    engine->Button_Click(2);
+    EXPECT_EQ(state().SeeTime, 20000);
+    EXPECT_EQ(controls[Button(2)].picture, kData + QStringLiteral("\\Topic25\\e&p_dn.png"));
+}
+
+TEST_F(Engine, ReturningToTheMainMenuDuringAWaitLeavesEveryTimerOffAndTopicNo0) {
+    OpenGroup(7);
+    clock.At(kStart + 1 + 10, [&] {
+        timers.SetOn(11, true);
+        engine->MainBut_Click();
+    });
+    ASSERT_TRUE(Tick(7));
+    EXPECT_EQ(TimersOn(), 0);
+    EXPECT_EQ(state().TopicNo, 0);
+    EXPECT_EQ(state().PressedButton, 0);
+    EXPECT_EQ(controls.windowPicture, kData + QStringLiteral("\\generic\\main640.bmp"));
+    EXPECT_FALSE(controls[Id(ControlName::MainBut)].visible);
+    EXPECT_FALSE(controls[kTitle].visible);
+    for (int group = 1; group <= 10; ++group)
+        EXPECT_TRUE(controls[Id(ControlName::HotSpot, group)].visible) << group;
+    EXPECT_TRUE(controls[Id(ControlName::BigQuit)].visible);
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_FALSE(controls[Button(i)].visible);
+    EXPECT_GE(sound.Count(SoundCommand::Close), 1);
+}
+
+TEST_F(Engine, AGroupLeftWhileItsBackgroundWasRevealedDoesNotStart) {
+    engine->HotSpot_Click(7);
+    engine->MainBut_Click();
+    engine->Background_TransitionFinished();
+    EXPECT_EQ(TimersOn(), 0);
+    EXPECT_FALSE(controls.busy);
+    // A reveal that no hot spot started opens nothing either.
+    state().TopicNo = 7;
+    engine->Background_TransitionFinished();
+    EXPECT_EQ(TimersOn(), 0);
+}
+
+// ---- start-up, keys, shutdown --------------------------------------------------------------------
+
+TEST_F(Engine, TheSplashRevealTimesTheMachine) {
+    struct Row {
+        const char* name;
+        double revealSeconds;
+        int defaultStyle;
+    };
+    for (const Row& row : {Row{"fast", 1.5, 36}, Row{"slow", 1.6, 3}}) {
+        FakeControls fresh;
+        TimerBank freshTimers(0);
+        TourEngine splash(fresh, sound, clock, freshTimers, content);
+        fresh.onReveal = [&](ControlId id) {
+            if (id == Player(0))
+                clock.Advance(row.revealSeconds);
+        };
+        splash.StartUp(QStringLiteral("/opt/rovex/"), true);
+        EXPECT_EQ(splash.state().profile.DefaultStyle, row.defaultStyle) << row.name;
+        EXPECT_EQ(fresh.Setting(Player(3), ImageSetting::TransitionStyle), row.defaultStyle) << row.name;
+        EXPECT_EQ(fresh[Player(0)].picture, QStringLiteral("/opt/rovex\\Topic1\\T01S1P01.png")) << row.name;
+        EXPECT_DOUBLE_EQ(fresh[Player(0)].left, 35) << row.name;
+        EXPECT_DOUBLE_EQ(fresh[Player(0)].top, 40) << row.name;
+        EXPECT_EQ(fresh.windowPicture, QStringLiteral("/opt/rovex\\generic\\flat640.bmp")) << row.name;
+        EXPECT_TRUE(freshTimers.IsOn(11)) << row.name;
+    }
+    EXPECT_EQ(sound.commands.front(),
+              std::make_pair(QStringLiteral("/opt/rovex\\Topic1\\T1.wav"), SoundCommand::Open));
+}
+
+TEST_F(Engine, The800LayoutMovesTheStageAndTheMainMenuButton) {
+    engine->StartUp(QStringLiteral("/opt/rovex"), false);
+    EXPECT_DOUBLE_EQ(controls[kStage].left, 220);
+    EXPECT_DOUBLE_EQ(controls[kStage].top, 90);
+    EXPECT_DOUBLE_EQ(controls[Id(ControlName::MainBut)].left, 500);
+    EXPECT_EQ(controls.windowPicture, QStringLiteral("/opt/rovex\\generic\\flat800.bmp"));
+    EXPECT_DOUBLE_EQ(controls[Player(0)].left, 35 * 1.1 + 50);
+}
+
+TEST_F(Engine, TheOpeningSequencePlaysAgainstTheClockAndEndsOnTheMainMenu) {
+    engine->StartUp(QStringLiteral("/opt/rovex"), true);
+    std::vector<double> cues;
+    controls.onReveal = [&](ControlId id) {
+        if (id.name == ControlName::BitmapPlayer)
+            cues.push_back(clock.Now() - state().NarrationStart);
+    };
+    ASSERT_TRUE(Tick(11));
+    EXPECT_TRUE(sound.Played(QStringLiteral("/opt/rovex\\Topic1\\T1.wav")));
+    const std::vector<double> expected{7.3, 14.6, 19.8, 24.8, 32.8, 38, 41.8, 45.3, 48.9};
+    ASSERT_EQ(cues.size(), expected.size());
+    for (std::size_t i = 0; i < cues.size(); ++i)
+        EXPECT_NEAR(cues[i], expected[i], 1e-3) << i;
+    EXPECT_NEAR(clock.Now() - state().NarrationStart, 60.4, 1e-3);
+    EXPECT_FALSE(timers.IsOn(11));
+    EXPECT_EQ(controls.windowPicture, QStringLiteral("/opt/rovex\\generic\\main640.bmp"));
+    EXPECT_EQ(controls[Id(ControlName::Background)].picture,
+              QStringLiteral("/opt/rovex\\generic\\small.bmp"));
+    EXPECT_TRUE(controls[Id(ControlName::HotSpot, 1)].visible);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_FALSE(controls[Player(i)].visible) << i;
+}
+
+TEST_F(Engine, AClickDuringTheOpeningBringsUpTheMainMenuAtOnce) {
+    engine->StartUp(QStringLiteral("/opt/rovex"), false);
+    clock.At(kStart + 1 + 10, [&] { engine->Stage_Click(); });
+    ASSERT_TRUE(Tick(11));
+    EXPECT_NEAR(clock.Now(), kStart + 1 + 10, 1e-3);
+    EXPECT_EQ(controls.windowPicture, QStringLiteral("/opt/rovex\\generic\\main800.bmp"));
+    EXPECT_TRUE(controls[Id(ControlName::BigQuit)].visible);
+    EXPECT_FALSE(timers.IsOn(11));
+}
+
+TEST_F(Engine, CtrlRShowsTheVersionAndOtherKeysDoNothing) {
+    engine->KeyPress('r');
+    engine->KeyPress(13);
+    EXPECT_TRUE(controls.versionBoxes.isEmpty());
+    engine->KeyPress(18);
+    EXPECT_EQ(controls.versionBoxes, QStringList{QStringLiteral("Rovex rev. 1.0.1 (11/21)")});
+}
+
+TEST_F(Engine, TheLeaveButtonsCloseTheWindowAndClosingEndsAWaitAtOnce) {
+    engine->Leave_Click();
+    EXPECT_TRUE(controls.closed);
+    OpenGroup(7);
+    clock.At(kStart + 1 + 3, [&] { engine->Closing(); });
+    ASSERT_TRUE(Tick(7));
+    EXPECT_NEAR(clock.Now(), kStart + 1 + 3, 1e-3);
+    EXPECT_EQ(TimersOn(), 0);
+    EXPECT_EQ(sound.commands.back().second, SoundCommand::Close);
+    EXPECT_FALSE(timers.Fire(7));
+}
+
+} // namespace
+} // namespace tour
