@@ -14,7 +14,9 @@ class DataExchange {
 public:
     enum class Direction { ToControls, ToMembers };
 
-    DataExchange(QWidget& dialog, Direction direction) : dialog_(&dialog), direction_(direction) {}
+    DataExchange(QWidget& dialog, Direction direction)
+        : dialog_(&dialog)
+        , direction_(direction) {}
 
     Direction direction() const { return direction_; }
     bool toMembers() const { return direction_ == Direction::ToMembers; }

@@ -27,4 +27,9 @@ void ShowMessageBox(QWidget* parent, const QString& text, MessageIcon icon = Mes
 using MessageBoxHook = std::function<void(const MessageRequest&)>;
 void SetMessageBoxHook(MessageBoxHook hook);
 
+// True while a message box (real or hooked) is being shown. The focus changes that the box causes
+// reach the dialog's controls as ordinary focus notifications; a dialog asks this to keep them
+// from starting another exchange.
+bool MessageBoxActive();
+
 } // namespace appframe

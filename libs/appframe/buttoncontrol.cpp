@@ -1,0 +1,45 @@
+#include "appframe/buttoncontrol.h"
+
+#include "appframe/controlsupport.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+namespace appframe {
+
+ButtonControl::ButtonControl(const QString& text, QWidget* parent)
+    : QPushButton(text, parent) {
+    // The dialog, not Qt's default-button logic, decides what Enter does.
+    setAutoDefault(false);
+    setDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QPushButton::clicked, this, [this] { NotifyParent(*this, notify::Clicked); });
+}
+
+void ButtonControl::focusInEvent(QFocusEvent* event) {
+    QPushButton::focusInEvent(event);
+    if (ShouldNotifyFocusChange(event->reason()))
+        NotifyParent(*this, notify::SetFocus);
+}
+
+void ButtonControl::focusOutEvent(QFocusEvent* event) {
+    QPushButton::focusOutEvent(event);
+    if (ShouldNotifyFocusChange(event->reason()))
+        NotifyParent(*this, notify::KillFocus);
+}
+
+void ButtonControl::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void ButtonControl::paintEvent(QPaintEvent* event) {
+    ApplyColors(*this, RequestColors(*this, ColorKind::Button), QPalette::ButtonText, QPalette::Button);
+    QPushButton::paintEvent(event);
+}
+
+} // namespace appframe

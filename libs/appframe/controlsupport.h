@@ -1,0 +1,58 @@
+#pragma once
+// What every control of a template dialog knows about itself and asks of its dialog: its control
+// id and window class name (set when the registry builds it), the command notifications it sends
+// (control id, code) and the colour request it makes before it paints.
+
+#include "appframe/controlcolors.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace appframe {
+
+class TemplateDialog;
+
+// Notification codes of the built-in controls.
+namespace notify {
+inline constexpr int Clicked = 0;       // a push button was pressed
+inline constexpr int DoubleClicked = 3; // the 3-D button's second press code
+inline constexpr int SetFocus = 0x100;  // the control gained the focus
+inline constexpr int KillFocus = 0x200; // the control lost the focus
+} // namespace notify
+
+// The control id given to a control by its template; -1 for a widget that has none.
+int ControlIdOf(const QWidget* control);
+void SetControlId(QWidget& control, int id);
+
+// The window class the control was created from ("edit", "ZCtl3dBtn", ...); empty when unknown.
+QString ClassNameOf(const QWidget* control);
+void SetClassName(QWidget& control, const QString& className);
+// Whether the control's class name is className, compared ignoring case.
+bool IsClass(const QWidget* control, const QString& className);
+
+// The template dialog the control lives in (its nearest such ancestor), or nullptr.
+TemplateDialog* DialogOf(const QWidget* control);
+
+// Sends the control's dialog the command notification (control id, code); does nothing when the
+// control is in no template dialog.
+void NotifyParent(QWidget& control, int code);
+
+// Asks the control's dialog for its colours; without a dialog, the application's default answer.
+ControlColors RequestColors(QWidget& control, ColorKind kind);
+
+} // namespace appframe
+
+namespace appframe {
+
+// Whether a focus change of this reason should be told to the dialog: changes caused by a
+// context menu, or by a message box taking and giving back the window's activation, are not
+// focus moves between the dialog's controls and are kept from starting another exchange.
+bool ShouldNotifyFocusChange(Qt::FocusReason reason);
+
+// The window text of a control (caption of a button, text of an edit or a label, with the "&"
+// marks of a label) and its replacement, as the old SetWindowText did for any control.
+QString GetWindowText(const QWidget* control);
+void SetWindowText(QWidget* control, const QString& text);
+
+} // namespace appframe

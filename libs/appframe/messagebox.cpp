@@ -1,0 +1,76 @@
+#include "appframe/messagebox.h"
+
+#include "appframe/application.h"
+
+#include <QMessageBox>
+
+namespace appframe {
+
+namespace {
+
+MessageBoxHook& Hook() {
+    static MessageBoxHook hook;
+    return hook;
+}
+
+int& ActiveBoxes() {
+    static int count = 0;
+    return count;
+}
+
+QMessageBox::Icon ToQtIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::None:
+        return QMessageBox::NoIcon;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Stop:
+        return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+void ShowRealBox(const MessageRequest& request) {
+    QMessageBox box(ToQtIcon(request.icon), request.caption, request.text, QMessageBox::Ok, request.parent);
+    box.setWindowModality(request.parent ? Qt::WindowModal : Qt::ApplicationModal);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+// Counts the box as active for as long as it is shown, also when its handler throws.
+class ActiveBoxScope {
+public:
+    ActiveBoxScope() { ++ActiveBoxes(); }
+    ~ActiveBoxScope() { --ActiveBoxes(); }
+    ActiveBoxScope(const ActiveBoxScope&) = delete;
+    ActiveBoxScope& operator=(const ActiveBoxScope&) = delete;
+};
+
+} // namespace
+
+void ShowMessageBox(QWidget* parent, const QString& text, MessageIcon icon, const QString& caption) {
+    MessageRequest request;
+    request.parent = parent;
+    request.text = text;
+    request.icon = icon;
+    request.caption = caption.isEmpty() ? App().Title() : caption;
+    ActiveBoxScope active;
+    if (Hook())
+        Hook()(request);
+    else
+        ShowRealBox(request);
+}
+
+void SetMessageBoxHook(MessageBoxHook hook) {
+    Hook() = std::move(hook);
+}
+
+bool MessageBoxActive() {
+    return ActiveBoxes() > 0;
+}
+
+} // namespace appframe
