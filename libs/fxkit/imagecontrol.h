@@ -3,9 +3,13 @@
 // a transition effect when it is made visible. Which effect a reveal uses is decided only by
 // TransitionStyle, TransitionA and TransitionB, so equal settings always give equal transitions.
 
+#include "transition.h"
+
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 namespace fxkit {
 
@@ -45,18 +49,33 @@ public:
     void SetExtraOption(int option) { extraOption_ = option; }
     int extraOption() const { return extraOption_; }
 
-    // Starts a reveal of the current picture without waiting for it; transitionFinished()
-    // follows when it is over. false stops a running reveal at its end picture.
+    // The settings above as one value.
+    TransitionSettings transitionSettings() const;
+
+    // Starts a reveal of the current picture without waiting for it (showing the control if it
+    // is hidden); transitionFinished() follows when it is over, queued at once when there is
+    // nothing to reveal (no picture or TransitionStyle 0). While a reveal runs, true again changes
+    // nothing. false stops a running reveal at its end picture.
     void SetStartReveal(bool on);
     bool startReveal() const { return startReveal_; }
     bool revealRunning() const;
+    // The frame that a running reveal shows (0 ... its frame count); -1 when none runs.
+    int revealFrame() const;
 
-    // Width and height in twips, at the screen's twips per pixel.
+    // Width and height in twips: pixels * 1440 / the screen's logical dots per inch (15 twips to
+    // the pixel at 96 dpi, 12 at 120). SetLogicalDpi overrides the screen's value; 0 restores it.
     int WidthTwips() const;
     int HeightTwips() const;
+    void SetLogicalDpi(int dpi) { logicalDpi_ = dpi; }
 
-    // Making the control visible reveals its picture with the current settings and returns when
-    // the reveal has finished (window events are handled meanwhile); hiding it is immediate.
+    // Making a hidden control visible on a shown window reveals its picture with the current
+    // settings and returns when the reveal has finished; window events are handled meanwhile, and
+    // hiding or destroying the control then ends the wait. Hiding is immediate.
+    //
+    // Every reveal, whether started here or by SetStartReveal, ends with transitionFinished(): when
+    // its last frame is drawn, or when hiding the control or clearing StartReveal cuts it short
+    // (the control then shows its whole picture). A control destroyed during a reveal reports
+    // nothing.
     void setVisible(bool visible) override;
 
 Q_SIGNALS:
@@ -71,6 +90,14 @@ protected:
 private:
     class Reveal;
 
+    void PictureChanged();
+    const QImage& ScreenImage();
+    bool BeginReveal();
+    void AdvanceReveal();
+    void FinishReveal();
+    int EffectiveDpiX() const;
+    int EffectiveDpiY() const;
+
     QString picturePath_;
     QImage picture_;
     bool transparentGreen_ = false;
@@ -82,7 +109,14 @@ private:
     bool extraSwitch_ = false;
     int extraOption_ = 0;
     bool startReveal_ = false;
-    Reveal* reveal_ = nullptr; // owned; running reveal, if any
+    int logicalDpi_ = 0;
+    bool pressed_ = false;
+    // The picture as drawn: converted once for fast painting, pure green made transparent when
+    // asked; and a copy scaled smoothly to the screen's device pixel ratio when that differs.
+    QImage display_;
+    QImage screen_;
+    std::unique_ptr<Reveal> reveal_; // the running reveal, if any
+    QTimer frameTimer_;
 };
 
 } // namespace fxkit

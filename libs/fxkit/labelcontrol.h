@@ -14,6 +14,7 @@ public:
     void SetCaption(const QString& caption);
     const QString& caption() const { return caption_; }
     void SetCaptionColor(const QColor& color);
+    const QColor& captionColor() const { return color_; }
 
 Q_SIGNALS:
     void clicked();
@@ -26,6 +27,7 @@ protected:
 private:
     QString caption_;
     QColor color_ = Qt::white;
+    bool pressed_ = false;
 };
 
 } // namespace fxkit

@@ -1,0 +1,118 @@
+#include "soundcontrol.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace fxkit {
+namespace {
+
+// These tests are about a machine without a sound server; a test machine that has one is told to
+// look for it where there is none, before anything in the process touches the audio system.
+const bool kNoSoundServer = [] {
+    qputenv("PULSE_SERVER", "unix:/nonexistent/fxkit-test-no-sound-server");
+    return true;
+}();
+
+QByteArray WaveFile(int samples) {
+    QByteArray data;
+    const auto put32 = [&](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            data.append(char(v >> (8 * i) & 0xFF));
+    };
+    const auto put16 = [&](quint16 v) {
+        data.append(char(v & 0xFF));
+        data.append(char(v >> 8));
+    };
+    data.append("RIFF");
+    put32(36 + 2 * samples);
+    data.append("WAVEfmt ");
+    put32(16);
+    put16(1);     // PCM
+    put16(1);     // mono
+    put32(8000);  // samples a second
+    put32(16000); // bytes a second
+    put16(2);     // bytes a frame
+    put16(16);    // bits a sample
+    data.append("data");
+    put32(2 * samples);
+    for (int i = 0; i < samples; ++i)
+        put16(static_cast<quint16>((i % 40 < 20) ? 8000 : -8000));
+    return data;
+}
+
+class SoundControlTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(kNoSoundServer);
+        Write(QStringLiteral("Topic1/T1.wav"), WaveFile(4000));
+        Write(QStringLiteral("Topic1/broken.wav"), QByteArray("RIFF\x10\0\0\0WAVEfmt \xff\xff\xff\xff", 24));
+        Write(QStringLiteral("Topic1/empty.wav"), QByteArray());
+    }
+
+    void Write(const QString& relative, const QByteArray& bytes) {
+        QDir(dir_.path()).mkpath(QFileInfo(relative).path());
+        QFile file(dir_.filePath(relative));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(SoundControlTest, OpenFindsTheFileIgnoringCaseAndCloseForgetsIt) {
+    SoundControl sound;
+    sound.SetFileName(dir_.path() + QStringLiteral("\\TOPIC1\\t1.WAV"));
+    EXPECT_FALSE(sound.isOpen());
+    sound.SendCommand(SoundControl::Open);
+    EXPECT_TRUE(sound.isOpen());
+    sound.SendCommand(SoundControl::Close);
+    EXPECT_FALSE(sound.isOpen());
+    sound.SetFileName(dir_.path() + QStringLiteral("\\Topic1\\missing.wav"));
+    sound.SendCommand(SoundControl::Open);
+    EXPECT_FALSE(sound.isOpen());
+}
+
+// Every file against every order of commands, with events handled between them so that loading
+// and the audio system's failures happen in the middle: nothing blocks, nothing crashes, and a
+// stopped or closed sound is not playing.
+TEST_F(SoundControlTest, AnyCommandsInAnyOrderNeverHangOrCrash) {
+    const std::vector<std::vector<int>> sequences{
+        {4, 7, 6, 1},    {7, 6, 1, 4},      {4, 7, 7, 7, 10, 6},  {1, 1, 6, 7, 4, 4, 7},
+        {4, 7, 1, 7, 6}, {10, 4, 10, 7, 1}, {4, 99, -1, 0, 7, 1}, {4, 7},
+    };
+    const QStringList files{QStringLiteral("Topic1/T1.wav"), QStringLiteral("Topic1/broken.wav"),
+                            QStringLiteral("Topic1/empty.wav"), QStringLiteral("Topic1/missing.wav"),
+                            QString()};
+    for (const QString& file : files) {
+        for (const auto& sequence : sequences) {
+            SoundControl sound;
+            sound.SetFileName(file.isEmpty() ? QString() : dir_.filePath(file));
+            for (const int command : sequence) {
+                sound.SendCommand(command);
+                QTest::qWait(5);
+                if (command == SoundControl::Stop || command == SoundControl::Close) {
+                    EXPECT_FALSE(sound.isPlaying()) << file.toStdString() << " after " << command;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(SoundControlTest, DestroyedWhilePlayingOrLoading) {
+    for (const int wait : {0, 20}) {
+        auto sound = std::make_unique<SoundControl>();
+        sound->SetFileName(dir_.filePath(QStringLiteral("Topic1/T1.wav")));
+        sound->SendCommand(SoundControl::Open);
+        sound->SendCommand(SoundControl::Play);
+        QTest::qWait(wait);
+        sound.reset();
+        QTest::qWait(5);
+    }
+    SUCCEED() << "no crash and no hang";
+}
+
+} // namespace
+} // namespace fxkit
