@@ -1007,5 +1007,111 @@ TEST(Content, Group7ReadsOnItsOwn) {
     EXPECT_EQ(result.content->groups[7].steps.size(), 6u);
 }
 
+// ---------------------------------------------------------------------------------------------
+// The narration texts name the same pictures as the scripts, so the media generator draws and
+// narrates exactly what is shown.
+
+struct NarrationFile {
+    std::vector<QString> pictures; // first field of each picture line, in file order
+    QString problem;               // the first malformed line, if any
+};
+
+NarrationFile ReadNarration(const QString& path) {
+    NarrationFile out;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        out.problem = path + QStringLiteral(": cannot be read");
+        return out;
+    }
+    int lineNo = 0;
+    for (const QString& raw : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        ++lineNo;
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList fields = line.split(QLatin1Char('|'));
+        const QString first = fields.front().trimmed();
+        const bool spoken = first == QStringLiteral("intro") || first == QStringLiteral("outro");
+        if (fields.size() != (spoken ? 2 : 3) && out.problem.isEmpty())
+            out.problem =
+                QStringLiteral("%1:%2: expected %3 fields").arg(path).arg(lineNo).arg(spoken ? 2 : 3);
+        if (!spoken)
+            out.pictures.push_back(first);
+    }
+    return out;
+}
+
+// The file names of the pictures a statement list places or swaps, in order.
+std::vector<QString> PicturesOf(const StatementList& list) {
+    std::vector<QString> out;
+    for (const Statement& st : list)
+        if (IsPlacement(st) || st.kind == StatementKind::SwapBitmap)
+            out.push_back(st.pic.section(QLatin1Char('\\'), -1));
+    return out;
+}
+
+TEST(Content, NarrationNamesThePicturesOfEachTopic) {
+    REQUIRE_CONTENT();
+    const TourContent& content = *Content().content;
+    const QString folder = QStringLiteral(TOUR_CONTENT_SOURCE_DIR "/narration/");
+
+    // Every copy of a topic, by topic number.
+    std::map<int, std::vector<std::pair<std::string, std::vector<QString>>>> copies;
+    for (const StepRow& row : StepRows()) {
+        if (row.topic == kSharedTopic || !GroupPresent(row.group))
+            continue;
+        const std::string where =
+            "group " + std::to_string(row.group) + " step " + std::to_string(row.seeTime);
+        copies[row.topic].emplace_back(where, PicturesOf(*content.Step(row.group, row.seeTime)));
+    }
+    if (const StatementList* shared = content.SharedTopic(kSharedTopic))
+        copies[kSharedTopic].emplace_back("shared topic 15", PicturesOf(*shared));
+    std::vector<QString> opening{Name(kSplash.picture).section(QLatin1Char('\\'), -1)};
+    for (const OpeningRow& row : kOpeningSequence)
+        if (row.action == OpeningAction::Show)
+            opening.push_back(Name(row.picture).section(QLatin1Char('\\'), -1));
+    copies[1].emplace_back("opening sequence", opening);
+
+    if (kAllContentWritten) {
+        EXPECT_EQ(copies.size(), 48u) << "topics";
+    }
+    for (const auto& [topic, list] : copies) {
+        const QString path = folder + QStringLiteral("T%1.txt").arg(topic);
+        const NarrationFile narration = ReadNarration(path);
+        EXPECT_TRUE(narration.problem.isEmpty()) << narration.problem.toStdString();
+        for (const auto& [where, pictures] : list)
+            EXPECT_EQ(pictures, narration.pictures) << path.toStdString() << " against " << where;
+    }
+}
+
+// Every picture that is not a numbered slide has a caption text.
+TEST(Content, CaptionsCoverTitleStageAndButtonPictures) {
+    const QString path = QStringLiteral(TOUR_CONTENT_SOURCE_DIR "/narration/captions.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << path.toStdString();
+    std::set<QString> captioned;
+    for (const QString& raw : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList fields = line.split(QLatin1Char('|'));
+        EXPECT_EQ(fields.size(), 2) << line.toStdString();
+        EXPECT_FALSE(fields.back().trimmed().isEmpty()) << line.toStdString();
+        captioned.insert(fields.front().trimmed());
+    }
+    std::vector<std::string_view> needed;
+    for (const MenuGroup& group : kMenuGroups) {
+        needed.push_back(group.titlePicture);
+        needed.push_back(group.stagePicture);
+    }
+    for (const SubTopicButton& button : kSubTopicButtons) {
+        needed.push_back(button.pressedPicture);
+        needed.push_back(button.releasedPicture);
+    }
+    for (const std::string_view picture : needed)
+        EXPECT_TRUE(captioned.contains(Name(picture)))
+            << path.toStdString() << ": no caption for " << picture;
+}
+
 } // namespace
 } // namespace tour
