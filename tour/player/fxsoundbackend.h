@@ -1,0 +1,21 @@
+#pragma once
+// The sound backend of the running tour: the control kit's sound control.
+
+#include "soundbackend.h"
+
+#include "soundcontrol.h"
+
+namespace tour {
+
+class FxSoundBackend final : public SoundBackend {
+public:
+    FxSoundBackend() = default;
+
+    void SetFileName(const QString& path) override { control_.SetFileName(path); }
+    void SendCommand(int command) override { control_.SendCommand(command); }
+
+private:
+    fxkit::SoundControl control_;
+};
+
+} // namespace tour

@@ -1,0 +1,335 @@
+#include "main.h"
+
+#include "imagecontrol.h"
+#include "labelcontrol.h"
+#include "layouttable.h"
+#include "pathresolve.h"
+#include "storedpictures.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <array>
+#include <cmath>
+#include <functional>
+
+namespace tour {
+
+namespace {
+
+const char* NameOf(ControlName name) {
+    static constexpr std::array<const char*, 10> kNames{"BitmapPlayer", "TextPlayer", "QuitBut", "BigQuit",
+                                                        "TheStage",     "HotSpot",    "MainBut", "TopicArea",
+                                                        "Button",       "Background"};
+    return kNames[static_cast<std::size_t>(name)];
+}
+
+using SettingSetter = void (*)(fxkit::ImageControl&, int);
+
+SettingSetter SetterFor(ImageSetting setting) {
+    static constexpr std::array<SettingSetter, 8> kSetters{
+        [](fxkit::ImageControl& c, int v) { c.SetTransitionStyle(v); },
+        [](fxkit::ImageControl& c, int v) { c.SetTransitionA(v); },
+        [](fxkit::ImageControl& c, int v) { c.SetTransitionB(v); },
+        [](fxkit::ImageControl& c, int v) { c.SetTransitionSwitch(v != 0); },
+        [](fxkit::ImageControl& c, int v) { c.SetSecondStyle(v); },
+        [](fxkit::ImageControl& c, int v) { c.SetExtraSwitch(v != 0); },
+        [](fxkit::ImageControl& c, int v) { c.SetExtraOption(v); },
+        [](fxkit::ImageControl& c, int v) { c.SetStartReveal(v != 0); },
+    };
+    return kSetters[static_cast<std::size_t>(setting)];
+}
+
+} // namespace
+
+Main::Main(const TourContent& content, bool layout640, QWidget* parent)
+    : QWidget(parent)
+    , layout640_(layout640)
+    , twipsPerPixel_(layout640 ? kTwipsPerPixel640 : kTwipsPerPixel800)
+    , clock_(std::make_unique<SystemClock>())
+    , sound_(std::make_unique<FxSoundBackend>()) {
+    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowIcon(ProgramIcon());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    if (const QScreen* display = screen())
+        pixelRatio_ = display->devicePixelRatio();
+    setFixedSize(qRound(ToLogical(TwipsToPixels(kClientWidthTwips, twipsPerPixel_))),
+                 qRound(ToLogical(TwipsToPixels(kClientHeightTwips, twipsPerPixel_))));
+    windowPicture_ = PaperTexture(pixelRatio_);
+
+    timers_ = new TimerBank(TimerBank::kIntervalMs, this);
+    engine_ = std::make_unique<TourEngine>(*this, *sound_, *clock_, *timers_, content);
+    BuildControls();
+}
+
+Main::~Main() = default;
+
+void Main::BuildControls() {
+    for (const ControlLayout& layout : WindowLayout()) {
+        QWidget* widget = nullptr;
+        if (layout.kind == ControlKind::Image) {
+            auto* image = new fxkit::ImageControl(this);
+            image->SetTransparentGreen(layout.transparentGreen);
+            if (layout.stored != StoredPicture::None)
+                image->SetStoredPicture(StoredPictureFor(static_cast<int>(layout.stored)));
+            widget = image;
+        } else {
+            auto* label = new fxkit::LabelControl(this);
+            label->SetCaption(QString::fromLatin1(layout.caption));
+            QFont font(QString::fromLatin1(layout.fontFamily));
+            font.setStyleHint(QFont::SansSerif);
+            font.setPointSizeF(layout.fontPoints);
+            font.setBold(layout.bold);
+            label->setFont(font);
+            widget = label;
+        }
+        widget->setObjectName(QString::fromLatin1(layout.objectName));
+        const QRect& r = layout.twips;
+        const QSize picture = widget->size();
+        widget->setGeometry(qRound(ToLogical(TwipsToPixels(r.x(), twipsPerPixel_))),
+                            qRound(ToLogical(TwipsToPixels(r.y(), twipsPerPixel_))),
+                            qRound(ToLogical(TwipsToPixels(r.width(), twipsPerPixel_))),
+                            qRound(ToLogical(TwipsToPixels(r.height(), twipsPerPixel_))));
+        // A stored picture keeps its own size; its control is placed at the design position.
+        if (layout.stored != StoredPicture::None)
+            widget->resize(picture);
+        // The initial state is set without a reveal: nothing is on screen yet.
+        widget->QWidget::setVisible(layout.visibleAtStart);
+        controls_[{layout.id.name, layout.id.index}] = widget;
+        ConnectControl(layout.id, widget);
+    }
+}
+
+void Main::ConnectControl(ControlId id, QWidget* widget) {
+    auto* image = qobject_cast<fxkit::ImageControl*>(widget);
+    auto* label = qobject_cast<fxkit::LabelControl*>(widget);
+    const auto onClick = [&](std::function<void()> handler) {
+        if (image)
+            connect(image, &fxkit::ImageControl::clicked, this, handler);
+        else if (label)
+            connect(label, &fxkit::LabelControl::clicked, this, handler);
+    };
+    switch (id.name) {
+    case ControlName::BitmapPlayer:
+        onClick([this] { engine_->Stage_Click(); });
+        connect(image, &fxkit::ImageControl::transitionFinished, this,
+                [this] { engine_->BitmapPlayer_TransitionFinished(); });
+        break;
+    case ControlName::TextPlayer:
+        onClick([this] { engine_->Stage_Click(); });
+        break;
+    case ControlName::Background:
+        onClick([this] { engine_->Stage_Click(); });
+        connect(image, &fxkit::ImageControl::transitionFinished, this,
+                [this] { engine_->Background_TransitionFinished(); });
+        break;
+    case ControlName::HotSpot:
+        onClick([this, group = id.index] { engine_->HotSpot_Click(group); });
+        break;
+    case ControlName::Button:
+        onClick([this, button = id.index] { engine_->Button_Click(button); });
+        break;
+    case ControlName::MainBut:
+        onClick([this] { engine_->MainBut_Click(); });
+        break;
+    case ControlName::QuitBut:
+    case ControlName::BigQuit:
+        onClick([this] { engine_->Leave_Click(); });
+        break;
+    case ControlName::TheStage:
+    case ControlName::TopicArea:
+        break;
+    }
+}
+
+QImage Main::StoredPictureFor(int which) const {
+    switch (static_cast<StoredPicture>(which)) {
+    case StoredPicture::BigQuit:
+        return BigQuitPicture(pixelRatio_);
+    case StoredPicture::MainBut:
+        return MainButPicture(pixelRatio_);
+    case StoredPicture::QuitBut:
+        return QuitButPicture(pixelRatio_);
+    case StoredPicture::None:
+        break;
+    }
+    return {};
+}
+
+void Main::CentreOnScreen() {
+    if (const QScreen* display = screen()) {
+        const QRect area = display->geometry();
+        const QSize outer = frameGeometry().size();
+        move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+    }
+}
+
+void Main::Start(const QString& programDir) {
+    engine_->StartUp(programDir, layout640_);
+}
+
+QWidget* Main::Control(ControlId control) const {
+    const auto found = controls_.find({control.name, control.index});
+    if (found == controls_.end()) {
+        qWarning("rovex: the window has no control %s(%d)", NameOf(control.name), control.index);
+        return nullptr;
+    }
+    return found->second;
+}
+
+fxkit::ImageControl* Main::Image(ControlId control) const {
+    QWidget* widget = Control(control);
+    auto* image = qobject_cast<fxkit::ImageControl*>(widget);
+    if (widget && !image)
+        qWarning("rovex: %s(%d) is not an image control", NameOf(control.name), control.index);
+    return image;
+}
+
+QRect Main::LayoutGeometry(ControlId control) const {
+    const QWidget* widget = Control(control);
+    if (!widget)
+        return {};
+    const QRect g = widget->geometry();
+    return {qRound(ToLayout(g.x())), qRound(ToLayout(g.y())), qRound(ToLayout(g.width())),
+            qRound(ToLayout(g.height()))};
+}
+
+void Main::SetVisible(ControlId control, bool visible) {
+    if (QWidget* widget = Control(control))
+        widget->setVisible(visible);
+}
+
+bool Main::IsVisible(ControlId control) const {
+    const QWidget* widget = Control(control);
+    return widget && !widget->isHidden();
+}
+
+void Main::Move(ControlId control, std::optional<double> left, std::optional<double> top) {
+    QWidget* widget = Control(control);
+    if (!widget)
+        return;
+    const int x = left ? static_cast<int>(std::lround(ToLogical(*left))) : widget->x();
+    const int y = top ? static_cast<int>(std::lround(ToLogical(*top))) : widget->y();
+    widget->move(x, y);
+}
+
+void Main::Resize(ControlId control, int width, int height) {
+    if (QWidget* widget = Control(control))
+        widget->resize(qRound(ToLogical(width)), qRound(ToLogical(height)));
+}
+
+void Main::SetPicture(ControlId control, const QString& path) {
+    fxkit::ImageControl* image = Image(control);
+    if (!image)
+        return;
+    if (qFuzzyCompare(pixelRatio_, 1.0)) {
+        image->SetPicture(path);
+        return;
+    }
+    // On a scaled display a picture's pixels are the display's own pixels, as the layout's are,
+    // so the picture is marked with the display's ratio and drawn one to one, sharp and in place.
+    QImage picture;
+    if (const QString file = path.isEmpty() ? QString() : fxkit::ResolvePathIgnoringCase(path);
+        !file.isEmpty())
+        picture.load(file);
+    picture.setDevicePixelRatio(pixelRatio_);
+    image->SetStoredPicture(picture);
+}
+
+void Main::SetSetting(ControlId control, ImageSetting setting, int value) {
+    if (fxkit::ImageControl* image = Image(control))
+        SetterFor(setting)(*image, value);
+}
+
+int Main::WidthTwips(ControlId control) const {
+    const QWidget* widget = Control(control);
+    return widget ? qRound(ToLayout(widget->width())) * twipsPerPixel_ : 0;
+}
+
+int Main::TwipsPerPixel() const {
+    return twipsPerPixel_;
+}
+
+void Main::SetWindowPicture(const QString& path) {
+    const QString file = path.isEmpty() ? QString() : fxkit::ResolvePathIgnoringCase(path);
+    QImage picture;
+    if (!file.isEmpty())
+        picture.load(file);
+    if (picture.isNull()) {
+        // Without its file a screen shows the plain paper rather than the previous screen's picture.
+        windowPicture_ = PaperTexture(pixelRatio_);
+    } else {
+        picture.setDevicePixelRatio(pixelRatio_);
+        windowPicture_ = std::move(picture);
+    }
+    update();
+}
+
+void Main::SetBusyCursor(bool busy) {
+    if (busy)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
+}
+
+bool Main::IsActiveWindow() const {
+    return QApplication::activeWindow() == this;
+}
+
+void Main::ShowVersionBox(const QString& text) {
+    QMessageBox box(QMessageBox::Information, QString::fromLatin1(kCaption), text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+void Main::CloseWindow() {
+    close();
+}
+
+bool Main::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        engine_->Activated();
+        break;
+    case QEvent::WindowDeactivate:
+        engine_->FocusLost();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void Main::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    painter.drawImage(QPointF(0, 0), windowPicture_);
+}
+
+void Main::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        engine_->Stage_Click();
+    event->accept();
+}
+
+void Main::keyPressEvent(QKeyEvent* event) {
+    // Control letters arrive as their character codes 1-26 (Ctrl+R is 18), as the tour expects.
+    int charCode = 0;
+    const int key = event->key();
+    if ((event->modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+        charCode = key - Qt::Key_A + 1;
+    else if (!event->text().isEmpty())
+        charCode = event->text().front().unicode();
+    if (charCode != 0)
+        engine_->KeyPress(charCode);
+    event->accept();
+}
+
+void Main::closeEvent(QCloseEvent* event) {
+    engine_->Closing();
+    event->accept();
+}
+
+} // namespace tour

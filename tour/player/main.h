@@ -1,0 +1,93 @@
+#pragma once
+// The tour window `Main`: every control of the fixed layout, created once from the layout table,
+// the window's own background picture, and the bridge between the controls' events and the
+// engine. The window decides nothing about the tour; it only shows what the engine sets.
+
+#include "fxsoundbackend.h"
+#include "systemclock.h"
+#include "timerbank.h"
+#include "tourcontrols.h"
+#include "tourengine.h"
+
+#include <QImage>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <utility>
+
+namespace fxkit {
+class ImageControl;
+class LabelControl;
+} // namespace fxkit
+
+namespace tour {
+
+struct TourContent;
+
+class Main : public QWidget, public TourControls {
+    Q_OBJECT
+public:
+    static constexpr const char* kCaption = "Zenfold Overview";
+
+    // layout640 chooses the layout (see ChooseLayout640); the window is sized for it.
+    Main(const TourContent& content, bool layout640, QWidget* parent = nullptr);
+    ~Main() override;
+
+    TourEngine& engine() { return *engine_; }
+    TimerBank& timers() { return *timers_; }
+    bool layout640() const { return layout640_; }
+
+    // left = (screen width - window width) / 2, top likewise.
+    void CentreOnScreen();
+    // The start-up, once the window is on screen: first picture, profile, opening on Timer11.
+    void Start(const QString& programDir);
+
+    // Layout pixels (the pixels that the scripts and the engine speak of) of a control's geometry.
+    QRect LayoutGeometry(ControlId control) const;
+    QWidget* Control(ControlId control) const;
+    const QImage& windowPicture() const { return windowPicture_; }
+
+    // TourControls
+    void SetVisible(ControlId control, bool visible) override;
+    bool IsVisible(ControlId control) const override;
+    void Move(ControlId control, std::optional<double> left, std::optional<double> top) override;
+    void Resize(ControlId control, int width, int height) override;
+    void SetPicture(ControlId control, const QString& path) override;
+    void SetSetting(ControlId control, ImageSetting setting, int value) override;
+    int WidthTwips(ControlId control) const override;
+    int TwipsPerPixel() const override;
+    void SetWindowPicture(const QString& path) override;
+    void SetBusyCursor(bool busy) override;
+    bool IsActiveWindow() const override;
+    void ShowVersionBox(const QString& text) override;
+    void CloseWindow() override;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    using Key = std::pair<ControlName, int>;
+    void BuildControls();
+    void ConnectControl(ControlId id, QWidget* widget);
+    fxkit::ImageControl* Image(ControlId control) const;
+    // Layout pixels to the widget's own (device-independent) pixels and back.
+    double ToLogical(double pixels) const { return pixels / pixelRatio_; }
+    double ToLayout(double logical) const { return logical * pixelRatio_; }
+    QImage StoredPictureFor(int which) const;
+
+    bool layout640_ = true;
+    int twipsPerPixel_ = 15;
+    qreal pixelRatio_ = 1.0; // device pixels per widget pixel; layout pixels are device pixels
+    QImage windowPicture_;
+    std::map<Key, QWidget*> controls_; // children of this window
+    std::unique_ptr<SystemClock> clock_;
+    std::unique_ptr<FxSoundBackend> sound_;
+    TimerBank* timers_ = nullptr; // child of this window
+    std::unique_ptr<TourEngine> engine_;
+};
+
+} // namespace tour

@@ -1,0 +1,220 @@
+#include "main.h"
+
+#include "content/tourcontent.h"
+#include "fakecontrols.h"
+#include "imagecontrol.h"
+#include "labelcontrol.h"
+#include "recordingsound.h"
+#include "singleinstance.h"
+#include "storedpictures.h"
+#include "systemclock.h"
+#include "timerbank.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace tour {
+namespace {
+
+ControlId Id(ControlName name, int index = 0) {
+    return {name, index};
+}
+
+struct Placement {
+    const char* name;
+    ControlId id;
+    QRect pixels640;
+    QRect pixels800;
+};
+
+// Design rectangles at 15 and at 12 twips a pixel.
+const Placement kPlacements[] = {
+    {"TheStage", Id(ControlName::TheStage), {149, 52, 466, 318}, {186, 65, 583, 398}},
+    {"GSBut", Id(ControlName::HotSpot, 1), {17, 169, 281, 49}, {21, 211, 351, 61}},
+    {"PROBut", Id(ControlName::HotSpot, 3), {323, 320, 294, 55}, {404, 400, 368, 69}},
+    {"TaxBut", Id(ControlName::HotSpot, 10), {321, 273, 289, 49}, {401, 341, 361, 61}},
+    {"Button1", Id(ControlName::Button, 1), {9, 52, 131, 48}, {11, 65, 164, 60}},
+    {"Button6", Id(ControlName::Button, 6), {9, 288, 131, 48}, {11, 360, 164, 60}},
+    {"TopicArea", Id(ControlName::TopicArea), {221, 13, 279, 33}, {276, 16, 349, 41}},
+    {"Background", Id(ControlName::Background), {544, 24, 25, 18}, {680, 30, 31, 23}},
+    // Stored pictures keep their own size.
+    {"BigQuit", Id(ControlName::BigQuit), {532, 9, 80, 93}, {665, 11, 80, 93}},
+    {"MainBut", Id(ControlName::MainBut), {392, 408, 150, 33}, {490, 510, 150, 33}},
+    {"QuitBut", Id(ControlName::QuitBut, 0), {80, 408, 185, 33}, {100, 510, 185, 33}},
+};
+
+class Window : public testing::Test {
+protected:
+    TourContent content;
+};
+
+TEST_F(Window, BothLayoutsPlaceEveryControlFromItsDesignRectangle) {
+    for (const bool layout640 : {true, false}) {
+        Main window(content, layout640);
+        EXPECT_EQ(window.size(), layout640 ? QSize(630, 449) : QSize(788, 561));
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Zenfold Overview"));
+        for (const Placement& row : kPlacements)
+            EXPECT_EQ(window.LayoutGeometry(row.id), layout640 ? row.pixels640 : row.pixels800)
+                << row.name << (layout640 ? " 640" : " 800");
+    }
+}
+
+TEST_F(Window, EveryControlButBackgroundStartsHiddenAndTheGreenOnesShowThrough) {
+    Main window(content, true);
+    int hidden = 0;
+    for (QWidget* child : window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        hidden += child->isHidden() ? 1 : 0;
+    EXPECT_EQ(hidden, 12 + 1 + 12 + 1 + 10 + 1 + 1 + 1 + 6); // all but Background
+    EXPECT_FALSE(window.Control(Id(ControlName::Background))->isHidden());
+    const auto green = [&](ControlId id) {
+        return qobject_cast<fxkit::ImageControl*>(window.Control(id))->transparentGreen();
+    };
+    EXPECT_TRUE(green(Id(ControlName::BitmapPlayer, 11)));
+    EXPECT_TRUE(green(Id(ControlName::TheStage)));
+    EXPECT_TRUE(green(Id(ControlName::TopicArea)));
+    EXPECT_TRUE(green(Id(ControlName::MainBut)));
+    EXPECT_TRUE(green(Id(ControlName::QuitBut, 0)));
+    EXPECT_FALSE(green(Id(ControlName::Background)));
+    EXPECT_FALSE(green(Id(ControlName::Button, 1)));
+    EXPECT_EQ(window.Control(Id(ControlName::BitmapPlayer, 12)), nullptr); // no such player
+    EXPECT_EQ(window.Control(Id(ControlName::QuitBut, 1)), nullptr);
+}
+
+TEST_F(Window, TheStoredPicturesHaveTheirSizesAndTheButtonsSitOnPureGreen) {
+    EXPECT_EQ(PaperTexture().size(), QSize(630, 450));
+    EXPECT_EQ(BigQuitPicture().size(), QSize(80, 93));
+    const QRgb green = qRgb(0, 255, 0);
+    for (const QImage& button : {MainButPicture(), QuitButPicture()}) {
+        EXPECT_EQ(button.pixel(0, 0), green);
+        EXPECT_EQ(button.pixel(button.width() - 1, button.height() - 1), green);
+        EXPECT_NE(button.pixel(button.width() / 2, button.height() / 2), green);
+        // No half-green fringe: every pixel is pure green or clearly not green.
+        int fringe = 0;
+        for (int y = 0; y < button.height(); ++y)
+            for (int x = 0; x < button.width(); ++x) {
+                const QColor c = button.pixelColor(x, y);
+                fringe += c.rgb() != green && c.green() > 200 && c.red() < 60 && c.blue() < 60 ? 1 : 0;
+            }
+        EXPECT_EQ(fringe, 0);
+    }
+    EXPECT_EQ(MainButPicture().size(), QSize(150, 33));
+    EXPECT_EQ(QuitButPicture(2.0).deviceIndependentSize().toSize(), QSize(185, 33));
+    EXPECT_FALSE(ProgramIcon().pixmap(32, 32).isNull());
+}
+
+TEST_F(Window, TheMainMenuButtonShowsTheWindowPictureThroughItsGreen) {
+    Main window(content, true);
+    window.show();
+    window.SetVisible(Id(ControlName::MainBut), true);
+    const QImage shot = window.grab().toImage();
+    const QRect button = window.LayoutGeometry(Id(ControlName::MainBut));
+    const QImage paper = PaperTexture().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shot.pixel(button.topLeft()), paper.pixel(button.topLeft()));
+    EXPECT_NE(shot.pixel(button.center()), paper.pixel(button.center()));
+}
+
+TEST_F(Window, MissingPicturesAndSoundsLeaveTheTourRunning) {
+    QTemporaryDir empty;
+    Main window(content, true);
+    window.Start(empty.path());
+    EXPECT_TRUE(window.timers().IsOn(11));
+    window.SetPicture(Id(ControlName::BitmapPlayer, 0), empty.path() + QStringLiteral("\\nothing.png"));
+    EXPECT_FALSE(
+        qobject_cast<fxkit::ImageControl*>(window.Control(Id(ControlName::BitmapPlayer, 0)))->hasPicture());
+    window.SetWindowPicture(empty.path() + QStringLiteral("\\generic\\main640.bmp"));
+    EXPECT_EQ(window.windowPicture().size(), QSize(630, 450)); // the paper again
+    window.engine().KillTimers();
+}
+
+TEST_F(Window, CtrlROpensTheVersionBox) {
+    Main window(content, true);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QString text;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(text, QStringLiteral("Rovex rev. 1.0.1 (11/21)"));
+}
+
+TEST_F(Window, AHotSpotClickStartsTheGroupWhenTheBackgroundRevealEnds) {
+    Main window(content, true);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    window.engine().BuildMain();
+    QWidget* purchases = window.Control(Id(ControlName::HotSpot, 7));
+    QTest::mouseClick(purchases, Qt::LeftButton);
+    EXPECT_EQ(window.engine().state().TopicNo, 7);
+    EXPECT_TRUE(purchases->isHidden());
+    EXPECT_EQ(window.cursor().shape(), Qt::WaitCursor);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!window.timers().IsOn(7) && elapsed.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(window.timers().IsOn(7));
+    EXPECT_FALSE(window.Control(Id(ControlName::MainBut))->isHidden());
+    QTest::mouseClick(window.Control(Id(ControlName::MainBut)), Qt::LeftButton);
+    EXPECT_EQ(window.engine().state().TopicNo, 0);
+    EXPECT_FALSE(window.timers().IsOn(7));
+    EXPECT_FALSE(purchases->isHidden());
+    QTest::mouseClick(window.Control(Id(ControlName::BigQuit)), Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(window.engine().closed());
+}
+
+TEST(SingleInstance, ASecondCopyIsRefusedUntilTheFirstEnds) {
+    QTemporaryDir dir;
+    {
+        const SingleInstance first(QStringLiteral("rovex"), dir.path());
+        EXPECT_TRUE(first.IsFirst());
+        const SingleInstance second(QStringLiteral("rovex"), dir.path());
+        EXPECT_FALSE(second.IsFirst());
+    }
+    const SingleInstance again(QStringLiteral("rovex"), dir.path());
+    EXPECT_TRUE(again.IsFirst());
+}
+
+// ---- the real clock and event loop ---------------------------------------------------------------
+
+class RealClock : public testing::Test {
+protected:
+    FakeControls controls;
+    RecordingSound sound;
+    SystemClock clock;
+    TimerBank timers{0};
+    TourContent content;
+    TourEngine engine{controls, sound, clock, timers, content};
+};
+
+TEST_F(RealClock, AWaitEndsWhenTheWallClockReachesItsTarget) {
+    engine.StartTopics(QStringLiteral("\\Topic25\\T25.wav"));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    engine.Wait_till(0.25f);
+    EXPECT_GE(elapsed.elapsed(), 240); // the clock reads milliseconds
+    EXPECT_GE(SecondsAfter(engine.state().NarrationStart, clock.Now()), 0.25);
+    EXPECT_LE(controls.activeChecks, 10); // woken at its deadline, not spinning
+}
+
+TEST_F(RealClock, AClickDuringARealWaitEndsItEarly) {
+    engine.StartTopics(QStringLiteral("\\Topic25\\T25.wav"));
+    QTimer::singleShot(50, [&] { engine.Stage_Click(); });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    engine.Wait_till(30);
+    EXPECT_LT(elapsed.elapsed(), 20000);
+    EXPECT_TRUE(engine.state().AbortFlag);
+}
+
+} // namespace
+} // namespace tour

@@ -1,0 +1,192 @@
+// Benchmarks of the tour's timing: how late pictures appear after their cues on the real clock,
+// what a wait costs in processor time against an idle event loop, and the frame rate of a reveal
+// of a full-stage picture.
+#include "content/tourcontent.h"
+#include "fakecontrols.h"
+#include "imagecontrol.h"
+#include "recordingsound.h"
+#include "stepplayer.h"
+#include "systemclock.h"
+#include "timerbank.h"
+#include "tourengine.h"
+#include "transition.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPainter>
+#include <QTimer>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <ctime>
+#include <vector>
+
+namespace tour {
+namespace {
+
+double ProcessCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+}
+
+struct Rig {
+    FakeControls controls;
+    RecordingSound sound;
+    SystemClock clock;
+    TimerBank timers{0};
+    TourContent content;
+    TourEngine engine{controls, sound, clock, timers, content};
+};
+
+// A step of 24 cues, 60 ms apart: each places a picture, reveals it, waits for the next cue.
+StatementList CueStep(int cues, float spacing) {
+    StatementList list;
+    Statement start;
+    start.kind = StatementKind::StartTopics;
+    start.wavFile = QStringLiteral("\\Topic25\\T25.wav");
+    list.push_back(start);
+    for (int i = 0; i < cues; ++i) {
+        Statement wait;
+        wait.kind = StatementKind::Wait_till;
+        wait.destTime = spacing * (i + 1);
+        list.push_back(wait);
+        Statement show;
+        show.kind = StatementKind::ShowBitmap;
+        show.ctrlNo = i % 11;
+        show.x = 150 + i * 10;
+        show.y = 60 + i * 5;
+        show.pic = QStringLiteral("\\Topic25\\T25s1p01.png");
+        list.push_back(show);
+        Statement reveal;
+        reveal.kind = StatementKind::RevealPlayer;
+        reveal.ctrlNo = show.ctrlNo;
+        list.push_back(reveal);
+        if (show.ctrlNo == 10) {
+            Statement clear;
+            clear.kind = StatementKind::Clearstage;
+            list.push_back(clear);
+        }
+    }
+    return list;
+}
+
+void BM_PictureLatenessAfterCue(benchmark::State& state) {
+    constexpr int kCues = 24;
+    constexpr float kSpacing = 0.06f;
+    const StatementList step = CueStep(kCues, kSpacing);
+    std::vector<double> lateness;
+    for (auto _ : state) {
+        Rig rig;
+        QElapsedTimer sinceStart;
+        int cue = 0;
+        rig.controls.onReveal = [&](ControlId id) {
+            if (id.name != ControlName::BitmapPlayer)
+                return;
+            ++cue;
+            lateness.push_back(sinceStart.nsecsElapsed() / 1e6 - cue * kSpacing * 1000.0);
+        };
+        // The narration clock starts on a millisecond of the wall clock, as StartTopics reads it.
+        const double startMs = rig.clock.Now();
+        while (rig.clock.Now() == startMs) {
+        }
+        sinceStart.start();
+        StepPlayer(rig.engine).Play(step);
+    }
+    std::sort(lateness.begin(), lateness.end());
+    state.counters["cues"] = static_cast<double>(lateness.size());
+    state.counters["median_late_ms"] = lateness[lateness.size() / 2];
+    state.counters["worst_late_ms"] = lateness.back();
+}
+BENCHMARK(BM_PictureLatenessAfterCue)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Processor time per second of waiting: the engine's wait, an idle event loop (the baseline) and
+// a wait that polls without sleeping, each for the same span of wall time.
+void BM_WaitCpuAgainstIdleLoop(benchmark::State& state) {
+    constexpr int kSpanMs = 500;
+    double idle = 0, wait = 0, poll = 0;
+    for (auto _ : state) {
+        double before = ProcessCpuMs();
+        QEventLoop loop;
+        QTimer::singleShot(kSpanMs, &loop, &QEventLoop::quit);
+        loop.exec();
+        idle += ProcessCpuMs() - before;
+
+        Rig rig;
+        rig.engine.StartTopics(QStringLiteral("\\Topic25\\T25.wav"));
+        before = ProcessCpuMs();
+        rig.engine.Wait_till(kSpanMs / 1000.0f);
+        wait += ProcessCpuMs() - before;
+
+        before = ProcessCpuMs();
+        QElapsedTimer span;
+        span.start();
+        while (span.elapsed() < kSpanMs)
+            QCoreApplication::processEvents();
+        poll += ProcessCpuMs() - before;
+    }
+    const double seconds = state.iterations() * kSpanMs / 1000.0;
+    state.counters["idle_cpu_ms_per_s"] = idle / seconds;
+    state.counters["wait_cpu_ms_per_s"] = wait / seconds;
+    state.counters["polling_cpu_ms_per_s"] = poll / seconds;
+    state.counters["wait_vs_idle"] = idle > 0 ? wait / idle : 0;
+    state.counters["polling_vs_wait"] = wait > 0 ? poll / wait : 0;
+}
+BENCHMARK(BM_WaitCpuAgainstIdleLoop)->Iterations(4)->Unit(benchmark::kMillisecond);
+
+// A reveal of a 630 x 450 picture on a shown window: frames drawn per second, against the
+// control's own frame interval.
+void BM_RevealFrameRate630x450(benchmark::State& state) {
+    QWidget window;
+    window.resize(640, 460);
+    window.show();
+    auto* control = new fxkit::ImageControl(&window);
+    QImage picture(630, 450, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    painter.fillRect(picture.rect(), QColor(233, 222, 193));
+    for (int i = 0; i < 40; ++i)
+        painter.fillRect(QRect(i * 15, (i * 37) % 400, 60, 40), QColor::fromHsv(i * 9, 180, 200));
+    painter.end();
+    control->SetStoredPicture(picture);
+    control->hide();
+    int frames = 0;
+    double seconds = 0;
+    struct Counter : QObject {
+        int* frames;
+        explicit Counter(int* f)
+            : frames(f) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint)
+                ++*frames;
+            return false;
+        }
+    } counter(&frames);
+    control->installEventFilter(&counter);
+    for (auto _ : state) {
+        control->hide();
+        control->SetTransitionStyle(36);
+        control->SetTransitionA(20);
+        control->SetTransitionB(5);
+        QElapsedTimer reveal;
+        reveal.start();
+        control->setVisible(true);
+        seconds += reveal.nsecsElapsed() / 1e9;
+    }
+    const double fps = seconds > 0 ? frames / seconds : 0;
+    state.counters["frames_per_reveal"] = static_cast<double>(frames) / state.iterations();
+    state.counters["reveal_ms"] = seconds * 1000.0 / state.iterations();
+    state.counters["fps"] = fps;
+    state.counters["fps_vs_nominal"] = fps * fxkit::Transition::kFrameIntervalMs / 1000.0;
+}
+BENCHMARK(BM_RevealFrameRate630x450)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace tour
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
