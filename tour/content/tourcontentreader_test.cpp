@@ -528,5 +528,26 @@ TEST(TourContentReader, CompiledInContentIsReadable) {
     EXPECT_EQ(result.content->groups[7].file, QStringLiteral(":/tour/content/group07.tour"));
 }
 
+// Cutting a real content file short at any line gives either valid content or an error on one of
+// the lines that remain; the reader never trips over a half-written file.
+TEST(TourContentReader, TruncatedFilesGiveAnErrorOnALineThatExists) {
+    const QStringList names = QDir(QStringLiteral(":/tour/content")).entryList({QStringLiteral("*.tour")});
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        QFile file(QStringLiteral(":/tour/content/") + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        for (qsizetype n = 0; n <= lines.size(); ++n) {
+            TourContentReader reader;
+            const std::optional<ContentError> error =
+                reader.ReadFile(name, lines.first(n).join(QLatin1Char('\n')));
+            if (error) {
+                EXPECT_GE(error->line, 1) << name.toStdString() << " cut at " << n;
+                EXPECT_LE(error->line, std::max<qsizetype>(n, 1)) << error->toString().toStdString();
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace tour
