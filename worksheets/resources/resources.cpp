@@ -1,0 +1,51 @@
+#include "resources.h"
+
+#include "resourceids.h"
+#include "strings.h"
+#include "templates.h"
+
+#include "appframe/dialogtemplate.h"
+#include "appframe/iconregistry.h"
+#include "appframe/stringtable.h"
+
+#include <QIcon>
+
+// The icons are compiled into the library; a static library needs its resources pulled in by name.
+static void InitIconResources() {
+    Q_INIT_RESOURCE(resources);
+}
+
+namespace resources {
+
+namespace {
+
+struct IconResource {
+    int id;
+    const char* path;
+};
+
+constexpr IconResource Icons[] = {
+    {icons::Program, ":/worksheets/icons/program.svg"},
+    {icons::Growth, ":/worksheets/icons/growth.svg"},
+};
+
+using TemplateMaker = appframe::DialogTemplate (*)();
+
+constexpr TemplateMaker Templates[] = {
+    AboutTemplate,
+    GrowthTemplate,
+    UnknownWorksheetTemplate,
+};
+
+} // namespace
+
+void InstallResources() {
+    InitIconResources();
+    for (TemplateMaker make : Templates)
+        appframe::RegisterTemplate(make());
+    appframe::InstallStrings(StringTable());
+    for (const IconResource& icon : Icons)
+        appframe::RegisterIcon(icon.id, QIcon(QString::fromLatin1(icon.path)));
+}
+
+} // namespace resources

@@ -1,0 +1,106 @@
+// Consistency of the worksheet program's resources: what the templates refer to exists, every
+// help text chain ends, and the icons draw.
+#include "resources.h"
+
+#include "resourceids.h"
+#include "templates.h"
+
+#include "appframe/dialogtemplate.h"
+#include "appframe/iconregistry.h"
+#include "appframe/stringtable.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace resources {
+namespace {
+
+class ResourcesTest : public testing::Test {
+protected:
+    void SetUp() override { InstallResources(); }
+};
+
+const int TemplateIds[] = {templates::About, templates::Growth, templates::UnknownWorksheet};
+
+TEST_F(ResourcesTest, EveryTemplateIsRegisteredWithUniqueControlIds) {
+    for (int id : TemplateIds) {
+        const appframe::DialogTemplate* dialog = appframe::FindTemplate(id);
+        ASSERT_NE(dialog, nullptr) << id;
+        std::set<int> seen;
+        for (const auto& control : dialog->controls) {
+            if (control.id != -1) {
+                EXPECT_TRUE(seen.insert(control.id).second)
+                    << "template " << id << " repeats id " << control.id;
+            }
+        }
+    }
+}
+
+TEST_F(ResourcesTest, IconsNamedByTemplatesAreRegisteredAndDraw) {
+    for (int id : TemplateIds) {
+        for (const auto& control : appframe::FindTemplate(id)->controls) {
+            if ((control.style & 0xF) != appframe::style::StaticIcon || control.className != "static")
+                continue;
+            const int iconId = control.text.mid(1).toInt();
+            ASSERT_TRUE(appframe::HasIcon(iconId)) << "icon " << iconId << " of template " << id;
+            // Drawn at a high-DPI size, the vector icon still fills its square with colour.
+            QImage image(64, 64, QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            appframe::LoadIcon(iconId).paint(&painter, image.rect());
+            painter.end();
+            int opaque = 0;
+            for (int y = 0; y < 64; ++y)
+                for (int x = 0; x < 64; ++x)
+                    opaque += qAlpha(image.pixel(x, y)) > 0;
+            EXPECT_GT(opaque, 64 * 64 / 5) << "icon " << iconId << " draws almost nothing";
+        }
+    }
+}
+
+TEST_F(ResourcesTest, GrowthBevelsEachFrameTheFieldUnderTheirCentre) {
+    const appframe::DialogTemplate* growth = appframe::FindTemplate(templates::Growth);
+    ASSERT_NE(growth, nullptr);
+    std::set<int> framed;
+    for (const auto& bevel : growth->controls) {
+        if (bevel.className != "Bevel")
+            continue;
+        const QRect r = bevel.rect;
+        const QPoint centre((r.x() + r.x() + r.width()) / 2, (r.y() + r.y() + r.height()) / 2);
+        int field = 0;
+        for (const auto& control : growth->controls)
+            if (control.className == "edit" && control.rect.contains(centre)) {
+                field = control.id;
+                break;
+            }
+        EXPECT_NE(field, 0) << "Bevel " << bevel.id << " lies over no field";
+        framed.insert(field);
+    }
+    EXPECT_EQ(framed, (std::set<int>{1000, 1001, 1002, 1003, 1004, 1005, 1006}));
+}
+
+TEST_F(ResourcesTest, GrowthTabStopsAreTheEntryFieldsThenPrintAndDone) {
+    std::vector<int> tabStops;
+    for (const auto& control : appframe::FindTemplate(templates::Growth)->controls)
+        if (control.style & appframe::style::TabStop)
+            tabStops.push_back(control.id);
+    EXPECT_EQ(tabStops, (std::vector<int>{1000, 1002, 1001, 1024, 1012}));
+}
+
+TEST_F(ResourcesTest, HelpTextChainsEndWithinTheTable) {
+    for (int first : {strings::HelpOwnersEquity, strings::HelpAnnualSales, strings::HelpNetIncome}) {
+        int id = first;
+        while (appframe::LoadString(id).endsWith(u'\\'))
+            ++id;
+        EXPECT_FALSE(appframe::LoadString(id).isEmpty())
+            << "chain from " << first << " runs into a gap at " << id;
+    }
+    EXPECT_TRUE(
+        appframe::LoadString(strings::HelpOwnersEquity + 3).endsWith(QStringLiteral("as of 12/31/95.)")));
+}
+
+} // namespace
+} // namespace resources

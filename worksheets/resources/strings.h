@@ -1,0 +1,11 @@
+#pragma once
+// The entries of the worksheet program's string table, by number.
+
+#include <QString>
+#include <map>
+
+namespace resources {
+
+std::map<int, QString> StringTable();
+
+} // namespace resources

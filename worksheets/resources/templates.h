@@ -1,0 +1,12 @@
+#pragma once
+// The worksheet program's dialog templates, one table per template, in dialog units.
+
+#include "appframe/dialogtemplate.h"
+
+namespace resources {
+
+appframe::DialogTemplate AboutTemplate();
+appframe::DialogTemplate GrowthTemplate();
+appframe::DialogTemplate UnknownWorksheetTemplate();
+
+} // namespace resources
