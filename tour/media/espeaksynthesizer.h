@@ -1,0 +1,24 @@
+#pragma once
+// The narration voice: espeak-ng's library in synchronous mode, its samples collected through the
+// synthesis callback. The library keeps global state and is not thread-safe, so a process holds at
+// most one of these and uses it from one thread.
+
+#include "speechsynthesizer.h"
+
+namespace tour::media {
+
+class EspeakSynthesizer final : public SpeechSynthesizer {
+public:
+    // Nothing when the library cannot load its voice data.
+    static std::unique_ptr<EspeakSynthesizer> Create(QString* error);
+    ~EspeakSynthesizer() override;
+
+    std::vector<std::int16_t> Speak(const QString& sentence, int wordsPerMinute) override;
+    QString Description() const override;
+
+private:
+    EspeakSynthesizer() = default;
+    QString version_;
+};
+
+} // namespace tour::media

@@ -1,0 +1,216 @@
+// The media check: the data tree that the build generated beside the player, against everything
+// the content and the catalogue name.
+
+#include "cuetimeline.h"
+#include "greencheck.h"
+#include "mediapalette.h"
+#include "screenlayout.h"
+#include "wavfile.h"
+
+#include <content/catalogue.h>
+#include <content/tourcontent.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QHash>
+#include <QImage>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace tour::media {
+namespace {
+
+enum class Use { Keyed, Title, Opaque, Sound };
+
+QString Str(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QString Key(QString path) {
+    path = path.toLower().replace(u'\\', u'/');
+    while (path.startsWith(u'/'))
+        path.remove(0, 1);
+    return path;
+}
+
+class MediaData : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ContentResult result = ReadTourContent(QStringLiteral(TOUR_CONTENT_DIR));
+        ASSERT_TRUE(result.ok()) << result.error->toString().toStdString();
+        content_ = new TourContent(std::move(*result.content));
+        files_ = new QHash<QString, QString>;
+        const QDir root(QStringLiteral(TOUR_DATA_DIR));
+        QDirIterator it(root.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString relative = root.relativeFilePath(it.next());
+            if (relative.contains(u'/')) // the data folders; the programs themselves lie at the top
+                files_->insert(Key(relative), it.filePath());
+        }
+        named_ = new QHash<QString, Use>;
+        NameAll();
+    }
+    static void TearDownTestSuite() {
+        delete content_;
+        delete files_;
+        delete named_;
+    }
+
+    static void Name(const QString& path, Use use) { named_->insert(Key(path), use); }
+
+    static void NameAll() {
+        for (const Background& background : kBackgrounds) {
+            Name(Str(background.picture640), Use::Opaque);
+            Name(Str(background.picture800), Use::Opaque);
+        }
+        Name(Str(kSmallBackground), Use::Opaque);
+        Name(Str(kClickSound), Use::Sound);
+        Name(Str(kSplash.picture), Use::Keyed);
+        Name(Str(kOpeningNarration), Use::Sound);
+        for (const OpeningRow& row : kOpeningSequence)
+            if (row.action == OpeningAction::Show)
+                Name(Str(row.picture), Use::Keyed);
+        for (const MenuGroup& group : kMenuGroups) {
+            Name(Str(group.titlePicture), Use::Title);
+            Name(Str(group.stagePicture), Use::Keyed);
+            Name(Str(group.introNarration), Use::Sound);
+        }
+        for (const SubTopicButton& button : kSubTopicButtons) {
+            Name(Str(button.pressedPicture), Use::Opaque);
+            Name(Str(button.releasedPicture), Use::Opaque);
+            Name(Str(button.narration), Use::Sound);
+        }
+        auto walk = [](const StatementList& statements) {
+            for (const Statement& s : statements) {
+                if (!s.pic.isEmpty())
+                    Name(s.pic, s.kind == StatementKind::RestoreButton ? Use::Opaque : Use::Keyed);
+                if (!s.wavFile.isEmpty())
+                    Name(s.wavFile, Use::Sound);
+                for (const QString& pic : s.buttonPics)
+                    Name(pic, Use::Opaque);
+            }
+        };
+        for (const GroupScript& group : content_->groups)
+            for (const auto& [seeTime, statements] : group.steps)
+                walk(statements);
+        for (const auto& [topic, statements] : content_->sharedTopics)
+            walk(statements);
+    }
+
+    static QImage Load(const QString& key) { return QImage(files_->value(key)); }
+
+    static TourContent* content_;
+    static QHash<QString, QString>* files_; // lower-case relative path -> file
+    static QHash<QString, Use>* named_;
+};
+
+TourContent* MediaData::content_ = nullptr;
+QHash<QString, QString>* MediaData::files_ = nullptr;
+QHash<QString, Use>* MediaData::named_ = nullptr;
+
+TEST_F(MediaData, EveryNamedFileExistsWhateverItsCase) {
+    ASSERT_GT(named_->size(), 400);
+    QStringList missing;
+    for (auto it = named_->constBegin(); it != named_->constEnd(); ++it)
+        if (!files_->contains(it.key()))
+            missing << it.key();
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(u'\n').toStdString();
+}
+
+TEST_F(MediaData, NamedFilesAreWrittenAsTheyAreSpelt) {
+    // Upper-case S and P in one topic, lower case in another: both spellings are on disk as named.
+    EXPECT_TRUE(QFile::exists(QStringLiteral(TOUR_DATA_DIR "/Topic13/T13S1P01.png")));
+    EXPECT_TRUE(QFile::exists(QStringLiteral(TOUR_DATA_DIR "/Topic25/T25s1p01.png")));
+    EXPECT_TRUE(QFile::exists(QStringLiteral(TOUR_DATA_DIR "/Topic25/e&p_up.png")));
+}
+
+TEST_F(MediaData, EveryGeneratedFileIsNamedBySomething) {
+    QStringList unnamed;
+    for (auto it = files_->constBegin(); it != files_->constEnd(); ++it)
+        if (!named_->contains(it.key()))
+            unnamed << it.key();
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u'\n').toStdString();
+}
+
+TEST_F(MediaData, EveryNarrationOutlastsItsLastCue) {
+    std::vector<NarrationCues> all = CollectNarrationCues(*content_);
+    all.push_back(OpeningNarrationCues());
+    ASSERT_GT(all.size(), 40u);
+    for (const NarrationCues& cues : all) {
+        SCOPED_TRACE(cues.wavFile.toStdString());
+        const std::optional<WavInfo> info = ReadWavInfo(files_->value(Key(cues.wavFile)));
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(info->sampleRate, kNarrationSampleRate);
+        EXPECT_EQ(info->channels, 1);
+        EXPECT_EQ(info->bitsPerSample, 16);
+        EXPECT_GE(info->Seconds(), cues.lastCue + 1.0);
+    }
+}
+
+TEST_F(MediaData, PicturesLoadAndKeepTheGreenRules) {
+    int pictures = 0;
+    for (auto it = named_->constBegin(); it != named_->constEnd(); ++it) {
+        if (it.value() == Use::Sound || !files_->contains(it.key()))
+            continue;
+        SCOPED_TRACE(it.key().toStdString());
+        const QImage image = Load(it.key());
+        ASSERT_FALSE(image.isNull());
+        ++pictures;
+        if (it.value() == Use::Opaque) {
+            EXPECT_EQ(PureGreenPixels(image), 0);
+        } else if (it.value() == Use::Title) {
+            // Lettering on green: the counters of the letters are background too.
+            EXPECT_EQ(image.pixel(0, 0), kTransparentGreen);
+            EXPECT_LT(PureGreenPixels(image), image.width() * image.height());
+        } else {
+            EXPECT_EQ(EnclosedGreenPixels(image), 0);
+            EXPECT_LE(image.width(), 466);
+            EXPECT_LE(image.height(), 318);
+        }
+    }
+    EXPECT_GT(pictures, 400);
+}
+
+TEST_F(MediaData, PicturesHaveTheSizesTheirControlsExpect) {
+    for (const SubTopicButton& button : kSubTopicButtons)
+        for (const std::string_view pic : {button.pressedPicture, button.releasedPicture})
+            EXPECT_EQ(Load(Key(Str(pic))).size(), QSize(131, 48)) << pic;
+    for (const MenuGroup& group : kMenuGroups) {
+        EXPECT_EQ(Load(Key(Str(group.stagePicture))).size(), QSize(466, 318)) << group.stagePicture;
+        const QSize title = Load(Key(Str(group.titlePicture))).size();
+        EXPECT_LE(title.width(), 279) << group.titlePicture;
+        EXPECT_LE(title.height(), 33) << group.titlePicture;
+    }
+    for (const Background& background : kBackgrounds) {
+        EXPECT_EQ(Load(Key(Str(background.picture640))).size(), QSize(630, 450));
+        EXPECT_EQ(Load(Key(Str(background.picture800))).size(), QSize(788, 562));
+    }
+    EXPECT_EQ(Load(Key(Str(kSmallBackground))).size(), QSize(25, 18));
+}
+
+TEST_F(MediaData, MainMenuEntriesLieUnderTheirHotSpots) {
+    const QRgb card = MediaPalette::Card().rgb();
+    const struct {
+        const char* picture;
+        const ScreenLayout& layout;
+    } menus[] = {{"generic/main640.bmp", ScreenLayout::Layout640()},
+                 {"generic/main800.bmp", ScreenLayout::Layout800()}};
+    for (const auto& menu : menus) {
+        const QImage image = Load(QString::fromLatin1(menu.picture));
+        ASSERT_FALSE(image.isNull());
+        for (const HotSpot& spot : kHotSpots) {
+            SCOPED_TRACE(QStringLiteral("%1 group %2")
+                             .arg(QString::fromLatin1(menu.picture))
+                             .arg(spot.TopicNo)
+                             .toStdString());
+            const QRect area = menu.layout.FromTwips(spot.twips);
+            // The entry's face fills the hot spot: plain card near its right end, paper just outside.
+            EXPECT_EQ(image.pixel(area.right() - int(10 * menu.layout.scale), area.center().y()), card);
+            EXPECT_NE(image.pixel(area.left() - 2, area.center().y()), card);
+            EXPECT_NE(image.pixel(area.right() + 2, area.center().y()), card);
+        }
+    }
+}
+
+} // namespace
+} // namespace tour::media

@@ -1,0 +1,227 @@
+#include "mediagenerator.h"
+
+#include "mediamanifest.h"
+#include "narrationmixer.h"
+#include "picturepainter.h"
+#include "wavfile.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QImageWriter>
+#include <QMutex>
+#include <QSaveFile>
+#include <QThreadPool>
+#include <cmath>
+#include <numbers>
+#include <thread>
+
+namespace tour::media {
+
+namespace {
+
+// Folder names are matched without regard to case, so two spellings of one folder give one folder:
+// the spelling already on disk, otherwise the first one the plan uses. Keeping the one on disk
+// keeps later runs stable when the plan's order changes.
+class FolderSpelling {
+public:
+    explicit FolderSpelling(const QString& root) {
+        for (const QString& name : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            folders_.insert(name.toLower(), name);
+    }
+
+    QString FilePath(const QString& mediaPath) {
+        const QString relative = RelativeFilePath(mediaPath);
+        const qsizetype slash = relative.lastIndexOf(u'/');
+        if (slash < 0)
+            return relative;
+        const QString folder = relative.left(slash);
+        const QString key = folder.toLower();
+        if (!folders_.contains(key))
+            folders_.insert(key, folder);
+        return folders_.value(key) + relative.mid(slash);
+    }
+
+private:
+    QHash<QString, QString> folders_; // lower case -> spelling
+};
+
+QString Fingerprint(const MediaItem& item, const QByteArray& tool, const QString& voice) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << tool << item.path << int(item.kind) << item.text << item.detail << item.variant << item.size
+        << item.menuType << item.layout800 << item.menuLabels;
+    if (item.kind == MediaKind::Narration) {
+        out << voice << item.narration.lastCue;
+        for (const SpokenLine& line : item.narration.lines)
+            out << line.cue << line.text;
+    }
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+}
+
+QByteArray EncodeImage(const QImage& image, const QString& path) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    QImageWriter writer(&buffer, format.isEmpty() ? QByteArray("png") : format);
+    if (!writer.write(image))
+        return {};
+    return bytes;
+}
+
+class Writer {
+public:
+    explicit Writer(QString folder)
+        : folder_(std::move(folder)) {}
+
+    // Writes a file atomically; an error is recorded, not thrown.
+    bool Write(const QString& relative, const QByteArray& bytes, const QString& namedBy) {
+        const QString path = QDir(folder_).filePath(relative);
+        QString error;
+        if (bytes.isEmpty()) {
+            error = QStringLiteral("nothing to write");
+        } else if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+            error = QStringLiteral("cannot create its folder");
+        } else {
+            QSaveFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+                error = file.errorString();
+        }
+        const QMutexLocker lock(&mutex_);
+        if (!error.isEmpty()) {
+            errors_ << QStringLiteral("%1 (named by %2): %3").arg(path, namedBy, error);
+            return false;
+        }
+        written_ << relative;
+        return true;
+    }
+
+    QStringList Errors() const { return errors_; }
+    QStringList Written() const { return written_; }
+
+private:
+    QString folder_;
+    QMutex mutex_;
+    QStringList errors_;
+    QStringList written_;
+};
+
+struct Job {
+    const MediaItem* item = nullptr;
+    QString relative;
+    QString fingerprint;
+};
+
+void RemoveEmptyFolders(const QString& root, const QString& relativeFile) {
+    QDir dir(QFileInfo(QDir(root).filePath(relativeFile)).absolutePath());
+    const QString top = QDir(root).absolutePath();
+    while (dir.absolutePath() != top && dir.absolutePath().startsWith(top) && dir.isEmpty()) {
+        const QString name = dir.dirName();
+        if (!dir.cdUp() || !dir.rmdir(name))
+            break;
+    }
+}
+
+} // namespace
+
+std::vector<std::int16_t> MediaGenerator::ClickSamples() {
+    const int count = kNarrationSampleRate * 45 / 1000;
+    std::vector<std::int16_t> samples(static_cast<size_t>(count));
+    unsigned noise = 12345;
+    double low = 0.0;
+    for (int i = 0; i < count; ++i) {
+        const double t = double(i) / kNarrationSampleRate;
+        noise = noise * 1103515245u + 12345u;
+        const double white = double((noise >> 9) & 0xffff) / 32768.0 - 1.0;
+        low += 0.35 * (white - low); // soften the noise into a wooden tick
+        const double tone = std::sin(2 * std::numbers::pi * 1700 * t) * std::exp(-t / 0.006);
+        const double burst = low * std::exp(-t / 0.0025);
+        const double fadeIn = std::min(1.0, i / 22.0);
+        samples[size_t(i)] =
+            std::int16_t(std::clamp((0.45 * tone + 0.55 * burst) * fadeIn, -1.0, 1.0) * 20000);
+    }
+    return samples;
+}
+
+GenerationReport MediaGenerator::Generate(const MediaPlan& plan, const GenerationOptions& options) {
+    GenerationReport report;
+    const QString folder = options.outputFolder;
+    if (!QDir().mkpath(folder)) {
+        report.errors << QStringLiteral("%1: cannot create the data folder").arg(folder);
+        return report;
+    }
+    const MediaManifest old = MediaManifest::Load(folder);
+    MediaManifest manifest;
+
+    std::unique_ptr<SpeechSynthesizer> voice = options.voiceFactory(&report.voiceNote);
+    const QString voiceName = voice->Description();
+
+    FolderSpelling spelling(folder);
+    std::vector<Job> pictures;
+    std::vector<Job> sounds;
+    for (const MediaItem& item : plan.items) {
+        Job job{&item, spelling.FilePath(item.path), Fingerprint(item, options.toolFingerprint, voiceName)};
+        manifest.Set(job.relative, job.fingerprint);
+        if (old.Fingerprint(job.relative) == job.fingerprint &&
+            QFileInfo::exists(QDir(folder).filePath(job.relative))) {
+            ++report.unchanged;
+            continue;
+        }
+        const bool sound = item.kind == MediaKind::Narration || item.kind == MediaKind::ClickSound;
+        (sound ? sounds : pictures).push_back(std::move(job));
+    }
+
+    Writer writer(folder);
+    QThreadPool pool;
+    if (options.threads > 0)
+        pool.setMaxThreadCount(options.threads);
+    for (const Job& job : pictures)
+        pool.start([&writer, job] {
+            writer.Write(job.relative, EncodeImage(PicturePainter::Paint(*job.item), job.relative),
+                         job.item->namedBy);
+        });
+
+    // Speech runs beside the pictures, on this one thread only.
+    std::thread speaker([&] {
+        NarrationMixer mixer(*voice, kNarrationSampleRate);
+        for (const Job& job : sounds) {
+            const std::vector<std::int16_t> samples = job.item->kind == MediaKind::ClickSound
+                                                          ? ClickSamples()
+                                                          : mixer.Mix(job.item->narration).samples;
+            writer.Write(job.relative, EncodeWav(samples, kNarrationSampleRate), job.item->namedBy);
+        }
+    });
+    speaker.join();
+    pool.waitForDone();
+
+    // Files of earlier runs that nothing names any more.
+    for (auto entry = old.Entries().constBegin(); entry != old.Entries().constEnd(); ++entry) {
+        if (manifest.Entries().contains(entry.key()))
+            continue;
+        QFile stale(QDir(folder).filePath(entry.key()));
+        if (stale.exists() && stale.remove())
+            ++report.removed;
+        RemoveEmptyFolders(folder, entry.key());
+    }
+
+    report.errors = writer.Errors();
+    report.writtenFiles = writer.Written();
+    report.writtenFiles.sort();
+    report.written = int(report.writtenFiles.size());
+    // Files that failed are left out of the manifest so the next run makes them again.
+    for (const Job& job : pictures)
+        if (!report.writtenFiles.contains(job.relative))
+            manifest.Set(job.relative, QString());
+    for (const Job& job : sounds)
+        if (!report.writtenFiles.contains(job.relative))
+            manifest.Set(job.relative, QString());
+    if (!(manifest == old) && !manifest.Save(folder))
+        report.errors << QStringLiteral("%1: cannot write the manifest").arg(folder);
+    return report;
+}
+
+} // namespace tour::media

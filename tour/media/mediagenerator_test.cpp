@@ -1,0 +1,169 @@
+#include "mediagenerator.h"
+
+#include "mediamanifest.h"
+#include "tonesynthesizer.h"
+#include "wavfile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace tour::media {
+namespace {
+
+MediaItem Item(const char* path, MediaKind kind, const char* text = "") {
+    MediaItem item;
+    item.path = QString::fromLatin1(path);
+    item.kind = kind;
+    item.text = QString::fromUtf8(text);
+    item.size = QSize(200, 120);
+    item.namedBy = QStringLiteral("test");
+    return item;
+}
+
+MediaPlan SmallPlan() {
+    MediaPlan plan;
+    plan.items.push_back(Item("\\Topic25\\T25s1p01.png", MediaKind::Slide, "Bills"));
+    plan.items.push_back(
+        Item("\\topic25\\i_up.png", MediaKind::ButtonReleased, "Invoices")); // folder spelt twice
+    plan.items.push_back(Item("\\generic\\small.bmp", MediaKind::SmallBackground));
+    plan.items.push_back(Item("\\generic\\clickt.wav", MediaKind::ClickSound));
+    MediaItem narration = Item("\\Topic25\\T25.wav", MediaKind::Narration);
+    narration.narration = {{{0.0f, QStringLiteral("Hello.")}, {2.0f, QStringLiteral("Bills.")}}, 3.0f};
+    plan.items.push_back(narration);
+    return plan;
+}
+
+GenerationOptions Options(const QString& folder) {
+    GenerationOptions options;
+    options.outputFolder = folder;
+    options.toolFingerprint = "test";
+    options.threads = 2;
+    options.voiceFactory = [](QString*) -> std::unique_ptr<SpeechSynthesizer> {
+        return std::make_unique<ToneSynthesizer>();
+    };
+    return options;
+}
+
+QMap<QString, QDateTime> Snapshot(const QString& folder) {
+    QMap<QString, QDateTime> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        files.insert(it.filePath(), it.fileInfo().lastModified());
+    }
+    return files;
+}
+
+TEST(MediaGenerator, SecondRunWithNothingChangedWritesNothing) {
+    QTemporaryDir dir;
+    const MediaPlan plan = SmallPlan();
+    const GenerationReport first = MediaGenerator::Generate(plan, Options(dir.path()));
+    ASSERT_TRUE(first.ok()) << first.errors.join(u'\n').toStdString();
+    EXPECT_EQ(first.written, 5);
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("Topic25/i_up.png"))));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("topic25"))));
+    const auto before = Snapshot(dir.path());
+
+    const GenerationReport second = MediaGenerator::Generate(plan, Options(dir.path()));
+    EXPECT_TRUE(second.ok());
+    EXPECT_EQ(second.written, 0);
+    EXPECT_EQ(second.unchanged, 5);
+    EXPECT_EQ(Snapshot(dir.path()), before); // not even the manifest is touched
+}
+
+TEST(MediaGenerator, OnlyChangedOrMissingFilesAreMadeAgain) {
+    QTemporaryDir dir;
+    MediaPlan plan = SmallPlan();
+    ASSERT_TRUE(MediaGenerator::Generate(plan, Options(dir.path())).ok());
+    plan.items[0].text = QStringLiteral("Bills, renamed");
+    QFile::remove(dir.filePath(QStringLiteral("generic/small.bmp")));
+    const GenerationReport again = MediaGenerator::Generate(plan, Options(dir.path()));
+    EXPECT_EQ(again.writtenFiles,
+              (QStringList{QStringLiteral("Topic25/T25s1p01.png"), QStringLiteral("generic/small.bmp")}))
+        << again.writtenFiles.join(u' ').toStdString();
+
+    GenerationOptions otherTool = Options(dir.path());
+    otherTool.toolFingerprint = "a newer generator";
+    EXPECT_EQ(MediaGenerator::Generate(plan, otherTool).written, 5);
+}
+
+TEST(MediaGenerator, FilesNoLongerNamedAreRemovedButOthersAreLeftAlone) {
+    QTemporaryDir dir;
+    MediaPlan plan = SmallPlan();
+    ASSERT_TRUE(MediaGenerator::Generate(plan, Options(dir.path())).ok());
+    QFile own(dir.filePath(QStringLiteral("Topic25/notes.txt")));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.close();
+    plan.items.erase(plan.items.begin()); // the slide
+    const GenerationReport report = MediaGenerator::Generate(plan, Options(dir.path()));
+    EXPECT_EQ(report.removed, 1);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Topic25/T25s1p01.png"))));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("Topic25/notes.txt"))));
+}
+
+TEST(MediaGenerator, UnwritableFolderIsReportedAsAnErrorNotAsSuccess) {
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("Topic25")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+    blocker.close();
+    const GenerationReport report = MediaGenerator::Generate(SmallPlan(), Options(dir.path()));
+    EXPECT_FALSE(report.ok());
+    ASSERT_FALSE(report.errors.isEmpty());
+    EXPECT_TRUE(report.errors.join(u'\n').contains(u"T25s1p01.png"));
+    // The failed files are not remembered as made: the next run tries them again.
+    QFile::remove(blocker.fileName());
+    EXPECT_EQ(MediaGenerator::Generate(SmallPlan(), Options(dir.path())).written, 3);
+}
+
+TEST(MediaGenerator, ClickIsShortAndAudible) {
+    const std::vector<std::int16_t> click = MediaGenerator::ClickSamples();
+    EXPECT_LT(click.size(), size_t(kNarrationSampleRate / 10));
+    EXPECT_GT(*std::max_element(click.begin(), click.end()), 3000);
+}
+
+// The real generator on the real content, twice into one folder: the second run writes nothing.
+TEST(TourMediaProgram, RunTwiceTheSecondRunWritesNoFile) {
+    QTemporaryDir dir;
+    const QStringList arguments{QStringLiteral("--content"), QStringLiteral(TOUR_CONTENT_DIR),
+                                QStringLiteral("--out"),     dir.path(),
+                                QStringLiteral("--jobs"),    QStringLiteral("4")};
+    QProcess first;
+    first.start(QStringLiteral(TOUR_MEDIA_EXE), arguments);
+    ASSERT_TRUE(first.waitForFinished(120000));
+    ASSERT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
+    const auto before = Snapshot(dir.path());
+    EXPECT_GT(before.size(), 100);
+
+    QProcess second;
+    second.start(QStringLiteral(TOUR_MEDIA_EXE), arguments);
+    ASSERT_TRUE(second.waitForFinished(120000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(QString::fromUtf8(second.readAllStandardOutput()).contains(u" 0 written"));
+    EXPECT_EQ(Snapshot(dir.path()), before);
+}
+
+TEST(TourMediaProgram, ContentThatDoesNotParseFailsWithFileAndLine) {
+    QTemporaryDir content;
+    QFile broken(content.filePath(QStringLiteral("group07.tour")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("group 7\nstep 0\nShowBitmap nonsense\n");
+    broken.close();
+    QTemporaryDir out;
+    QProcess run;
+    run.start(QStringLiteral(TOUR_MEDIA_EXE),
+              {QStringLiteral("--content"), content.path(), QStringLiteral("--out"), out.path()});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    EXPECT_NE(run.exitCode(), 0);
+    const QString error = QString::fromUtf8(run.readAllStandardError());
+    EXPECT_TRUE(error.contains(u"group07.tour:3")) << error.toStdString();
+    EXPECT_TRUE(QDir(out.path()).isEmpty());
+}
+
+} // namespace
+} // namespace tour::media

@@ -1,0 +1,385 @@
+#include "mediaplan.h"
+
+#include "cuetimeline.h"
+
+#include <content/catalogue.h>
+
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
+#include <array>
+#include <map>
+
+namespace tour::media {
+
+namespace {
+
+constexpr int kWindowWidth640 = 630;
+constexpr int kSlideMaxWidth = 280;
+constexpr int kSlideMaxHeight = 180;
+constexpr int kSlideMinWidth = 170;
+constexpr int kSlideMinHeight = 110;
+constexpr int kNavigationTop = 404; // the main-menu and leave buttons of the group screen
+
+QString Str(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QString FileName(const QString& mediaPath) {
+    QString path = mediaPath;
+    path.replace(u'\\', u'/');
+    return path.section(u'/', -1);
+}
+
+// Where a slide is placed, so its size can keep it inside the window.
+struct Placement {
+    int maxX = 0;
+    int maxY = 0;
+};
+
+class PlanBuilder {
+public:
+    PlanBuilder(const TourContent& content, const NarrationTexts& texts)
+        : content_(content)
+        , texts_(texts) {}
+
+    MediaPlan Build() {
+        plan_.warnings = texts_.warnings;
+        CollectPlacements();
+        AddBackgrounds();
+        AddOpening();
+        AddGroups();
+        AddButtons();
+        AddScripts();
+        AddNarrations();
+        return std::move(plan_);
+    }
+
+private:
+    QString GroupTitle(int topicNo) const {
+        const MenuGroup* group = FindMenuGroup(topicNo);
+        if (!group)
+            return {};
+        const QString caption = texts_.Caption(Str(group->titlePicture));
+        return caption.isEmpty() ? DefaultGroupName(topicNo) : caption;
+    }
+
+    // What a topic is about, for generated captions and sentences.
+    QString TopicTitle(int topic) const {
+        if (topic == 1)
+            return QStringLiteral("Zenfold Overview");
+        for (const MenuGroup& group : kMenuGroups)
+            if (group.introTopic == topic)
+                return GroupTitle(group.TopicNo);
+        for (const SubTopicButton& button : kSubTopicButtons)
+            if (button.topic == topic) {
+                const QString caption = texts_.Caption(Str(button.releasedPicture));
+                if (!caption.isEmpty())
+                    return caption;
+            }
+        return QStringLiteral("Zenfold");
+    }
+
+    // Adds an item unless a file of that name is already planned; returns the planned item.
+    MediaItem* Add(MediaItem item) {
+        const QString key = NormalisedMediaPath(item.path);
+        if (const auto found = index_.constFind(key); found != index_.constEnd()) {
+            MediaItem& known = plan_.items[size_t(*found)];
+            if (known.kind != item.kind)
+                plan_.warnings << QStringLiteral(
+                                      "%1: %2 is also named by %3 for another use; the first use is kept")
+                                      .arg(item.namedBy, item.path, known.namedBy);
+            return &known;
+        }
+        item.topic = TopicOfPath(item.path);
+        index_.insert(key, qsizetype(plan_.items.size()));
+        plan_.items.push_back(std::move(item));
+        return &plan_.items.back();
+    }
+
+    void CollectPlacements() {
+        auto note = [this](const QString& pic, int x, int y) {
+            Placement& placement = placements_[NormalisedMediaPath(pic)];
+            placement.maxX = std::max(placement.maxX, x);
+            placement.maxY = std::max(placement.maxY, y);
+        };
+        auto walk = [&](const StatementList& statements) {
+            for (const Statement& s : statements)
+                if (s.kind == StatementKind::ShowBitmap || s.kind == StatementKind::ShowBitmapNew)
+                    note(s.pic, s.x.value_or(0), s.y.value_or(0));
+        };
+        for (const GroupScript& group : content_.groups)
+            for (const auto& [seeTime, statements] : group.steps)
+                walk(statements);
+        for (const auto& [topic, statements] : content_.sharedTopics)
+            walk(statements);
+        note(Str(kSplash.picture), kSplash.x, kSplash.y);
+        for (const OpeningRow& row : kOpeningSequence)
+            if (row.action == OpeningAction::Show)
+                note(Str(row.picture), row.x, row.y);
+    }
+
+    QSize SlideSize(const QString& pic) const {
+        const Placement placement = placements_.value(NormalisedMediaPath(pic));
+        const int width = std::clamp(kWindowWidth640 - 12 - placement.maxX, kSlideMinWidth, kSlideMaxWidth);
+        const int height = std::clamp(kNavigationTop - placement.maxY, kSlideMinHeight, kSlideMaxHeight);
+        return {width, height};
+    }
+
+    void AddSlide(const QString& pic, const QString& namedBy) {
+        MediaItem item;
+        item.path = pic;
+        item.kind = MediaKind::Slide;
+        item.namedBy = namedBy;
+        item.size = SlideSize(pic);
+        const int topic = TopicOfPath(pic);
+        static const QRegularExpression numbered(QStringLiteral("s(\\d+)p(\\d+)"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch match = numbered.match(FileName(pic));
+        item.variant =
+            match.hasMatch() ? match.captured(1).toInt() * 7 + match.captured(2).toInt() + topic : topic;
+        if (const TopicNarration* narration = texts_.Topic(topic)) {
+            if (const SlideText* text = narration->Find(FileName(pic))) {
+                item.text = text->caption;
+                item.detail = text->sentence;
+            } else {
+                plan_.warnings << QStringLiteral("%1: no caption for %2 in %3; a generic one is used")
+                                      .arg(namedBy, pic, narration->file);
+            }
+        } else if (!missingTopicWarned_.contains(topic)) {
+            missingTopicWarned_.insert(topic);
+            plan_.warnings << QStringLiteral(
+                                  "%1: no narration/T%2.txt; generic captions and sentences are used")
+                                  .arg(namedBy)
+                                  .arg(topic);
+        }
+        if (item.text.isEmpty()) {
+            const QString title = TopicTitle(topic);
+            item.text =
+                match.hasMatch() ? QStringLiteral("%1, part %2").arg(title, match.captured(1)) : title;
+        }
+        if (item.detail.isEmpty())
+            item.detail = QStringLiteral("Here is a closer look at %1.").arg(TopicTitle(topic));
+        Add(std::move(item));
+    }
+
+    void AddPicture(const QString& path, MediaKind kind, const QString& text, const QString& namedBy,
+                    const QString& detail = {}) {
+        MediaItem item;
+        item.path = path;
+        item.kind = kind;
+        item.text = text;
+        item.detail = detail;
+        item.namedBy = namedBy;
+        item.variant = TopicOfPath(path);
+        Add(std::move(item));
+    }
+
+    void AddBackgrounds() {
+        const QString catalogue = QStringLiteral("catalogue");
+        QStringList labels;
+        for (const MenuGroup& group : kMenuGroups)
+            labels << GroupTitle(group.TopicNo);
+        for (const Background& background : kBackgrounds) {
+            for (const bool layout800 : {false, true}) {
+                MediaItem item;
+                item.path = Str(layout800 ? background.picture800 : background.picture640);
+                item.kind = MediaKind::Background;
+                item.namedBy = catalogue;
+                item.menuType = background.MenuType;
+                item.layout800 = layout800;
+                if (background.MenuType == 1)
+                    item.menuLabels = labels;
+                Add(std::move(item));
+            }
+        }
+        AddPicture(Str(kSmallBackground), MediaKind::SmallBackground, {}, catalogue);
+        MediaItem click;
+        click.path = Str(kClickSound);
+        click.kind = MediaKind::ClickSound;
+        click.namedBy = catalogue;
+        Add(std::move(click));
+    }
+
+    void AddOpening() {
+        const QString catalogue = QStringLiteral("opening sequence");
+        AddSlide(Str(kSplash.picture), catalogue);
+        for (const OpeningRow& row : kOpeningSequence)
+            if (row.action == OpeningAction::Show)
+                AddSlide(Str(row.picture), catalogue);
+    }
+
+    void AddGroups() {
+        for (const MenuGroup& group : kMenuGroups) {
+            const QString namedBy = QStringLiteral("menu group %1").arg(group.TopicNo);
+            const QString title = GroupTitle(group.TopicNo);
+            AddPicture(Str(group.titlePicture), MediaKind::TitlePicture, title, namedBy);
+            const QString heading = texts_.Caption(Str(group.stagePicture));
+            AddPicture(Str(group.stagePicture), MediaKind::StagePicture, heading.isEmpty() ? title : heading,
+                       namedBy, QStringLiteral("Choose a topic from the buttons on the left."));
+        }
+    }
+
+    QString ButtonLabel(const QString& released, const QString& namedBy, int topic) {
+        QString label = texts_.Caption(released);
+        if (label.isEmpty()) {
+            label = topic > 0 ? TopicTitle(topic) : QFileInfo(FileName(released)).baseName();
+            if (label == u"Zenfold" || label.isEmpty())
+                label = QFileInfo(FileName(released)).baseName();
+            plan_.warnings << QStringLiteral(
+                                  "%1: no caption for button picture %2 in captions.txt; \"%3\" is used")
+                                  .arg(namedBy, released, label);
+        }
+        return label;
+    }
+
+    void AddButtons() {
+        for (const SubTopicButton& button : kSubTopicButtons) {
+            const QString namedBy =
+                QStringLiteral("button %1 of menu group %2").arg(button.button).arg(button.TopicNo);
+            const QString released = Str(button.releasedPicture);
+            const QString label = ButtonLabel(released, namedBy, button.topic);
+            AddPicture(released, MediaKind::ButtonReleased, label, namedBy);
+            AddPicture(Str(button.pressedPicture), MediaKind::ButtonPressed, label, namedBy);
+        }
+    }
+
+    void AddScriptButton(const QString& pic, const QString& namedBy) {
+        if (!index_.contains(NormalisedMediaPath(pic)))
+            AddPicture(pic, MediaKind::ButtonReleased, ButtonLabel(pic, namedBy, 0), namedBy);
+    }
+
+    // Names that only the scripts give (pictures, and any button or sound beyond the catalogue).
+    void AddScripts() {
+        auto walk = [this](const QString& file, const StatementList& statements) {
+            for (const Statement& s : statements) {
+                const QString namedBy = QStringLiteral("%1:%2").arg(file).arg(s.line);
+                switch (s.kind) {
+                case StatementKind::ShowBitmap:
+                case StatementKind::ShowBitmapNew:
+                case StatementKind::SwapBitmap:
+                    AddSlide(s.pic, namedBy);
+                    break;
+                case StatementKind::AddTopicButton:
+                    for (const QString& pic : s.buttonPics)
+                        AddScriptButton(pic, namedBy);
+                    break;
+                case StatementKind::RestoreButton:
+                    AddScriptButton(s.pic, namedBy);
+                    break;
+                case StatementKind::PlayWave: {
+                    MediaItem sound;
+                    sound.path = s.wavFile;
+                    sound.kind = MediaKind::ClickSound;
+                    sound.namedBy = namedBy;
+                    Add(std::move(sound));
+                    break;
+                }
+                default:
+                    break;
+                }
+            }
+        };
+        for (const GroupScript& group : content_.groups)
+            for (const auto& [seeTime, statements] : group.steps)
+                walk(group.file, statements);
+        for (const auto& [topic, statements] : content_.sharedTopics)
+            walk(QStringLiteral("shared topic %1").arg(topic), statements);
+    }
+
+    NarrationScript ScriptFor(const NarrationCues& cues) {
+        const int topic = TopicOfPath(cues.wavFile);
+        const TopicNarration* texts = texts_.Topic(topic);
+        NarrationScript script;
+        script.lastCue = cues.lastCue;
+        if (texts && !texts->intro.isEmpty())
+            script.lines.push_back({0.0f, texts->intro});
+        for (const CuedPicture& picture : cues.pictures) {
+            QString sentence;
+            if (const auto found = index_.constFind(NormalisedMediaPath(picture.picture));
+                found != index_.constEnd())
+                sentence = plan_.items[size_t(*found)].detail;
+            if (sentence.isEmpty())
+                sentence = QStringLiteral("Here is a closer look at %1.").arg(TopicTitle(topic));
+            script.lines.push_back({picture.cue, sentence});
+        }
+        if (texts && !texts->outro.isEmpty())
+            script.lines.push_back({cues.pictures.empty() ? 0.0f : cues.pictures.back().cue, texts->outro});
+        if (script.lines.empty())
+            script.lines.push_back({0.0f, TopicTitle(topic) + u'.'});
+        return script;
+    }
+
+    void AddNarration(const NarrationCues& cues, const QString& namedBy) {
+        MediaItem item;
+        item.path = cues.wavFile;
+        item.kind = MediaKind::Narration;
+        item.namedBy = namedBy;
+        item.narration = ScriptFor(cues);
+        Add(std::move(item));
+    }
+
+    void AddNarrations() {
+        AddNarration(OpeningNarrationCues(), QStringLiteral("opening sequence"));
+        for (const NarrationCues& cues : CollectNarrationCues(content_))
+            AddNarration(cues, QStringLiteral("StartTopics %1").arg(cues.wavFile));
+        // A narration that the catalogue names but no script starts still gets its file.
+        for (const MenuGroup& group : kMenuGroups)
+            if (!index_.contains(NormalisedMediaPath(Str(group.introNarration))))
+                AddNarration({Str(group.introNarration), {}, 0.0f},
+                             QStringLiteral("menu group %1").arg(group.TopicNo));
+        for (const SubTopicButton& button : kSubTopicButtons)
+            if (!index_.contains(NormalisedMediaPath(Str(button.narration))))
+                AddNarration(
+                    {Str(button.narration), {}, 0.0f},
+                    QStringLiteral("button %1 of menu group %2").arg(button.button).arg(button.TopicNo));
+    }
+
+    const TourContent& content_;
+    const NarrationTexts& texts_;
+    MediaPlan plan_;
+    QHash<QString, qsizetype> index_; // NormalisedMediaPath -> item
+    QHash<QString, Placement> placements_;
+    QSet<int> missingTopicWarned_;
+};
+
+} // namespace
+
+QString RelativeFilePath(const QString& mediaPath) {
+    QString path = mediaPath;
+    path.replace(u'\\', u'/');
+    while (path.startsWith(u'/'))
+        path.remove(0, 1);
+    return path;
+}
+
+int TopicOfPath(const QString& mediaPath) {
+    static const QRegularExpression folder(QStringLiteral("^[\\\\/]?topic(\\d+)[\\\\/]"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = folder.match(mediaPath);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+QString DefaultGroupName(int topicNo) {
+    static const std::array<const char*, 10> names{
+        "Getting Started",
+        "What's New",
+        "Professional Tools",
+        "Online Services",
+        "Sales and Customers",
+        "Banking",
+        "Purchases",
+        "Payroll",
+        "Reports",
+        "Taxes",
+    };
+    return topicNo >= 1 && topicNo <= 10 ? QString::fromUtf8(names[size_t(topicNo - 1)]) : QString();
+}
+
+MediaPlan BuildMediaPlan(const TourContent& content, const NarrationTexts& texts) {
+    return PlanBuilder(content, texts).Build();
+}
+
+} // namespace tour::media

@@ -1,0 +1,30 @@
+#pragma once
+// Draws every picture of the tour from its planned item: slides and stage pictures as cards on
+// transparent green, title pictures as lettering on green, sub-topic buttons in their released and
+// pressed looks, and the window backgrounds. Which file is drawn when is the generator's business.
+
+#include "mediaplan.h"
+
+#include <QImage>
+
+namespace tour::media {
+
+class PicturePainter {
+public:
+    // The picture for a planned item, or a null image for items that are sounds.
+    static QImage Paint(const MediaItem& item);
+
+    static QImage Slide(const QSize& size, const QString& caption, const QString& sentence, int variant);
+    static QImage TitlePicture(const QString& title);
+    static QImage StagePicture(const QString& heading, const QString& subtitle, int variant);
+    static QImage Button(const QString& label, bool pressed);
+    static QImage Background(int menuType, bool layout800, const QStringList& menuLabels);
+    static QImage SmallBackground();
+
+    static constexpr QSize kTitleMaximum{279, 33};
+    static constexpr QSize kStageSize{466, 318};
+    static constexpr QSize kButtonSize{131, 48};
+    static constexpr QSize kSmallBackgroundSize{25, 18};
+};
+
+} // namespace tour::media
