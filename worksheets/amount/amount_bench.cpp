@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -64,12 +66,37 @@ void AmountFormatTiniestNumber(benchmark::State& state) {
 }
 BENCHMARK(AmountFormatTiniestNumber);
 
+// Prints the console report and then the ratio of the amount round trip to the C library's.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                perIteration_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void PrintRatio() const {
+        const auto amount = perIteration_.find("AmountParseAndFormat");
+        const auto stdio = perIteration_.find("StdioParseAndFormat");
+        if (amount != perIteration_.end() && stdio != perIteration_.end() && stdio->second > 0)
+            std::printf("ratio AmountParseAndFormat / StdioParseAndFormat: %.2f\n",
+                        amount->second / stdio->second);
+    }
+
+private:
+    std::map<std::string, double> perIteration_;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio();
     benchmark::Shutdown();
     return 0;
 }

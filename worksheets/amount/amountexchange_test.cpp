@@ -4,6 +4,8 @@
 #include "amount/amounttesting.h"
 #include "appframe/controlsupport.h"
 #include "appframe/dataexchange.h"
+#include "appframe/dialogtemplate.h"
+#include "appframe/editcontrol.h"
 #include "appframe/messagebox.h"
 #include "appframe/stringtable.h"
 
@@ -54,9 +56,11 @@ protected:
     void TearDown() override { appframe::SetMessageBoxHook({}); }
 
     QLineEdit* AddField(QVBoxLayout* layout, int id) {
-        auto* edit = new QLineEdit(&dialog_);
+        namespace style = appframe::style;
+        auto* edit = new appframe::EditControl(
+            style::Visible | style::TabStop | style::EditRight | style::EditMultiLine, &dialog_);
         appframe::SetControlId(*edit, id);
-        edit->setAlignment(Qt::AlignRight);
+        appframe::SetClassName(*edit, QStringLiteral("edit"));
         layout->addWidget(edit);
         return edit;
     }

@@ -1,5 +1,6 @@
 #include "amount/currencysettings.h"
 
+#include "appframe/application.h"
 #include "appframe/profile.h"
 
 #include <QFileInfo>
@@ -49,11 +50,6 @@ char32_t FirstCharacter(const QString& text) {
 
 QString FromLocaleText(const char* text) {
     return text ? QString::fromLocal8Bit(text) : QString();
-}
-
-// The regional settings file of the running application; none before an application exists.
-QString ApplicationRegionalSettingsPath() {
-    return {};
 }
 
 struct ProcessSettings {
@@ -162,5 +158,5 @@ void LoadCurrencySettings() {
     if (process.loaded)
         return;
     process.loaded = true;
-    process.settings = CurrencySettings::Read(ApplicationRegionalSettingsPath());
+    process.settings = CurrencySettings::Read(appframe::App().RegionalSettingsPath());
 }

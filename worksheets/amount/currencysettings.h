@@ -79,5 +79,5 @@ public:
 };
 
 // Reads the process's settings the first time it is called (every Amount constructor calls it);
-// later calls do nothing. The "Intl" file is the application's regional settings file.
+// later calls do nothing. The "Intl" file is the current application's regional settings file.
 void LoadCurrencySettings();

@@ -2,11 +2,13 @@
 
 #include "amount/amount.h"
 #include "amount/amounttesting.h"
+#include "appframe/application.h"
 #include "appframe/profile.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <clocale>
 
@@ -80,8 +82,8 @@ TEST(CurrencySettingsTest, LocaleWithoutCurrencySymbolGivesTheDefaults) {
 
 class IntlFileTest : public ::testing::Test {
 protected:
-    QString WriteIntl(const QByteArray& content) {
-        const QString path = directory_.filePath(QStringLiteral("regional.ini"));
+    QString WriteIntl(const QByteArray& content, const QString& fileName = QStringLiteral("regional.ini")) {
+        const QString path = directory_.filePath(fileName);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(content);
@@ -132,21 +134,23 @@ TEST_F(IntlFileTest, IntlOverridesTheLocale) {
     EXPECT_EQ(settings, Settings("kr", ".", ",", 3, 0));
 }
 
-TEST(CurrencySettingsTest, LoadedOnceOnTheFirstAmount) {
+TEST_F(IntlFileTest, LoadedOnceOnTheFirstAmountFromTheApplicationsFile) {
     PinnedCurrencyStyle restore;
+    appframe::Application application;
+    application.SetProfileDirectory(directory_.path());
+    WriteIntl("[Intl]\nsCurrency=kr\niCurrency=3\n",
+              QFileInfo(application.RegionalSettingsPath()).fileName());
     CurrencySettings::Unpin();
     ASSERT_FALSE(CurrencySettings::IsLoaded());
     const Amount first;
     EXPECT_TRUE(CurrencySettings::IsLoaded());
-    EXPECT_EQ(CurrencySettings::Current(), CurrencySettings::Read(QString()));
+    EXPECT_EQ(CurrencySettings::Current(), Settings("kr", ",", ".", 3, 2));
 
     // Later amounts do not read the settings again.
-    const CurrencySettings pinned = Settings("kr", ".", ",", 1, 0);
-    CurrencySettings::Pin(pinned);
+    WriteIntl("[Intl]\nsCurrency=X\n", QFileInfo(application.RegionalSettingsPath()).fileName());
     const Amount second(1.0);
     LoadCurrencySettings();
-    EXPECT_EQ(CurrencySettings::Current(), pinned);
-    EXPECT_EQ(second.Text(), "1,k");
+    EXPECT_EQ(second.Text(), "1.00 k");
 }
 
 } // namespace
