@@ -58,7 +58,7 @@ Main::Main(const TourContent& content, bool layout640, QWidget* parent)
         pixelRatio_ = display->devicePixelRatio();
     setFixedSize(qRound(ToLogical(TwipsToPixels(kClientWidthTwips, twipsPerPixel_))),
                  qRound(ToLogical(TwipsToPixels(kClientHeightTwips, twipsPerPixel_))));
-    windowPicture_ = PaperTexture(pixelRatio_);
+    windowPicture_ = Paper();
 
     timers_ = new TimerBank(TimerBank::kIntervalMs, this);
     engine_ = std::make_unique<TourEngine>(*this, *sound_, *clock_, *timers_, content);
@@ -146,17 +146,28 @@ void Main::ConnectControl(ControlId id, QWidget* widget) {
 }
 
 QImage Main::StoredPictureFor(int which) const {
+    QImage picture;
     switch (static_cast<StoredPicture>(which)) {
     case StoredPicture::BigQuit:
-        return BigQuitPicture(pixelRatio_);
+        picture = BigQuitPicture();
+        break;
     case StoredPicture::MainBut:
-        return MainButPicture(pixelRatio_);
+        picture = MainButPicture();
+        break;
     case StoredPicture::QuitBut:
-        return QuitButPicture(pixelRatio_);
+        picture = QuitButPicture();
+        break;
     case StoredPicture::None:
         break;
     }
-    return {};
+    picture.setDevicePixelRatio(pixelRatio_);
+    return picture;
+}
+
+QImage Main::Paper() const {
+    QImage paper = PaperTexture();
+    paper.setDevicePixelRatio(pixelRatio_);
+    return paper;
 }
 
 void Main::CentreOnScreen() {
@@ -260,7 +271,7 @@ void Main::SetWindowPicture(const QString& path) {
         picture.load(file);
     if (picture.isNull()) {
         // Without its file a screen shows the plain paper rather than the previous screen's picture.
-        windowPicture_ = PaperTexture(pixelRatio_);
+        windowPicture_ = Paper();
     } else {
         picture.setDevicePixelRatio(pixelRatio_);
         windowPicture_ = std::move(picture);

@@ -78,6 +78,7 @@ private:
     double ToLogical(double pixels) const { return pixels / pixelRatio_; }
     double ToLayout(double logical) const { return logical * pixelRatio_; }
     QImage StoredPictureFor(int which) const;
+    QImage Paper() const;
 
     bool layout640_ = true;
     int twipsPerPixel_ = 15;

@@ -104,7 +104,7 @@ TEST_F(Window, TheStoredPicturesHaveTheirSizesAndTheButtonsSitOnPureGreen) {
         EXPECT_EQ(fringe, 0);
     }
     EXPECT_EQ(MainButPicture().size(), QSize(150, 33));
-    EXPECT_EQ(QuitButPicture(2.0).deviceIndependentSize().toSize(), QSize(185, 33));
+    EXPECT_EQ(QuitButPicture().size(), QSize(185, 33));
     EXPECT_FALSE(ProgramIcon().pixmap(32, 32).isNull());
 }
 

@@ -16,10 +16,8 @@ const QColor kInk(96, 38, 28);         // dark red-brown of the arrows
 const QColor kButtonFace(32, 86, 112); // teal of the navigation buttons
 const QColor kButtonText(255, 255, 255);
 
-QImage Canvas(QSize size, qreal dpr) {
-    QImage image(QSize(qRound(size.width() * dpr), qRound(size.height() * dpr)),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(dpr);
+QImage Canvas(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
@@ -28,7 +26,6 @@ QImage Canvas(QSize size, qreal dpr) {
 // own colour or pure green, so the control can show the stage through every green pixel.
 QImage OnPureGreen(const QImage& drawn) {
     QImage result = drawn.convertToFormat(QImage::Format_RGB32);
-    result.setDevicePixelRatio(drawn.devicePixelRatio());
     for (int y = 0; y < drawn.height(); ++y) {
         const QRgb* in = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
         QRgb* out = reinterpret_cast<QRgb*>(result.scanLine(y));
@@ -73,8 +70,8 @@ QPainterPath LeftArrow(const QRectF& box) {
 }
 
 // A navigation button: a round arrow knob and a caption in a pill.
-QImage NavigationButton(QSize size, const QString& caption, qreal dpr) {
-    QImage image = Canvas(size, dpr);
+QImage NavigationButton(QSize size, const QString& caption) {
+    QImage image = Canvas(size);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF pill(0.5, 0.5, size.width() - 1.0, size.height() - 1.0);
@@ -102,7 +99,7 @@ QImage NavigationButton(QSize size, const QString& caption, qreal dpr) {
 
 } // namespace
 
-QImage PaperTexture(qreal dpr) {
+QImage PaperTexture() {
     QImage image(kPaperSize, QImage::Format_Indexed8);
     // 256 shades of the paper colour, and a fixed pattern of grain and fibres.
     QList<QRgb> palette;
@@ -135,17 +132,11 @@ QImage PaperTexture(qreal dpr) {
             y += grain.bounded(3) == 0 ? 1 : 0;
         }
     }
-    if (dpr == 1.0)
-        return image;
-    QImage scaled = image.convertToFormat(QImage::Format_RGB32)
-                        .scaled(qRound(kPaperSize.width() * dpr), qRound(kPaperSize.height() * dpr),
-                                Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    scaled.setDevicePixelRatio(dpr);
-    return scaled;
+    return image;
 }
 
-QImage BigQuitPicture(qreal dpr) {
-    QImage image = Canvas(kBigQuitSize, dpr);
+QImage BigQuitPicture() {
+    QImage image = Canvas(kBigQuitSize);
     image.fill(kPaper);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -165,12 +156,12 @@ QImage BigQuitPicture(qreal dpr) {
     return image;
 }
 
-QImage MainButPicture(qreal dpr) {
-    return NavigationButton(kMainButSize, QStringLiteral("main menu"), dpr);
+QImage MainButPicture() {
+    return NavigationButton(kMainButSize, QStringLiteral("main menu"));
 }
 
-QImage QuitButPicture(qreal dpr) {
-    return NavigationButton(kQuitButSize, QStringLiteral("leave overview"), dpr);
+QImage QuitButPicture() {
+    return NavigationButton(kQuitButSize, QStringLiteral("leave overview"));
 }
 
 QIcon ProgramIcon() {

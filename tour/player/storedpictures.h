@@ -1,8 +1,8 @@
 #pragma once
 // The pictures stored in the tour window's layout, drawn here in code: the beige paper behind
 // every screen, the large leave arrow, the main-menu and leave buttons on pure green (the colour
-// their controls show through), and the program's icon. Each is drawn for a device pixel ratio,
-// so it stays sharp on a scaled display; its size in layout pixels is fixed.
+// their controls show through), and the program's icon. Their sizes are in layout pixels, which
+// are the display's own pixels, so the window shows them one to one.
 
 #include <QIcon>
 #include <QImage>
@@ -14,10 +14,10 @@ inline constexpr QSize kBigQuitSize{80, 93};
 inline constexpr QSize kMainButSize{150, 33};
 inline constexpr QSize kQuitButSize{185, 33};
 
-QImage PaperTexture(qreal devicePixelRatio = 1.0);
-QImage BigQuitPicture(qreal devicePixelRatio = 1.0);
-QImage MainButPicture(qreal devicePixelRatio = 1.0);
-QImage QuitButPicture(qreal devicePixelRatio = 1.0);
+QImage PaperTexture();
+QImage BigQuitPicture();
+QImage MainButPicture();
+QImage QuitButPicture();
 QIcon ProgramIcon();
 
 } // namespace tour
