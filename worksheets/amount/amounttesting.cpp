@@ -1,19 +1,28 @@
 #include "amount/amounttesting.h"
 
+#include "amount/amount.h"
 #include "appframe/stringtable.h"
+
+#ifdef AMOUNT_TEST_STRING_TABLE
+#include "resources/strings.h"
+#endif
 
 PinnedCurrencyStyle::PinnedCurrencyStyle(const CurrencySettings& settings)
     : wasLoaded_(CurrencySettings::IsLoaded()) {
     if (wasLoaded_)
         previous_ = CurrencySettings::Current();
     CurrencySettings::Pin(settings);
+#ifdef AMOUNT_TEST_STRING_TABLE
+    appframe::InstallStrings(resources::StringTable());
+#else
     appframe::InstallStrings({
-        {4, QStringLiteral("OVERFLOW")},
-        {11, QStringLiteral("UNDERFLOW")},
-        {12, QStringLiteral("Value is too big.")},
-        {13, QStringLiteral("Value is too small.")},
-        {61713, QStringLiteral("Please enter a number.")},
+        {Amount::kOverflowText, QStringLiteral("OVERFLOW")},
+        {Amount::kUnderflowText, QStringLiteral("UNDERFLOW")},
+        {Amount::kTooBigMessage, QStringLiteral("Value is too big.")},
+        {Amount::kTooSmallMessage, QStringLiteral("Value is too small.")},
+        {Amount::kNotANumberMessage, QStringLiteral("Please enter a number.")},
     });
+#endif
 }
 
 PinnedCurrencyStyle::~PinnedCurrencyStyle() {
