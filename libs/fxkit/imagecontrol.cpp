@@ -220,7 +220,6 @@ void ImageControl::paintEvent(QPaintEvent* event) {
     if (display_.isNull())
         return;
     QPainter painter(this);
-    painter.setClipRegion(event->region());
     const QImage& image = ScreenImage();
     if (reveal_)
         reveal_->transition.DrawFrame(painter, image, reveal_->frame);

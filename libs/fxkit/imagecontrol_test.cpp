@@ -6,6 +6,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <numeric>
+#include <vector>
 
 namespace fxkit {
 namespace {
@@ -165,6 +167,40 @@ TEST_F(ImageControlTest, ShowingWaitsForTheRevealWhileEventsAreHandled) {
     // Showing a visible control again reveals nothing.
     control_->setVisible(true);
     EXPECT_EQ(finished.count(), 1);
+}
+
+// Records the reveal frame of every paint.
+class PaintRecorder : public ImageControl {
+public:
+    using ImageControl::ImageControl;
+    std::vector<int> frames;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        frames.push_back(revealFrame());
+        ImageControl::paintEvent(event);
+    }
+};
+
+// A reveal lasts a number of frames, each of which is drawn, so that a machine too slow to draw
+// its frames in time takes longer over it.
+TEST_F(ImageControlTest, EveryFrameOfTheRevealIsDrawnInTurn) {
+    ShowWindow();
+    auto* recorder = new PaintRecorder(window_.get());
+    recorder->QWidget::setVisible(false);
+    recorder->SetStoredPicture(SmallPicture());
+    recorder->SetTransitionStyle(7);
+    recorder->SetTransitionB(3);
+    const int frames = Transition(recorder->transitionSettings()).frameCount();
+    recorder->setVisible(true);
+    std::vector<int> drawn;
+    for (const int frame : recorder->frames) {
+        if (frame >= 0 && (drawn.empty() || drawn.back() != frame))
+            drawn.push_back(frame);
+    }
+    std::vector<int> expected(frames);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(drawn, expected);
 }
 
 TEST_F(ImageControlTest, HidingOrDestroyingDuringTheRevealEndsTheWait) {

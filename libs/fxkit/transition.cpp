@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <numeric>
 
 namespace fxkit {
@@ -22,15 +23,16 @@ struct Transition::Step {
     bool alternate = false; // bands alternate in direction
     std::uint64_t seed = 0;
 
-    // Random-order effects: the order in which cells appear, a mask of the cells shown so far
-    // and a buffer in which the picture is cut down to that mask.
+    // Random-order effects: the order in which cells appear, and a buffer that holds the cells
+    // shown so far, copied from the picture (whose cache key it remembers).
     QSize cellGrid;
     QSize cellSize;
     QSize pictureSize;
     std::vector<int> order;
-    QImage mask;
-    int maskShown = 0;
     QImage buffer;
+    int bufferShown = 0;
+    qint64 bufferPicture = 0;
+    QImage source; // the picture in the buffer's pixel format, when it comes in another one
 };
 
 namespace {
@@ -99,10 +101,14 @@ void DrawWhole(const FrameContext& c) {
     DrawPart(c, QRect(0, 0, c.width, c.height));
 }
 
-void DrawClipped(const FrameContext& c, const QPainterPath& clip) {
+// Fills a shape with the picture as a texture: the raster engine fills it span by span, which
+// is much cheaper than a clip path's mask.
+void DrawShape(const FrameContext& c, const QPainterPath& shape) {
+    const QBrush texture(c.picture);
     c.painter.save();
-    c.painter.setClipPath(clip, Qt::IntersectClip);
-    DrawWhole(c);
+    c.painter.setClipRect(QRect(0, 0, c.width, c.height), Qt::IntersectClip);
+    c.painter.setBrushOrigin(0, 0);
+    c.painter.fillPath(shape, texture);
     c.painter.restore();
 }
 
@@ -166,40 +172,42 @@ void PrepareCells(const FrameContext& c, const QSize& cellSize) {
     SplitMix random(s.seed);
     for (int i = static_cast<int>(s.order.size()) - 1; i > 0; --i)
         std::swap(s.order[i], s.order[random.Below(i + 1)]);
-    s.mask = QImage(s.cellGrid, QImage::Format_ARGB32_Premultiplied);
-    s.mask.fill(Qt::transparent);
-    s.maskShown = 0;
     s.buffer = QImage(s.pictureSize, QImage::Format_ARGB32_Premultiplied);
     s.buffer.setDevicePixelRatio(c.ratio);
+    s.bufferShown = -1;
 }
 
-// Draws the picture cut down to the first `progress` part of its cells in random order. The mask
-// grows by the cells that are new since the last frame; the picture is copied into a buffer kept
-// for the whole reveal and cut there, so a frame costs two passes over the picture.
+// Draws the picture cut down to the first `progress` part of its cells in random order. The
+// buffer keeps the cells of the last frame drawn, so a frame copies only the cells that are new
+// and then draws the buffer once.
 void DrawCells(const FrameContext& c) {
     Step& s = c.step;
     const int count = static_cast<int>(s.order.size());
     const int shown = std::clamp(static_cast<int>(std::floor(c.progress * count + 1e-9)), 0, count);
-    if (shown < s.maskShown) {
-        s.mask.fill(Qt::transparent);
-        s.maskShown = 0;
+    if (shown < s.bufferShown || s.bufferPicture != c.picture.cacheKey() || s.bufferShown < 0) {
+        s.buffer.fill(Qt::transparent);
+        s.bufferShown = 0;
+        s.bufferPicture = c.picture.cacheKey();
+        // Opaque 32-bit pixels are valid premultiplied ones; other formats are converted once.
+        const bool copyable = c.picture.format() == QImage::Format_ARGB32_Premultiplied ||
+                              c.picture.format() == QImage::Format_RGB32;
+        s.source = copyable ? QImage() : c.picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
+    const QImage& source = s.source.isNull() ? c.picture : s.source;
     const int gridWidth = s.cellGrid.width();
-    for (; s.maskShown < shown; ++s.maskShown) {
-        const int cell = s.order[s.maskShown];
-        reinterpret_cast<QRgb*>(s.mask.scanLine(cell / gridWidth))[cell % gridWidth] = 0xFFFFFFFFu;
+    const int pictureWidth = s.pictureSize.width();
+    const int pictureHeight = s.pictureSize.height();
+    for (; s.bufferShown < shown; ++s.bufferShown) {
+        const int cell = s.order[s.bufferShown];
+        const int x = cell % gridWidth * s.cellSize.width();
+        const int y = cell / gridWidth * s.cellSize.height();
+        const int bytes = std::min(s.cellSize.width(), pictureWidth - x) * 4;
+        const int bottom = std::min(y + s.cellSize.height(), pictureHeight);
+        for (int line = y; line < bottom; ++line)
+            std::memcpy(s.buffer.scanLine(line) + x * 4, source.constScanLine(line) + x * 4, bytes);
     }
-    if (shown == 0)
-        return;
-    QPainter cut(&s.buffer);
-    cut.setCompositionMode(QPainter::CompositionMode_Source);
-    cut.drawImage(QRectF(0, 0, c.width, c.height), c.picture, QRectF(c.picture.rect()));
-    cut.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    cut.drawImage(QRectF(0, 0, s.cellGrid.width() * s.cellSize.width() / c.ratio,
-                         s.cellGrid.height() * s.cellSize.height() / c.ratio),
-                  s.mask);
-    cut.end();
-    c.painter.drawImage(QRectF(0, 0, c.width, c.height), s.buffer, QRectF(s.buffer.rect()));
+    if (shown > 0)
+        c.painter.drawImage(QRectF(0, 0, c.width, c.height), s.buffer, QRectF(s.buffer.rect()));
 }
 
 // Dissolve: blocks (or single pixels) appear in a random order fixed by the settings.
@@ -248,7 +256,7 @@ void IrisCircle(const FrameContext& c) {
         clip.addRect(QRectF(-1, -1, c.width + 2, c.height + 2));
         clip.addEllipse(centre, r, r);
     }
-    DrawClipped(c, clip);
+    DrawShape(c, clip);
 }
 
 // Slide: the picture moves in from an edge. Directions: from the left, right, top, bottom.
@@ -328,7 +336,7 @@ void Diagonal(const FrameContext& c) {
     clip.addPolygon(QPolygonF(
         {QPointF(x0 - sx, y0 - sy), QPointF(x0 + sx * reach, y0 - sy), QPointF(x0 - sx, y0 + sy * reach)}));
     clip.closeSubpath();
-    DrawClipped(c, clip);
+    DrawShape(c, clip);
 }
 
 // Zoom: the picture grows from nothing to its size. Directions: from the centre, from the
