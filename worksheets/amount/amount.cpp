@@ -68,7 +68,8 @@ struct Candidate {
     bool valueText = true; // false for OVERFLOW, UNDERFLOW and "***", which have no shorter form
 };
 
-// How much of the money layout a text keeps; Format drops parts from the end of this list first.
+// How much of the money layout a text keeps; Format gives up the blank, the thousands separators
+// and the symbol in this order, then fraction digits.
 struct MoneyLayout {
     bool blank = true;
     bool thousands = true;
@@ -252,12 +253,12 @@ Amount::Amount(State s, int power, double v)
 
 void Amount::SetMaximum(double limit, int messageId) {
     maxValue = limit;
-    tooBigMessage = static_cast<std::int16_t>(messageId);
+    tooBigMessage = static_cast<std::uint16_t>(messageId);
 }
 
 void Amount::SetMinimum(double limit, int messageId) {
     minValue = limit;
-    tooSmallMessage = static_cast<std::int16_t>(messageId);
+    tooSmallMessage = static_cast<std::uint16_t>(messageId);
 }
 
 void Amount::SetText(const QString& text) {

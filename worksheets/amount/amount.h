@@ -42,8 +42,8 @@ public:
     double maxValue = kDefaultMaximum;
     double minValue = kDefaultMinimum;
     double emptyValue = 0.0;
-    std::int16_t tooBigMessage = kTooBigMessage;
-    std::int16_t tooSmallMessage = kTooSmallMessage;
+    std::uint16_t tooBigMessage = kTooBigMessage;
+    std::uint16_t tooSmallMessage = kTooSmallMessage;
 
     // Every constructor first makes sure the currency settings are loaded.
     Amount();
@@ -63,13 +63,16 @@ public:
 
     // Writes the amount's text into out, at most bufferSize - 1 characters, and returns state;
     // a state other than Ok writes "". percentDigits are the significant digits of a percentage,
-    // 0 meaning 2.
+    // 0 (or less) meaning 2 and more than 17 counting as 17. A value that is not a number (NaN)
+    // shows as "***" in every style; an infinite one as "OVERFLOW" (money below its minimum:
+    // "UNDERFLOW").
     //
     // A text that would not fit is shortened step by step until it does. Money drops first the
     // blank beside the symbol, then the thousands separators, then the symbol (none of which
     // changes the value the text reads back as), then fraction digits one at a time. Percentages and
     // plain numbers drop the thousands separators, then significant digits one at a time (rounded
-    // again each time). What does not fit even so becomes "OVERFLOW", or "" where that does not fit.
+    // again each time). What does not fit even so becomes "OVERFLOW", or "" where that does not fit;
+    // "OVERFLOW", "UNDERFLOW" and "***" are never shortened: they fit whole, or give "".
     State Format(QString& out, int bufferSize, int percentDigits = 0) const;
     // The text of Format into a buffer of bufferSize characters.
     QString Text(int bufferSize = kDisplayBufferSize) const;

@@ -130,6 +130,8 @@ TEST_F(AmountTest, ConstructorsSetTheirDefaults) {
     EXPECT_EQ(limited.tooBigMessage, 77);
     EXPECT_EQ(limited.minValue, -1.0);
     EXPECT_EQ(limited.tooSmallMessage, 78);
+    limited.SetMaximum(100.0, 61713); // string ids use all 16 bits
+    EXPECT_EQ(limited.tooBigMessage, 61713);
 }
 
 struct SetTextRow {
