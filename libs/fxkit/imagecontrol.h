@@ -1,7 +1,8 @@
 #pragma once
 // Image control: shows one picture (stored, or loaded from a PNG or BMP file) and reveals it with
-// a transition effect when it is made visible. Which effect a reveal uses is decided only by
-// TransitionStyle, TransitionA and TransitionB, so equal settings always give equal transitions.
+// a transition effect when it is made visible. What a reveal looks like is decided only by the
+// reveal settings (TransitionStyle, TransitionA, TransitionB, TransitionSwitch, SecondStyle,
+// ExtraSwitch, ExtraOption), so equal settings always give equal transitions.
 
 #include "transition.h"
 
@@ -21,7 +22,8 @@ public:
 
     // Loads a picture file; an empty path empties the control. The path is resolved without
     // regard to the letter case of its folders and file, and with either kind of slash. A file
-    // that is missing or unreadable leaves the control empty. The control takes the picture's size.
+    // that is missing or unreadable leaves the control empty. The control takes the picture's size
+    // in logical pixels; on a high-density screen the picture is drawn smoothly scaled.
     void SetPicture(const QString& path);
     // Shows a picture held in memory (pictures stored in the layout).
     void SetStoredPicture(const QImage& picture);
