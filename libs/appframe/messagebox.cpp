@@ -2,6 +2,7 @@
 
 #include "appframe/application.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 namespace appframe {
@@ -39,6 +40,10 @@ void ShowRealBox(const MessageRequest& request) {
     box.setWindowModality(request.parent ? Qt::WindowModal : Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+    // Give the activation back to the window that asked, so that its focused control (which a
+    // failed exchange may just have chosen) has the keyboard again without a click.
+    if (request.parent && !QApplication::activeWindow())
+        request.parent->window()->activateWindow();
 }
 
 // Counts the box as active for as long as it is shown, also when its handler throws.

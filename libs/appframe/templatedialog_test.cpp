@@ -3,12 +3,15 @@
 #include "appframe/application.h"
 #include "appframe/controlsupport.h"
 #include "appframe/iconregistry.h"
+#include "appframe/messagebox.h"
 #include "appframe/staticcontrol.h"
 #include "appframe/testdialog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
@@ -304,6 +307,51 @@ TEST_F(TemplateDialogTest, IconControlDrawsTheRegisteredIcon) {
     const QImage picture = Picture(dialog_.Control(kIcon));
     EXPECT_EQ(picture.pixelColor(16, 16), QColor(10, 200, 30));
     UnregisterIcon(7);
+}
+
+} // namespace
+} // namespace appframe
+
+namespace appframe {
+namespace {
+
+// A dialog that refuses its first field whenever it is left, as a worksheet does with a bad entry:
+// a real message box, then the focus back on the field.
+class RefusingDialog : public testing::TestDialog {
+public:
+    RefusingDialog() {
+        // Leaving either field checks the entries; the first one is always refused.
+        AddMessageEntry(testing::kFirstEdit, notify::KillFocus, [this] { Refuse(); });
+        AddMessageEntry(testing::kRightEdit, notify::KillFocus, [this] { Refuse(); });
+    }
+    int refusals = 0;
+
+private:
+    void Refuse() {
+        ++refusals;
+        ShowMessageBox(this, "Please enter a number.");
+        GotoDlgCtrl(Control(testing::kFirstEdit));
+    }
+};
+
+TEST(TemplateDialogMessageBox, FocusChangesCausedByTheBoxStartNoFurtherNotification) {
+    Application app;
+    RefusingDialog dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Ok)->click();
+    });
+    closer.start(20);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::qWait(200);
+    EXPECT_EQ(dialog.refusals, 1);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(ControlIdOf(QApplication::focusWidget()), testing::kFirstEdit);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(dialog.Control(testing::kFirstEdit))->selectedText(), "first");
 }
 
 } // namespace

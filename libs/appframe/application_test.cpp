@@ -1,0 +1,79 @@
+#include "appframe/application.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace appframe {
+namespace {
+
+TEST(Application, ProfileIsNamedAfterTheExecutableInTheZenfoldConfigFolder) {
+    Application app;
+    // The test executable is appframe_test.
+    EXPECT_EQ(app.ProfileName(), "APPFRAME_TEST.INI");
+    EXPECT_EQ(app.ProfileDirectory(),
+              QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/zenfold");
+    EXPECT_EQ(app.ProfilePath(), app.ProfileDirectory() + "/APPFRAME_TEST.INI");
+    EXPECT_EQ(app.RegionalSettingsPath(), app.ProfileDirectory() + "/REGIONAL.INI");
+}
+
+TEST(Application, CommandLineIsEverythingAfterTheProgramName) {
+    Application app;
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    EXPECT_EQ(app.CommandLine(), arguments.join(' '));
+    app.SetCommandLine("growth auto");
+    EXPECT_EQ(app.CommandLine(), "growth auto");
+}
+
+TEST(Application, ProfileStringsGoToTheFileInTheProfileDirectory) {
+    QTemporaryDir dir;
+    Application app;
+    app.SetProfileDirectory(dir.filePath("zenfold"));
+    app.SetProfileName("TABULO.INI");
+    EXPECT_EQ(app.GetProfileString("Defaults", "LastCommand", "none"), "none");
+    ASSERT_TRUE(app.WriteProfileString("Defaults", "LastCommand", "Growth"));
+    EXPECT_EQ(app.GetProfileString("defaults", "lastcommand"), "Growth");
+    EXPECT_EQ(PrivateProfile(dir.filePath("zenfold/TABULO.INI")).GetString("Defaults", "LastCommand"),
+              "Growth");
+    ASSERT_TRUE(app.RegionalSettings().WriteString("Intl", "iCurrDigits", "3"));
+    EXPECT_EQ(PrivateProfile(dir.filePath("zenfold/REGIONAL.INI")).GetInt("intl", "ICURRDIGITS", 2), 3);
+}
+
+TEST(Application, TheNewestInstanceIsCurrentUntilItEnds) {
+    Application outer;
+    outer.SetTitle("outer");
+    EXPECT_EQ(&App(), &outer);
+    {
+        Application inner;
+        inner.SetTitle("inner");
+        EXPECT_EQ(App().Title(), "inner");
+    }
+    EXPECT_EQ(App().Title(), "outer");
+}
+
+TEST(Application, DialogColoursDefaultToGreyAndBlack) {
+    Application app;
+    EXPECT_EQ(app.DialogBackgroundColor(), QColor(192, 192, 192));
+    EXPECT_EQ(app.DialogTextColor(), QColor(0, 0, 0));
+    app.SetDialogBkColor(QColor(1, 2, 3), QColor(4, 5, 6));
+    EXPECT_EQ(app.DialogBackgroundColor(), QColor(1, 2, 3));
+    EXPECT_EQ(app.DialogTextColor(), QColor(4, 5, 6));
+}
+
+TEST(Application, RunCallsTheStartUpOperation) {
+    struct StartUp : Application {
+        int calls = 0;
+        bool InitInstance() override {
+            ++calls;
+            return false;
+        }
+    } app;
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(app.calls, 1);
+}
+
+} // namespace
+} // namespace appframe

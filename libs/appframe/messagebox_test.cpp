@@ -1,0 +1,69 @@
+#include "appframe/messagebox.h"
+
+#include "appframe/application.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace appframe {
+namespace {
+
+class MessageBoxTest : public testing::Test {
+protected:
+    void SetUp() override { app_.SetTitle("Tabulo Windows Application"); }
+    void TearDown() override { SetMessageBoxHook({}); }
+    Application app_;
+};
+
+TEST_F(MessageBoxTest, HookReceivesTheRequestWithTheTitleAsDefaultCaption) {
+    std::vector<MessageRequest> requests;
+    bool activeInside = false;
+    SetMessageBoxHook([&](const MessageRequest& request) {
+        requests.push_back(request);
+        activeInside = MessageBoxActive();
+    });
+    QWidget parent;
+    ShowMessageBox(&parent, "Please enter a number.");
+    ShowMessageBox(nullptr, "Other", MessageIcon::Stop, "Own caption");
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].parent, &parent);
+    EXPECT_EQ(requests[0].text, "Please enter a number.");
+    EXPECT_EQ(requests[0].caption, "Tabulo Windows Application");
+    EXPECT_EQ(requests[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(requests[1].caption, "Own caption");
+    EXPECT_EQ(requests[1].icon, MessageIcon::Stop);
+    EXPECT_TRUE(activeInside);
+    EXPECT_FALSE(MessageBoxActive());
+}
+
+TEST_F(MessageBoxTest, RealBoxIsModalWithOneOkButtonTheCaptionAndTheIcon) {
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    bool active = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        caption = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = static_cast<int>(box->buttons().size());
+        active = MessageBoxActive();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QWidget parent;
+    ShowMessageBox(&parent, "Value is too big.");
+    EXPECT_EQ(caption, "Tabulo Windows Application");
+    EXPECT_EQ(text, "Value is too big.");
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_EQ(buttons, 1);
+    EXPECT_TRUE(active);
+    EXPECT_FALSE(MessageBoxActive());
+}
+
+} // namespace
+} // namespace appframe

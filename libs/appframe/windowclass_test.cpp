@@ -1,0 +1,77 @@
+#include "appframe/windowclass.h"
+
+#include "appframe/controlsupport.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace appframe {
+namespace {
+
+ControlFactory LabelFactory(int* calls = nullptr) {
+    return [calls](QWidget* parent, const ControlTemplate& entry) -> QWidget* {
+        if (calls)
+            ++*calls;
+        return new QLabel(entry.text, parent);
+    };
+}
+
+TEST(WindowClassRegistry, RegisteringANameTwiceFailsWhateverItsCase) {
+    WindowClassRegistry registry;
+    EXPECT_TRUE(registry.RegisterClass("Bevel", LabelFactory(), 0));
+    EXPECT_FALSE(registry.RegisterClass("Bevel", LabelFactory(), 0));
+    EXPECT_FALSE(registry.RegisterClass("BEVEL", LabelFactory(), 0));
+    EXPECT_TRUE(registry.IsRegistered("bevel"));
+    EXPECT_TRUE(registry.RegisterClass("ZfwsCheck", LabelFactory(), 12));
+    EXPECT_EQ(registry.ExtraBytes("zfwscheck"), 12);
+    EXPECT_EQ(registry.ExtraBytes("Unknown"), -1);
+    EXPECT_FALSE(registry.RegisterClass("", LabelFactory(), 0));
+    EXPECT_FALSE(registry.RegisterClass("NoFactory", {}, 0));
+}
+
+TEST(WindowClassRegistry, UnregisterFailsForUnknownAndBuiltInClasses) {
+    WindowClassRegistry registry;
+    EXPECT_FALSE(registry.UnregisterClass("ZfwsText"));
+    ASSERT_TRUE(registry.RegisterClass("ZfwsText", LabelFactory(), 4));
+    EXPECT_TRUE(registry.UnregisterClass("zfwstext"));
+    EXPECT_FALSE(registry.UnregisterClass("ZfwsText"));
+    EXPECT_FALSE(registry.IsRegistered("ZfwsText"));
+    EXPECT_TRUE(registry.RegisterClass("ZfwsText", LabelFactory(), 4)) << "a removed name can come back";
+    for (const char* builtIn : {"static", "Edit", "BUTTON"}) {
+        EXPECT_TRUE(registry.IsRegistered(builtIn)) << builtIn;
+        EXPECT_FALSE(registry.UnregisterClass(builtIn)) << builtIn;
+        EXPECT_FALSE(registry.RegisterClass(builtIn, LabelFactory(), 0)) << builtIn;
+    }
+}
+
+TEST(WindowClassRegistry, CreateBuildsTheControlAndGivesItIdAndClassName) {
+    WindowClassRegistry registry;
+    int calls = 0;
+    ASSERT_TRUE(registry.RegisterClass("Bevel", LabelFactory(&calls), 0));
+    QWidget parent;
+    const ControlTemplate entry{"bevel", 1017, "User1", {0, 0, 10, 10}, style::Visible};
+    QWidget* control = registry.Create(entry.className, &parent, entry);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(control->parentWidget(), &parent);
+    EXPECT_EQ(ControlIdOf(control), 1017);
+    EXPECT_EQ(ClassNameOf(control), "Bevel") << "the name as it was registered";
+    EXPECT_EQ(registry.Create("Nothing", &parent, entry), nullptr);
+
+    // The built-in classes make the expected kinds of widget.
+    const ControlTemplate edit{"edit", 1, "typed", {}, style::Visible | style::EditReadOnly};
+    auto* line = qobject_cast<QLineEdit*>(registry.Create("EDIT", &parent, edit));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), "typed");
+    EXPECT_TRUE(line->isReadOnly());
+    auto* button = qobject_cast<QPushButton*>(registry.Create("button", &parent, {"button", 2, "&Go", {}}));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "&Go");
+    EXPECT_FALSE(button->autoDefault());
+    EXPECT_NE(qobject_cast<QLabel*>(registry.Create("static", &parent, {"static", 3, "x", {}})), nullptr);
+}
+
+} // namespace
+} // namespace appframe
