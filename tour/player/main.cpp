@@ -101,6 +101,9 @@ void Main::BuildControls() {
         controls_[{layout.id.name, layout.id.index}] = widget;
         ConnectControl(layout.id, widget);
     }
+    // Background's small picture lies inside BigQuit's area; on the main menu, where both are
+    // shown, the leave arrow stays whole in front of it.
+    controls_.at({ControlName::BigQuit, 0})->raise();
 }
 
 void Main::ConnectControl(ControlId id, QWidget* widget) {
