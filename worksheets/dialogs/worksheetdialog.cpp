@@ -1,0 +1,252 @@
+#include "worksheetdialog.h"
+
+#include "fontdescription.h"
+
+#include "amount/amountexchange.h"
+#include "appframe/application.h"
+#include "appframe/controlsupport.h"
+#include "appframe/stringtable.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <new>
+
+namespace dialogs {
+
+namespace {
+
+using appframe::ColorKind;
+using appframe::MessageEntry;
+namespace notify = appframe::notify;
+
+// Sets a flag for the length of a scope, whatever way the scope is left.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag)
+        : flag_(flag)
+        , previous_(flag) {
+        flag_ = true;
+    }
+    ~FlagScope() { flag_ = previous_; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& flag_;
+    bool previous_;
+};
+
+const QColor Red(255, 0, 0);
+
+} // namespace
+
+WorksheetDialog::WorksheetDialog(int templateId, QWidget* parent)
+    : appframe::TemplateDialog(templateId, parent) {
+    static const MessageEntry<WorksheetDialog> messageMap[] = {
+        {kDoneButton, notify::Clicked, &WorksheetDialog::OnDone},
+        {kDoneButton, notify::DoubleClicked, &WorksheetDialog::OnDone},
+        {kPrintButton, notify::Clicked, &WorksheetDialog::OnPrint},
+        {kPrintButton, notify::DoubleClicked, &WorksheetDialog::OnPrint},
+        {kDoneButton, notify::KillFocus, &WorksheetDialog::RestoreDefaultButton},
+        {kPrintButton, notify::KillFocus, &WorksheetDialog::RestoreDefaultButton},
+        {kDoneButton, notify::SetFocus, &WorksheetDialog::Ignore},
+        {kPrintButton, notify::SetFocus, &WorksheetDialog::Ignore},
+    };
+    AddMessageMap<WorksheetDialog>(messageMap);
+}
+
+WorksheetDialog::~WorksheetDialog() = default;
+
+void WorksheetDialog::BindField(Amount& amount, Amount::Kind kind, int controlId, const QString& profileKey,
+                                double emptyValue) {
+    try {
+        fieldList.push_front(FieldBinding{&amount, controlId, profileKey});
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    amount.SetKind(kind);
+    amount.SetEmptyValue(emptyValue);
+    if (!profileKey.isEmpty()) {
+        const QString saved =
+            appframe::App().GetProfileString(QLatin1String(kDefaultsSection), profileKey, QString());
+        amount.SetText(saved.left(kMaxProfileValue));
+    }
+}
+
+void WorksheetDialog::AddRedLabel(int controlId) {
+    redLabels.push_front(controlId);
+}
+
+const QFont* WorksheetDialog::Font(int stringId) const {
+    if (stringId < kFirstFont || stringId > kLastFont)
+        return nullptr;
+    const auto& font = fonts[static_cast<std::size_t>(stringId - kFirstFont)];
+    return font ? &*font : nullptr;
+}
+
+void WorksheetDialog::CreateFonts() {
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int pixelsPerInch = shown ? qRound(shown->logicalDotsPerInchY()) : 96;
+    for (int id = kFirstFont; id <= kLastFont; ++id)
+        fonts[static_cast<std::size_t>(id - kFirstFont)] =
+            FontDescription::Parse(appframe::LoadString(id)).ToFont(pixelsPerInch);
+}
+
+bool WorksheetDialog::OnInitDialog() {
+    backgroundBrush = QBrush(backgroundColor);
+    appframe::TemplateDialog::OnInitDialog();
+    CreateFonts();
+    for (QWidget* control : Controls()) {
+        if (appframe::IsClass(control, QStringLiteral("button")))
+            continue;
+        const bool result = appframe::IsClass(control, QStringLiteral("edit")) && !control->isEnabledTo(this);
+        SendFont(control, *Font(result ? kFirstFont + 1 : kFirstFont));
+    }
+    return true;
+}
+
+appframe::ControlColors WorksheetDialog::OnCtlColor(QWidget* control, ColorKind kind) {
+    appframe::ControlColors colors = DefaultColors(control, kind);
+    const int id = control == this ? -1 : ControlId(control);
+    if (id != -1 && std::find(redLabels.begin(), redLabels.end(), id) != redLabels.end())
+        colors.text = Red;
+    const bool ownColours = kind == ColorKind::MessageBox || kind == ColorKind::ListBox ||
+                            kind == ColorKind::ScrollBar || (kind == ColorKind::Edit && control->isEnabled());
+    if (ownColours)
+        return colors;
+    colors.background = backgroundBrush ? backgroundBrush->color() : backgroundColor;
+    return colors;
+}
+
+void WorksheetDialog::DoDataExchange(appframe::DataExchange& dx) {
+    for (FieldBinding& binding : fieldList) {
+        ExchangeAmount(dx, binding.controlId, *binding.amount);
+        if (dx.failed())
+            return;
+    }
+}
+
+void WorksheetDialog::Recalculate(int controlId) {
+    FlagScope reading(recalculating_);
+    UpdateData(true);
+    if (controlId == 0)
+        return;
+    for (const FieldBinding& binding : fieldList) {
+        if (binding.controlId != controlId)
+            continue;
+        QString text;
+        if (binding.amount->Format(text, Amount::kDisplayBufferSize) == Amount::State::Ok)
+            SetControlText(controlId, text);
+        return;
+    }
+}
+
+void WorksheetDialog::SaveFields() {
+    for (const FieldBinding& binding : fieldList) {
+        if (binding.profileKey.isEmpty())
+            continue;
+        QString text;
+        binding.amount->Format(text, Amount::kProfileBufferSize);
+        appframe::App().WriteProfileString(QLatin1String(kDefaultsSection), binding.profileKey, text);
+    }
+}
+
+void WorksheetDialog::HideControl(int controlId) {
+    if (QWidget* control = Control(controlId))
+        control->hide();
+}
+
+void WorksheetDialog::ShowControl(int controlId) {
+    if (QWidget* control = Control(controlId))
+        control->show();
+}
+
+void WorksheetDialog::PrintOn(QPainter&, const QPrinter*) {}
+
+void WorksheetDialog::PrintWorksheet() {}
+
+void WorksheetDialog::ShowHelp(int) {
+    GotoDlgCtrl(Control(lastFocusId));
+}
+
+int WorksheetDialog::FocusedControlId() const {
+    return ControlId(QApplication::focusWidget());
+}
+
+void WorksheetDialog::OnFieldSetFocus() {
+    if (closing_)
+        return;
+    lastFocusId = FocusedControlId();
+    if (leavingToButton)
+        RestoreDefaultButton();
+}
+
+void WorksheetDialog::OnFieldKillFocus() {
+    if (recalculating_ || closing_)
+        return;
+    const int focused = FocusedControlId();
+    if (focused == kOkButton || focused == kDoneButton || focused == kPrintButton)
+        leavingToButton = true;
+    Recalculate(lastFocusId);
+}
+
+void WorksheetDialog::RestoreDefaultButton() {
+    if (restoring_ || closing_)
+        return;
+    FlagScope restoring(restoring_);
+    const int focused = FocusedControlId();
+    if (focused == kDoneButton || focused == kPrintButton)
+        return;
+    if (QWidget* ok = Control(kOkButton))
+        GotoDlgCtrl(ok);
+    leavingToButton = false;
+    if (QWidget* landed = Control(focused))
+        GotoDlgCtrl(landed);
+    leavingToButton = false;
+}
+
+void WorksheetDialog::OnOK() {
+    if (QWidget* last = Control(lastFocusId)) {
+        leavingToButton = false;
+        GotoDlgCtrl(last);
+    }
+    for (int step = 0; step < kMaxEnterSteps; ++step) {
+        NextDlgCtrl();
+        if (appframe::IsClass(QApplication::focusWidget(), QStringLiteral("edit")))
+            break;
+    }
+}
+
+void WorksheetDialog::OnCancel() {
+    SaveFields();
+    closing_ = true;
+    EndDialog(IdCancel);
+}
+
+void WorksheetDialog::OnDone() {
+    OnCancel();
+}
+
+void WorksheetDialog::OnPrint() {
+    PrintWorksheet();
+}
+
+QWidget* WorksheetDialog::RequireControl(int controlId) const {
+    QWidget* control = Control(controlId);
+    if (!control)
+        qWarning("WorksheetDialog %d: the template has no control %d", TemplateId(), controlId);
+    return control;
+}
+
+void WorksheetDialog::SetControlText(int controlId, const QString& text) {
+    if (QWidget* control = RequireControl(controlId))
+        appframe::SetWindowText(control, text);
+}
+
+QString WorksheetDialog::ControlText(int controlId) const {
+    return appframe::GetWindowText(RequireControl(controlId));
+}
+
+} // namespace dialogs
