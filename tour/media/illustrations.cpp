@@ -2,6 +2,7 @@
 
 #include "mediapalette.h"
 
+#include <QFontMetricsF>
 #include <QPainterPath>
 #include <array>
 #include <cmath>
@@ -134,9 +135,15 @@ void TextLines(QPainter& p, const QRectF& r, int count, int variant, const QColo
     }
 }
 
+// Text drawn in a box, made smaller until it fits the box's width.
 void Label(QPainter& p, const QRectF& r, const QString& text, int pixelSize, const QColor& color,
            bool bold = true, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    p.setFont(P::Sans(pixelSize, bold));
+    QFont font = P::Sans(pixelSize, bold);
+    while (pixelSize > 7 && QFontMetricsF(font).horizontalAdvance(text) > r.width()) {
+        --pixelSize;
+        font = P::Sans(pixelSize, bold);
+    }
+    p.setFont(font);
     p.setPen(color);
     p.drawText(r, int(align), text);
 }
@@ -184,14 +191,24 @@ void PaintWindow(QPainter& p, const QRectF& r, int variant) {
 
 void PaintForm(QPainter& p, const QRectF& r, int variant) {
     const QRectF inner = Sheet(p, r);
-    static const std::array<const char*, 4> labels{"Name", "Date", "Amount", "Memo"};
+    // Different forms for different slides: the labels a user would see on each.
+    static const std::array<std::array<const char*, 4>, 4> forms{{
+        {"Name", "Date", "Amount", "Memo"},
+        {"Vendor", "Bill no.", "Due date", "Amount"},
+        {"Customer", "Invoice no.", "Terms", "Total"},
+        {"Account", "Opened", "Balance", "Type"},
+    }};
+    const auto& labels = forms[size_t(variant / 4) % forms.size()];
     const int fields = 4;
     const double rowHeight = inner.height() * 0.8 / fields;
     const int textSize = std::clamp(int(rowHeight * 0.45), 8, 12);
     for (int i = 0; i < fields; ++i) {
         const QRectF row(inner.left(), inner.top() + i * rowHeight, inner.width(), rowHeight);
-        Label(p, QRectF(row.left(), row.top(), row.width() * 0.32, row.height()),
-              QString::fromLatin1(labels[size_t(i)]), textSize, P::InkSoft(), false);
+        const QRectF labelBox(row.left(), row.top(), row.width() * 0.32, row.height());
+        if (labelBox.width() >= 40) // too small to read: a bar stands for the label
+            Label(p, labelBox, QString::fromLatin1(labels[size_t(i)]), textSize, P::InkSoft(), false);
+        else
+            TextLines(p, labelBox.adjusted(0, 0, -2, 0), 1, variant + i);
         p.setPen(Line(i == variant % fields ? P::Accent() : P::Rule(), i == variant % fields ? 1.6 : 1.0));
         p.setBrush(Qt::white);
         p.drawRoundedRect(QRectF(row.left() + row.width() * 0.34, row.top() + rowHeight * 0.15,
@@ -412,6 +429,13 @@ void PaintPayroll(QPainter& p, const QRectF& r, int variant) {
     const int text = std::clamp(int(rowHeight * 0.42), 8, 12);
     for (int i = 0; i < 3; ++i) {
         const QRectF row(stub.left() + 6, stub.top() + rowHeight * (0.3 + i), stub.width() - 12, rowHeight);
+        if (stub.width() < 110) { // too small to read: bars for the words, the net pay in green
+            TextLines(p, QRectF(row.left(), row.top(), row.width() * 0.45, row.height()), 1, variant + i);
+            p.setBrush(i == 2 ? P::Positive() : P::Ink());
+            p.drawRoundedRect(
+                QRectF(row.right() - row.width() * 0.3, row.center().y() - 2, row.width() * 0.3, 4), 1, 1);
+            continue;
+        }
         Label(p, row, QString::fromLatin1(lines[size_t(i)]), text, i == 2 ? P::Ink() : P::InkSoft(), i == 2);
         const int amount = i == 0 ? 2400 + variant * 37 % 600 : i == 1 ? 380 + variant * 11 % 90 : 0;
         const QString value =
@@ -596,26 +620,27 @@ using IllustrationPainter = void (*)(QPainter&, const QRectF&, int);
 struct PainterRow {
     Illustration illustration;
     IllustrationPainter paint;
+    double aspect; // width / height the drawing looks right at
 };
 
 constexpr std::array kPainters{
-    PainterRow{Illustration::Window, PaintWindow},
-    PainterRow{Illustration::Form, PaintForm},
-    PainterRow{Illustration::Invoice, PaintInvoice},
-    PainterRow{Illustration::Cheque, PaintCheque},
-    PainterRow{Illustration::BarChart, PaintBarChart},
-    PainterRow{Illustration::PieChart, PaintPieChart},
-    PainterRow{Illustration::Report, PaintReport},
-    PainterRow{Illustration::Bank, PaintBank},
-    PainterRow{Illustration::Register, PaintRegister},
-    PainterRow{Illustration::Payroll, PaintPayroll},
-    PainterRow{Illustration::Tax, PaintTax},
-    PainterRow{Illustration::CreditCard, PaintCreditCard},
-    PainterRow{Illustration::Calendar, PaintCalendar},
-    PainterRow{Illustration::Online, PaintOnline},
-    PainterRow{Illustration::Wizard, PaintWizard},
-    PainterRow{Illustration::Inventory, PaintInventory},
-    PainterRow{Illustration::Checklist, PaintChecklist},
+    PainterRow{Illustration::Window, PaintWindow, 1.5},
+    PainterRow{Illustration::Form, PaintForm, 1.45},
+    PainterRow{Illustration::Invoice, PaintInvoice, 1.3},
+    PainterRow{Illustration::Cheque, PaintCheque, 2.2},
+    PainterRow{Illustration::BarChart, PaintBarChart, 1.6},
+    PainterRow{Illustration::PieChart, PaintPieChart, 1.8},
+    PainterRow{Illustration::Report, PaintReport, 1.3},
+    PainterRow{Illustration::Bank, PaintBank, 1.25},
+    PainterRow{Illustration::Register, PaintRegister, 1.5},
+    PainterRow{Illustration::Payroll, PaintPayroll, 1.8},
+    PainterRow{Illustration::Tax, PaintTax, 1.5},
+    PainterRow{Illustration::CreditCard, PaintCreditCard, 1.58},
+    PainterRow{Illustration::Calendar, PaintCalendar, 1.25},
+    PainterRow{Illustration::Online, PaintOnline, 1.5},
+    PainterRow{Illustration::Wizard, PaintWizard, 1.5},
+    PainterRow{Illustration::Inventory, PaintInventory, 1.6},
+    PainterRow{Illustration::Checklist, PaintChecklist, 1.4},
 };
 
 } // namespace
@@ -634,7 +659,13 @@ void PaintIllustration(QPainter& painter, const QRectF& area, Illustration illus
             painter.save();
             painter.setRenderHint(QPainter::Antialiasing);
             painter.setRenderHint(QPainter::TextAntialiasing);
-            row.paint(painter, area, variant);
+            // The largest rectangle of the drawing's proportions, centred: a squat slide gets a
+            // smaller drawing, not a squashed one.
+            QSizeF size(area.width(), area.width() / row.aspect);
+            if (size.height() > area.height())
+                size = QSizeF(area.height() * row.aspect, area.height());
+            const QRectF fitted(area.center() - QPointF(size.width() / 2, size.height() / 2), size);
+            row.paint(painter, fitted, variant);
             painter.restore();
             return;
         }

@@ -83,6 +83,8 @@ int main(int argc, char** argv) {
     options.toolFingerprint = OwnFingerprint();
     options.threads = parser.value(jobsOption).toInt();
     const tour::media::GenerationReport report = tour::media::MediaGenerator::Generate(plan, options);
+    for (const QString& note : report.notes)
+        Print(stderr, QStringLiteral("tour_media: note: %1").arg(note));
     for (const QString& error : report.errors)
         Print(stderr, QStringLiteral("tour_media: error: %1").arg(error));
     Print(stdout,

@@ -53,7 +53,7 @@ QString Fingerprint(const MediaItem& item, const QByteArray& tool, const QString
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out << tool << item.path << int(item.kind) << item.text << item.detail << item.variant << item.size
-        << item.menuType << item.layout800 << item.menuLabels;
+        << item.menuType << item.layout800 << item.menuLabels << item.related;
     if (item.kind == MediaKind::Narration) {
         out << voice << item.narration.lastCue;
         for (const SpokenLine& line : item.narration.lines)
@@ -109,6 +109,9 @@ private:
     QStringList errors_;
     QStringList written_;
 };
+
+// A sentence that starts this much after its cue is worth telling the author about.
+constexpr double kLateNote = 0.5;
 
 struct Job {
     const MediaItem* item = nullptr;
@@ -189,10 +192,21 @@ GenerationReport MediaGenerator::Generate(const MediaPlan& plan, const Generatio
     std::thread speaker([&] {
         NarrationMixer mixer(*voice, kNarrationSampleRate);
         for (const Job& job : sounds) {
-            const std::vector<std::int16_t> samples = job.item->kind == MediaKind::ClickSound
-                                                          ? ClickSamples()
-                                                          : mixer.Mix(job.item->narration).samples;
-            writer.Write(job.relative, EncodeWav(samples, kNarrationSampleRate), job.item->namedBy);
+            if (job.item->kind == MediaKind::ClickSound) {
+                writer.Write(job.relative, EncodeWav(ClickSamples(), kNarrationSampleRate),
+                             job.item->namedBy);
+                continue;
+            }
+            const MixedNarration mixed = mixer.Mix(job.item->narration);
+            for (const PlacedLine& line : mixed.placed)
+                if (line.start > line.cue + kLateNote)
+                    report.notes << QStringLiteral(
+                                        "%1: the sentence cued at %2 s starts at %3 s, after the long "
+                                        "sentence before it")
+                                        .arg(job.item->path)
+                                        .arg(line.cue)
+                                        .arg(line.start, 0, 'f', 1);
+            writer.Write(job.relative, EncodeWav(mixed.samples, kNarrationSampleRate), job.item->namedBy);
         }
     });
     speaker.join();

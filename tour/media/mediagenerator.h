@@ -28,6 +28,7 @@ struct GenerationReport {
     int removed = 0;
     QStringList writtenFiles; // relative paths
     QStringList errors;
+    QStringList notes; // sentences that could not start at their cue, for whoever writes the texts
     QString voiceNote;
     bool ok() const { return errors.isEmpty(); }
 };

@@ -19,8 +19,9 @@ namespace {
 constexpr int kWindowWidth640 = 630;
 constexpr int kSlideMaxWidth = 280;
 constexpr int kSlideMaxHeight = 180;
-constexpr int kSlideMinWidth = 170;
+constexpr int kSlideMinWidth = 150;
 constexpr int kSlideMinHeight = 110;
+constexpr int kSlideGap = 6;        // between a slide and the next one placed below or beside it
 constexpr int kNavigationTop = 404; // the main-menu and leave buttons of the group screen
 
 QString Str(std::string_view text) {
@@ -33,11 +34,14 @@ QString FileName(const QString& mediaPath) {
     return path.section(u'/', -1);
 }
 
-// Where a slide is placed, so its size can keep it inside the window.
+// Where a slide is placed, so its size can keep it inside the window and clear of the slides
+// that share the stage with it.
 struct Placement {
-    int maxX = 0;
-    int maxY = 0;
+    QString pic;
+    int x = 0;
+    int y = 0;
 };
+using Section = std::vector<Placement>; // the pictures between two clears of the stage
 
 class PlanBuilder {
 public:
@@ -100,32 +104,56 @@ private:
     }
 
     void CollectPlacements() {
-        auto note = [this](const QString& pic, int x, int y) {
-            Placement& placement = placements_[NormalisedMediaPath(pic)];
-            placement.maxX = std::max(placement.maxX, x);
-            placement.maxY = std::max(placement.maxY, y);
-        };
+        std::vector<Section> sections(1);
         auto walk = [&](const StatementList& statements) {
-            for (const Statement& s : statements)
+            sections.emplace_back();
+            for (const Statement& s : statements) {
+                if (s.kind == StatementKind::Clearstage)
+                    sections.emplace_back();
                 if (s.kind == StatementKind::ShowBitmap || s.kind == StatementKind::ShowBitmapNew)
-                    note(s.pic, s.x.value_or(0), s.y.value_or(0));
+                    sections.back().push_back({s.pic, s.x.value_or(0), s.y.value_or(0)});
+            }
         };
         for (const GroupScript& group : content_.groups)
             for (const auto& [seeTime, statements] : group.steps)
                 walk(statements);
         for (const auto& [topic, statements] : content_.sharedTopics)
             walk(statements);
-        note(Str(kSplash.picture), kSplash.x, kSplash.y);
-        for (const OpeningRow& row : kOpeningSequence)
+        sections.push_back({{Str(kSplash.picture), kSplash.x, kSplash.y}});
+        sections.emplace_back();
+        for (const OpeningRow& row : kOpeningSequence) {
+            if (row.action == OpeningAction::Clearstage)
+                sections.emplace_back();
             if (row.action == OpeningAction::Show)
-                note(Str(row.picture), row.x, row.y);
+                sections.back().push_back({Str(row.picture), row.x, row.y});
+        }
+        for (const Section& section : sections)
+            for (const Placement& placement : section) {
+                const QSize size = SizeAmong(placement, section);
+                const QString key = NormalisedMediaPath(placement.pic);
+                const auto known = sizes_.constFind(key);
+                const QSize smallest = known == sizes_.constEnd() ? size : known->boundedTo(size);
+                sizes_.insert(key, smallest);
+            }
+    }
+
+    // As large as a slide may be, inside the window and above the navigation buttons, but ending
+    // before the next picture of its section that lies below it or to its right.
+    static QSize SizeAmong(const Placement& a, const Section& section) {
+        int width = std::clamp(kWindowWidth640 - 12 - a.x, kSlideMinWidth, kSlideMaxWidth);
+        int height = std::clamp(kNavigationTop - a.y, kSlideMinHeight, kSlideMaxHeight);
+        for (const Placement& b : section)
+            if (b.y > a.y && b.x < a.x + width && b.x + kSlideMinWidth > a.x)
+                height = std::min(height, b.y - a.y - kSlideGap);
+        height = std::max(height, kSlideMinHeight);
+        for (const Placement& b : section)
+            if (b.x > a.x && b.y < a.y + height && b.y + kSlideMinHeight > a.y)
+                width = std::min(width, b.x - a.x - kSlideGap);
+        return {std::max(width, kSlideMinWidth), height};
     }
 
     QSize SlideSize(const QString& pic) const {
-        const Placement placement = placements_.value(NormalisedMediaPath(pic));
-        const int width = std::clamp(kWindowWidth640 - 12 - placement.maxX, kSlideMinWidth, kSlideMaxWidth);
-        const int height = std::clamp(kNavigationTop - placement.maxY, kSlideMinHeight, kSlideMaxHeight);
-        return {width, height};
+        return sizes_.value(NormalisedMediaPath(pic), QSize(kSlideMaxWidth, kSlideMaxHeight));
     }
 
     void AddSlide(const QString& pic, const QString& namedBy) {
@@ -165,8 +193,8 @@ private:
         Add(std::move(item));
     }
 
-    void AddPicture(const QString& path, MediaKind kind, const QString& text, const QString& namedBy,
-                    const QString& detail = {}) {
+    MediaItem* AddPicture(const QString& path, MediaKind kind, const QString& text, const QString& namedBy,
+                          const QString& detail = {}) {
         MediaItem item;
         item.path = path;
         item.kind = kind;
@@ -174,7 +202,7 @@ private:
         item.detail = detail;
         item.namedBy = namedBy;
         item.variant = TopicOfPath(path);
-        Add(std::move(item));
+        return Add(std::move(item));
     }
 
     void AddBackgrounds() {
@@ -217,8 +245,12 @@ private:
             const QString title = GroupTitle(group.TopicNo);
             AddPicture(Str(group.titlePicture), MediaKind::TitlePicture, title, namedBy);
             const QString heading = texts_.Caption(Str(group.stagePicture));
-            AddPicture(Str(group.stagePicture), MediaKind::StagePicture, heading.isEmpty() ? title : heading,
-                       namedBy, QStringLiteral("Choose a topic from the buttons on the left."));
+            MediaItem* stage = AddPicture(Str(group.stagePicture), MediaKind::StagePicture,
+                                          heading.isEmpty() ? title : heading, namedBy,
+                                          QStringLiteral("Choose a topic from the buttons on the left."));
+            if (const TopicNarration* intro = texts_.Topic(group.introTopic))
+                for (const SlideText& slide : intro->slides)
+                    stage->related << slide.caption;
         }
     }
 
@@ -341,7 +373,7 @@ private:
     const NarrationTexts& texts_;
     MediaPlan plan_;
     QHash<QString, qsizetype> index_; // NormalisedMediaPath -> item
-    QHash<QString, Placement> placements_;
+    QHash<QString, QSize> sizes_;     // slide sizes by NormalisedMediaPath
     QSet<int> missingTopicWarned_;
 };
 

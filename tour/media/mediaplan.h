@@ -40,6 +40,7 @@ struct MediaItem {
     int menuType = 0; // backgrounds
     bool layout800 = false;
     QStringList menuLabels; // main-menu backgrounds: the ten group names, TopicNo order
+    QStringList related;    // stage pictures: captions of the group's introduction
     NarrationScript narration;
 };
 

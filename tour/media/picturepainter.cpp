@@ -221,8 +221,10 @@ QImage PicturePainter::Slide(const QSize& size, const QString& caption, const QS
     Smooth(p);
     const double radius = 7;
     const QRectF card = Card(p, size, radius, 4);
+    // Two lines of caption only where the drawing keeps room enough below them.
+    const int maxLines = card.height() >= 140 ? 2 : 1;
     QStringList lines;
-    const QFont font = FitText(caption, card.width() - 18, 2, {14, 13, 12, 11}, true, lines);
+    const QFont font = FitText(caption, card.width() - 18, maxLines, {14, 13, 12, 11}, true, lines);
     const double bandHeight = std::max(26.0, QFontMetricsF(font).height() * lines.size() + 10);
     const QRectF band = Band(p, card, radius, bandHeight);
     DrawLines(p, band.adjusted(9, 0, -9, 0), lines, font, Qt::white, Qt::AlignLeft);
@@ -248,7 +250,8 @@ QImage PicturePainter::TitlePicture(const QString& title) {
     return KeyOnGreen(image, P::Paper());
 }
 
-QImage PicturePainter::StagePicture(const QString& heading, const QString& subtitle, int variant) {
+QImage PicturePainter::StagePicture(const QString& heading, const QString& subtitle, int variant,
+                                    const QStringList& related) {
     QImage image = Transparent(kStageSize);
     QPainter p(&image);
     Smooth(p);
@@ -259,9 +262,34 @@ QImage PicturePainter::StagePicture(const QString& heading, const QString& subti
     const QRectF band = Band(p, card, radius, 46);
     DrawLines(p, band.adjusted(16, 0, -16, 0), lines, font, Qt::white, Qt::AlignLeft);
     const QRectF footer(card.left() + 16, card.bottom() - 40, card.width() - 32, 30);
-    const QRectF picture =
-        QRectF(card.left() + 40, band.bottom() + 18, card.width() - 80, footer.top() - band.bottom() - 30);
-    PaintIllustration(p, picture, ChooseIllustration(heading, {}, variant), variant);
+    // A collage: the group's own drawing large, two of its introduction's beside it.
+    std::vector<Illustration> chosen{ChooseIllustration(heading, {}, variant)};
+    for (int i = 0; i < related.size() && chosen.size() < 3; ++i) {
+        const Illustration next = ChooseIllustration(related[i], {}, variant + i + 1);
+        if (std::find(chosen.begin(), chosen.end(), next) == chosen.end())
+            chosen.push_back(next);
+    }
+    for (int i = 1; chosen.size() < 3; ++i) {
+        const Illustration next = ChooseIllustration({}, {}, variant + i);
+        if (std::find(chosen.begin(), chosen.end(), next) == chosen.end())
+            chosen.push_back(next);
+    }
+    const QRectF area(card.left() + 16, band.bottom() + 14, card.width() - 32,
+                      footer.top() - band.bottom() - 22);
+    const double gap = 10;
+    const QRectF big(area.left(), area.top(), area.width() * 0.58, area.height());
+    const double smallHeight = (area.height() - gap) / 2;
+    const double smallLeft = big.right() + gap;
+    const QRectF tiles[] = {
+        big, QRectF(smallLeft, area.top(), area.right() - smallLeft, smallHeight),
+        QRectF(smallLeft, area.top() + smallHeight + gap, area.right() - smallLeft, smallHeight)};
+    for (size_t i = 0; i < 3; ++i) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xee, 0xf3, 0xf9));
+        p.drawRoundedRect(tiles[i], 8, 8);
+        const double inset = i == 0 ? 16 : 9;
+        PaintIllustration(p, tiles[i].adjusted(inset, inset, -inset, -inset), chosen[i], variant + int(i));
+    }
     // "Choose a topic" with an arrow pointing to the buttons on the left.
     p.setPen(QPen(P::Accent(), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const QPointF tip(footer.left() + 2, footer.center().y());
@@ -356,7 +384,7 @@ QImage PicturePainter::Paint(const MediaItem& item) {
     case MediaKind::TitlePicture:
         return TitlePicture(item.text);
     case MediaKind::StagePicture:
-        return StagePicture(item.text, item.detail, item.variant);
+        return StagePicture(item.text, item.detail, item.variant, item.related);
     case MediaKind::ButtonReleased:
         return Button(item.text, false);
     case MediaKind::ButtonPressed:

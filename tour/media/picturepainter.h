@@ -16,7 +16,8 @@ public:
 
     static QImage Slide(const QSize& size, const QString& caption, const QString& sentence, int variant);
     static QImage TitlePicture(const QString& title);
-    static QImage StagePicture(const QString& heading, const QString& subtitle, int variant);
+    static QImage StagePicture(const QString& heading, const QString& subtitle, int variant,
+                               const QStringList& related = {});
     static QImage Button(const QString& label, bool pressed);
     static QImage Background(int menuType, bool layout800, const QStringList& menuLabels);
     static QImage SmallBackground();
