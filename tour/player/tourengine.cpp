@@ -144,6 +144,7 @@ void TourEngine::PlayWave(const QString& wavFile, int SectionNumber) {
 }
 
 void TourEngine::Wait_till(float DestTime) {
+    const int group = state_.TopicNo;
     SwitchGroupTimer(false);
     // Every pass handles the window's pending events and looks at the clock; between passes the
     // wait sleeps in the event loop until the next event arrives or the clock wakes it at the
@@ -160,7 +161,9 @@ void TourEngine::Wait_till(float DestTime) {
             break;
         clock_.WakeAfter(DestTime - elapsed);
     }
-    if (!closed_)
+    // Only the timer this wait switched off is switched on again: a group chosen from the main
+    // menu while the wait ran (the opening's last seconds) starts when its background is shown.
+    if (!closed_ && group == state_.TopicNo)
         SwitchGroupTimer(true);
 }
 

@@ -685,6 +685,17 @@ TEST_F(Engine, AClickDuringTheOpeningBringsUpTheMainMenuAtOnce) {
     EXPECT_FALSE(timers.IsOn(11));
 }
 
+TEST_F(Engine, AGroupChosenDuringTheOpeningsLastWaitStartsOnlyWithItsBackground) {
+    engine->StartUp(QStringLiteral("/opt/rovex"), true);
+    clock.At(kStart + 1 + 58, [&] { engine->HotSpot_Click(7); });
+    ASSERT_TRUE(Tick(11));
+    EXPECT_FALSE(timers.IsOn(7));
+    EXPECT_FALSE(timers.IsOn(11));
+    engine->Background_TransitionFinished();
+    EXPECT_TRUE(timers.IsOn(7));
+    EXPECT_EQ(state().SeeTime, 0);
+}
+
 TEST_F(Engine, CtrlRShowsTheVersionAndOtherKeysDoNothing) {
     engine->KeyPress('r');
     engine->KeyPress(13);
