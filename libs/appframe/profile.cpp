@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 #include <QStringList>
 
+#include <algorithm>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -24,15 +25,23 @@ struct IniText {
     QStringList lines;
     QString lineBreak = QStringLiteral("\n");
     bool endsWithBreak = true;
+    bool latin1 = false; // the file is not UTF-8 (an older copy's Windows-1252 text)
 };
 
-QString Decode(const QByteArray& bytes) {
+QString Decode(const QByteArray& bytes, bool& latin1) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return text;
+    latin1 = utf8.hasError();
     // Files written by older copies hold Windows-1252 text.
-    return QString::fromLatin1(bytes);
+    return latin1 ? QString::fromLatin1(bytes) : text;
+}
+
+// A file keeps its eight-bit encoding as long as every character fits into it, so that lines this
+// program does not know come back byte for byte.
+QByteArray Encode(const QString& text, bool latin1) {
+    if (latin1 && std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 256; }))
+        return text.toLatin1();
+    return text.toUtf8();
 }
 
 // Reads the file; std::nullopt when it exists but cannot be read. A missing file is empty.
@@ -43,7 +52,7 @@ std::optional<IniText> ReadIni(const QString& path) {
         return ini;
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QString text = Decode(file.readAll());
+    const QString text = Decode(file.readAll(), ini.latin1);
     if (text.contains(QLatin1String("\r\n")))
         ini.lineBreak = QStringLiteral("\r\n");
     if (text.isEmpty())
@@ -242,7 +251,7 @@ bool PrivateProfile::WriteString(const QString& section, const QString& key, con
     QSaveFile file(filePath_);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = text.toUtf8();
+    const QByteArray bytes = Encode(text, ini->latin1);
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;

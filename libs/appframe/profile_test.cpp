@@ -90,6 +90,17 @@ TEST_F(ProfileTest, KeepsWindowsLineBreaks) {
     EXPECT_EQ(profile.GetString("Defaults", "A"), "1");
 }
 
+TEST_F(ProfileTest, EightBitFilesKeepTheirBytes) {
+    WriteFile(PathOf("a.ini"), "[Intl]\nsCurrency=\xa3\n; caf\xe9\n");
+    PrivateProfile profile(PathOf("a.ini"));
+    EXPECT_EQ(profile.GetString("Intl", "sCurrency"), QString::fromUtf8("\u00a3"));
+    ASSERT_TRUE(profile.WriteString("Intl", "sThousand", "."));
+    EXPECT_EQ(ReadFile(PathOf("a.ini")), QByteArray("[Intl]\nsCurrency=\xa3\n; caf\xe9\nsThousand=.\n"));
+    ASSERT_TRUE(profile.WriteString("Intl", "sCurrency", QString::fromUtf8("\u20ac")));
+    EXPECT_EQ(profile.GetString("Intl", "sCurrency"), QString::fromUtf8("\u20ac"));
+    EXPECT_EQ(profile.GetString("Intl", "sThousand"), ".");
+}
+
 TEST_F(ProfileTest, GetIntReadsTheLeadingInteger) {
     WriteFile(PathOf("a.ini"),
               "[Intl]\niCurrency=3 (suffix)\niCurrDigits=-2\nword=abc\nempty=\nhuge=99999999999\n");
