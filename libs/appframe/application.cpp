@@ -7,14 +7,17 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 namespace appframe {
 
 namespace {
 
-Application*& CurrentInstance() {
-    static Application* current = nullptr;
-    return current;
+// Every living instance, newest last; the newest is the current one. A list rather than a chain of
+// predecessors, so that instances may end in any order without leaving a dangling current one.
+std::vector<Application*>& Instances() {
+    static std::vector<Application*> instances;
+    return instances;
 }
 
 QString ProfileNameFor(const QString& executablePath) {
@@ -26,8 +29,7 @@ QString ProfileNameFor(const QString& executablePath) {
 
 } // namespace
 
-Application::Application()
-    : previous_(CurrentInstance()) {
+Application::Application() {
     if (QCoreApplication::instance()) {
         QStringList arguments = QCoreApplication::arguments();
         if (!arguments.isEmpty())
@@ -39,12 +41,11 @@ Application::Application()
     }
     profileDirectory_ =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/zenfold");
-    CurrentInstance() = this;
+    Instances().push_back(this);
 }
 
 Application::~Application() {
-    if (CurrentInstance() == this)
-        CurrentInstance() = previous_;
+    std::erase(Instances(), this);
 }
 
 int Application::Run() {
@@ -87,14 +88,12 @@ void Application::SetDialogBkColor(const QColor& background, const QColor& text)
 }
 
 Application& Application::Current() {
-    if (Application* current = CurrentInstance())
-        return *current;
+    if (!Instances().empty())
+        return *Instances().back();
     // A program that made no application object of its own still gets the framework's defaults.
     static std::unique_ptr<Application> fallback;
-    if (!fallback) {
+    if (!fallback)
         fallback = std::make_unique<Application>();
-        CurrentInstance() = fallback.get();
-    }
     return *fallback;
 }
 

@@ -72,7 +72,6 @@ private:
     QColor dialogBackground_{192, 192, 192};
     QColor dialogText_{Qt::black};
     WindowClassRegistry classes_;
-    Application* previous_ = nullptr;
 };
 
 inline Application& App() {

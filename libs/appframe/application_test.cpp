@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace appframe {
 namespace {
 
@@ -52,6 +54,15 @@ TEST(Application, TheNewestInstanceIsCurrentUntilItEnds) {
         EXPECT_EQ(App().Title(), "inner");
     }
     EXPECT_EQ(App().Title(), "outer");
+
+    // Instances may end in any order; the newest living one stays current.
+    auto first = std::make_unique<Application>();
+    auto second = std::make_unique<Application>();
+    second->SetTitle("second");
+    first.reset();
+    EXPECT_EQ(&App(), second.get());
+    second.reset();
+    EXPECT_EQ(&App(), &outer);
 }
 
 TEST(Application, DialogColoursDefaultToGreyAndBlack) {
