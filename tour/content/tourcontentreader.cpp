@@ -1,5 +1,7 @@
 #include "tourcontentreader.h"
 
+#include "fieldcursor.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,126 +27,6 @@ bool IsStepValue(int value) {
 QString FormatTime(float seconds) {
     return QString::number(static_cast<double>(seconds), 'g', 6);
 }
-
-// The words of one statement after its name, taken field by field. Fields written as name=value
-// (x=, y=) are taken by name, the others in order. The first problem is kept as the error.
-class FieldCursor {
-public:
-    explicit FieldCursor(const QStringList& words) {
-        static const QRegularExpression named(QStringLiteral("^([xy])=(.*)$"));
-        for (const QString& word : words) {
-            const QRegularExpressionMatch match = named.match(word);
-            if (match.hasMatch() && !named_.contains(match.captured(1)))
-                named_.insert(match.captured(1), match.captured(2));
-            else
-                positional_.append(word);
-        }
-    }
-
-    const QString& error() const { return error_; }
-    bool failed() const { return !error_.isEmpty(); }
-    bool atEnd() const { return next_ >= positional_.size(); }
-
-    void fail(const QString& message) {
-        if (error_.isEmpty())
-            error_ = message;
-    }
-
-    std::optional<QString> takeWord(const QString& field) {
-        if (failed())
-            return std::nullopt;
-        if (atEnd()) {
-            fail(QStringLiteral("missing %1").arg(field));
-            return std::nullopt;
-        }
-        return positional_[next_++];
-    }
-
-    // True (and consumed) when the next word is exactly the option.
-    bool takeOption(const QString& option) {
-        if (failed() || atEnd() || positional_[next_] != option)
-            return false;
-        ++next_;
-        return true;
-    }
-
-    std::optional<int> takeInt(const QString& field, int min, int max) {
-        const std::optional<QString> word = takeWord(field);
-        return word ? toInt(field, *word, min, max) : std::nullopt;
-    }
-
-    std::optional<int> takeNamedInt(const QString& field, int min, int max, bool required) {
-        if (failed())
-            return std::nullopt;
-        const auto it = named_.constFind(field);
-        if (it == named_.constEnd()) {
-            if (required)
-                fail(QStringLiteral("missing %1=").arg(field));
-            return std::nullopt;
-        }
-        const QString word = it.value();
-        named_.remove(field);
-        return toInt(field, word, min, max);
-    }
-
-    std::optional<QString> takePath(const QString& field) {
-        const std::optional<QString> word = takeWord(field);
-        if (!word)
-            return std::nullopt;
-        if (!word->startsWith(QLatin1Char('\\')) && !word->startsWith(QLatin1Char('/'))) {
-            fail(QStringLiteral("%1 '%2' must begin with \\ or /").arg(field, *word));
-            return std::nullopt;
-        }
-        return word;
-    }
-
-    std::optional<float> takeTime(const QString& field) {
-        static const QRegularExpression time(QStringLiteral("^[0-9]+(\\.([0-9]+))?$"));
-        const std::optional<QString> word = takeWord(field);
-        if (!word)
-            return std::nullopt;
-        const QRegularExpressionMatch match = time.match(*word);
-        if (!match.hasMatch()) {
-            fail(QStringLiteral("%1 '%2' is not a time in seconds").arg(field, *word));
-            return std::nullopt;
-        }
-        if (match.captured(2).size() > 2) {
-            fail(QStringLiteral("%1 %2 has more than two decimals").arg(field, *word));
-            return std::nullopt;
-        }
-        return word->toFloat();
-    }
-
-    // Reports the first word that no field took.
-    void finish() {
-        if (failed())
-            return;
-        if (!atEnd())
-            fail(QStringLiteral("extra field '%1'").arg(positional_[next_]));
-        else if (!named_.isEmpty())
-            fail(QStringLiteral("extra field '%1=%2'").arg(named_.firstKey(), named_.first()));
-    }
-
-private:
-    std::optional<int> toInt(const QString& field, const QString& word, int min, int max) {
-        bool ok = false;
-        const int value = word.toInt(&ok, 10);
-        if (!ok) {
-            fail(QStringLiteral("%1 '%2' is not a whole number").arg(field, word));
-            return std::nullopt;
-        }
-        if (value < min || value > max) {
-            fail(QStringLiteral("%1 must be %2-%3, not %4").arg(field).arg(min).arg(max).arg(value));
-            return std::nullopt;
-        }
-        return value;
-    }
-
-    QStringList positional_;
-    QMap<QString, QString> named_;
-    qsizetype next_ = 0;
-    QString error_;
-};
 
 std::optional<int> TakeCtrlNo(FieldCursor& fields) {
     const std::optional<int> ctrlNo = fields.takeInt(QStringLiteral("CtrlNo"), 0, 11);
