@@ -65,7 +65,12 @@ Main::Main(const TourContent& content, bool layout640, QWidget* parent)
     BuildControls();
 }
 
-Main::~Main() = default;
+Main::~Main() {
+    // The controls outlive the engine by a moment (they go with the window's base); nothing they
+    // report then may reach it.
+    for (const auto& [key, widget] : controls_)
+        disconnect(widget, nullptr, this, nullptr);
+}
 
 void Main::BuildControls() {
     for (const ControlLayout& layout : WindowLayout()) {
