@@ -3,8 +3,12 @@
 #include "appframe/controlsupport.h"
 #include "appframe/dialogtemplate.h"
 #include "appframe/iconregistry.h"
+#include "appframe/templatedialog.h"
 
+#include <QEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace appframe {
 
@@ -109,6 +113,27 @@ bool StaticControl::HasMnemonic(const QString& text) {
         return i + 1 < text.size();
     }
     return false;
+}
+
+bool StaticControl::event(QEvent* event) {
+    if (event->type() == QEvent::Shortcut && mnemonicTarget_) {
+        if (TemplateDialog* dialog = DialogOf(this)) {
+            const std::vector<QWidget*>& controls = dialog->Controls();
+            auto it = std::find(controls.begin(), controls.end(), this);
+            if (it != controls.end()) {
+                for (++it; it != controls.end(); ++it) {
+                    QWidget* control = *it;
+                    if (control->focusPolicy() != Qt::NoFocus && control->isEnabled() &&
+                        control->isVisibleTo(dialog)) {
+                        dialog->GotoDlgCtrl(control);
+                        return true;
+                    }
+                }
+                return true;
+            }
+        }
+    }
+    return QLabel::event(event);
 }
 
 void StaticControl::paintEvent(QPaintEvent* event) {

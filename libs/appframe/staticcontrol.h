@@ -1,7 +1,7 @@
 #pragma once
 // The built-in "static" class: a text label (left, centred or right, wrapping at word breaks) or,
 // with the icon style, an icon from the icon registry. "&" marks a mnemonic that moves the focus
-// to the next control of the template; "&&" shows one "&".
+// to the next control of the template that can take it (enabled and shown); "&&" shows one "&".
 
 #include <QLabel>
 #include <QPointer>
@@ -31,6 +31,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void ShowText();

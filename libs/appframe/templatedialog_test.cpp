@@ -244,6 +244,12 @@ TEST_F(TemplateDialogTest, LabelMnemonicMovesTheFocusToTheNextControl) {
     dialog_.GotoDlgCtrl(dialog_.Control(kGoButton));
     QTest::keyClick(Focus(), Qt::Key_N, Qt::AltModifier);
     EXPECT_EQ(FocusId(), kFirstEdit);
+    // A mnemonic passes over controls that cannot take the focus: here a hidden edit and a label.
+    QTest::keyClick(Focus(), Qt::Key_K, Qt::AltModifier);
+    EXPECT_EQ(FocusId(), TemplateDialog::IdOk);
+    Edit(kFirstEdit)->setText("typed");
+    QTest::keyClick(Focus(), Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(Edit(kFirstEdit)->selectedText(), "typed");
     auto* label = qobject_cast<StaticControl*>(dialog_.Control(kLabel));
     EXPECT_EQ(label->buddy(), dialog_.Control(kFirstEdit));
     auto* ampersand = qobject_cast<QLabel*>(dialog_.Control(kAmpersandLabel));

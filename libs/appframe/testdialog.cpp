@@ -20,6 +20,7 @@ const DialogTemplate& RegisterTestTemplate() {
                 {"edit", kRightEdit, "right", {50, 50, 60, 10}, Visible | TabStop | EditRight},
                 {"button", kGoButton, "&Go", {120, 5, 40, 14}, Visible | TabStop},
                 {"static", kIcon, "#7", {120, 40, 20, 20}, Visible | StaticIcon},
+                {"static", kSkipLabel, "S&kip", {5, 65, 40, 8}, Visible},
                 {"edit", kHiddenEdit, "hidden", {50, 65, 60, 10}, TabStop},
                 {"static", kAmpersandLabel, "Profit && Loss", {5, 80, 80, 8}, Visible | StaticRight},
                 {"button", TemplateDialog::IdOk, "OK", {150, 100, 40, 14}, Visible | TabStop | DefPushButton},

@@ -21,6 +21,7 @@ enum TestIds {
     kIcon = 106,
     kHiddenEdit = 107,
     kAmpersandLabel = 108,
+    kSkipLabel = 109,
 };
 
 // Registers the test template (again) and returns it.
