@@ -233,7 +233,7 @@ void TourEngine::Clearstage() {
 
 void TourEngine::EndSequence() {
     const MenuGroup* group = FindMenuGroup(state_.TopicNo);
-    if (!group)
+    if (!group || stepSuperseded_)
         return;
     state_.PressedButton = 0;
     timers_.SetOn(state_.TopicNo, false);
@@ -342,6 +342,7 @@ void TourEngine::PlayGroupStep(int group) {
         return;
     StepPlayer player(*this);
     player.Play(step->second);
+    stepSuperseded_ = false;
 }
 
 void TourEngine::HotSpot_Click(int group) {
@@ -392,6 +393,13 @@ void TourEngine::Button_Click(int button) {
         controls_.SetPicture({ControlName::Button, button}, state_.DataDir + Text(entry->pressedPicture));
         state_.SeeTime = kSubTopicStep * button;
         timers_.SetOn(state_.TopicNo, true);
+        // A step of this group can still be waiting with its buttons shown (group 6 waits in step
+        // 5000 before its stage picture). It is cut short, and its EndSequence leaves the chosen
+        // sub-topic to start on the next tick instead of switching its timer off again.
+        if (timers_.IsTicking(state_.TopicNo)) {
+            AbortTopic();
+            stepSuperseded_ = true;
+        }
     }
     state_.PressedButton = button;
 }

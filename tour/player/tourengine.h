@@ -103,6 +103,7 @@ private:
     TourState state_;
     bool backgroundRevealPending_ = false;
     bool closed_ = false;
+    bool stepSuperseded_ = false; // a sub-topic was chosen while the group's previous step waited
 };
 
 } // namespace tour

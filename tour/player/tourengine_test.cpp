@@ -123,6 +123,15 @@ TourContent FixtureContent() {
                        Make(StatementKind::EndSequence)};
     g7.steps[20000] = {Start("\\Topic28\\T28.wav"), Wait(20), Make(StatementKind::Clearstage),
                        Restore(2, "\\Topic25\\e&p_up.png"), Make(StatementKind::EndSequence)};
+    GroupScript& g6 = content.groups[6];
+    g6.TopicNo = 6;
+    g6.steps[0] = {Start("\\Topic31\\T31.wav"), Wait(30.5f), Make(StatementKind::Clearstage), Visited(6),
+                   SeeTime(5000)};
+    g6.steps[5000] = {
+        Buttons({QStringLiteral("\\Topic31\\writchek.png"), QStringLiteral("\\Topic31\\paydep.png")}),
+        Wait(36), Make(StatementKind::EndSequence)};
+    g6.steps[10000] = {Start("\\Topic32\\T32.wav"), Wait(20), Make(StatementKind::Clearstage),
+                       Restore(1, "\\Topic31\\writchek.png"), Make(StatementKind::EndSequence)};
     GroupScript& g1 = content.groups[1];
     g1.TopicNo = 1;
     g1.steps[0] = {Start("\\Topic13\\T13.wav"), Wait(27), Make(StatementKind::Clearstage), SeeTime(5000)};
@@ -579,6 +588,25 @@ TEST_F(Engine, AnotherButtonDuringASubTopicStopsItRestoresItAndTheSecondClickSta
     engine->Button_Click(2);
     EXPECT_EQ(state().SeeTime, 20000);
     EXPECT_EQ(controls[Button(2)].picture, kData + QStringLiteral("\\Topic25\\e&p_dn.png"));
+}
+
+TEST_F(Engine, AButtonPressedWhileStep5000StillWaitsStartsItsSubTopic) {
+    OpenGroup(6);
+    Tick(6);
+    EXPECT_EQ(state().SeeTime, 5000);
+    // Step 5000 shows the buttons, then waits until 36 s; the user does not wait for it.
+    clock.At(clock.Now() + 1 + 2, [&] { engine->Button_Click(1); });
+    const double before = clock.Now();
+    ASSERT_TRUE(Tick(6));
+    EXPECT_NEAR(clock.Now() - before, 1 + 2, 1e-3);
+    EXPECT_EQ(state().SeeTime, 10000);
+    EXPECT_EQ(state().PressedButton, 1);
+    EXPECT_TRUE(timers.IsOn(6));
+    ASSERT_TRUE(Tick(6));
+    EXPECT_TRUE(sound.Played(kData + QStringLiteral("\\Topic32\\T32.wav")));
+    EXPECT_EQ(controls[Button(1)].picture, kData + QStringLiteral("\\Topic31\\writchek.png"));
+    EXPECT_FALSE(timers.IsOn(6));
+    EXPECT_TRUE(controls[kStage].visible);
 }
 
 TEST_F(Engine, ReturningToTheMainMenuDuringAWaitLeavesEveryTimerOffAndTopicNo0) {
