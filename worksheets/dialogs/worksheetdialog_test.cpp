@@ -2,21 +2,14 @@
 // the focused widget; message boxes are answered by the test hook and counted.
 #include "worksheetdialog.h"
 
-#include "bevel.h"
+#include "worksheettesting.h"
 
-#include "amount/currencysettings.h"
-#include "appframe/application.h"
 #include "appframe/controlsupport.h"
-#include "appframe/messagebox.h"
-#include "appframe/stringtable.h"
-#include "resources/resources.h"
-#include "zctl3d/zctl3d.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -140,62 +133,32 @@ public:
     int recalculations = 0;
 };
 
-class WorksheetDialogTest : public testing::Test {
+class WorksheetDialogTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(profileDir.isValid());
-        CurrencySettings::Pin(CurrencySettings{});
-        app = std::make_unique<appframe::Application>();
-        app->SetProfileDirectory(profileDir.path());
-        resources::InstallResources();
-        app->SetTitle(appframe::LoadString(57344));
-        app->Classes().RegisterClass(QStringLiteral("Bevel"), &Bevel::Create);
-        zctl3d::Register(*app);
-        RegisterTestTemplates();
-        appframe::SetMessageBoxHook([this](const appframe::MessageRequest& request) {
-            messages.push_back(request);
-            if (onMessage)
-                onMessage();
-        });
-    }
-
-    void TearDown() override {
-        dialog.reset();
-        appframe::SetMessageBoxHook({});
-        app.reset();
-        CurrencySettings::Unpin();
-    }
+    void SetUp() override { RegisterTestTemplates(); }
+    void TearDown() override { dialog.reset(); }
 
     TestWorksheet& Open(int templateId = kTestTemplate) {
         dialog = std::make_unique<TestWorksheet>(templateId);
-        dialog->show();
-        dialog->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        EXPECT_TRUE(env.ShowActive(*dialog));
         return *dialog;
     }
 
     QLineEdit* Edit(int id) const { return qobject_cast<QLineEdit*>(dialog->Control(id)); }
-    int FocusId() const { return appframe::ControlIdOf(QApplication::focusWidget()); }
-    void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
-    void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
-    QString Saved(const char* key) const {
-        return appframe::PrivateProfile(app->ProfilePath())
-            .GetString(QStringLiteral("Defaults"), QString::fromLatin1(key), QStringLiteral("<missing>"));
-    }
-    void Save(const char* key, const QString& value) {
-        appframe::PrivateProfile(app->ProfilePath())
-            .WriteString(QStringLiteral("Defaults"), QString::fromLatin1(key), value);
-    }
+    static int FocusId() { return testsupport::WorksheetEnvironment::FocusedId(); }
+    static void Type(const QString& text) { testsupport::WorksheetEnvironment::Type(text); }
+    static void Press(Qt::Key key) { testsupport::WorksheetEnvironment::Press(key); }
+    QString Saved(const char* key) const { return env.Saved(QString::fromLatin1(key)); }
+    void Save(const char* key, const QString& value) { env.Save(QString::fromLatin1(key), value); }
     void FocusField(int id) {
         dialog->GotoDlgCtrl(dialog->Control(id));
         ASSERT_EQ(FocusId(), id);
     }
 
-    QTemporaryDir profileDir;
-    std::unique_ptr<appframe::Application> app;
+    testsupport::WorksheetEnvironment env;
+    std::vector<appframe::MessageRequest>& messages = env.messages;
+    std::function<void()>& onMessage = env.onMessage;
     std::unique_ptr<TestWorksheet> dialog;
-    std::vector<appframe::MessageRequest> messages;
-    std::function<void()> onMessage;
 };
 
 TEST_F(WorksheetDialogTest, OpensWithFocusInFirstEntryFieldAndSavedValuesShown) {
@@ -255,7 +218,7 @@ const ExchangeCase ExchangeCases[] = {
     {"PercentStoredAsFraction", kRate, "12.5", "13%", ""},
 };
 
-class ExchangeTest : public WorksheetDialogTest, public testing::WithParamInterface<ExchangeCase> {};
+class ExchangeTest : public WorksheetDialogTest, public ::testing::WithParamInterface<ExchangeCase> {};
 
 TEST_P(ExchangeTest, TabReadsTheFieldAndRewritesOrRefusesIt) {
     const ExchangeCase& c = GetParam();
@@ -283,7 +246,7 @@ TEST_P(ExchangeTest, TabReadsTheFieldAndRewritesOrRefusesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExchangeTest, testing::ValuesIn(ExchangeCases),
-                         [](const testing::TestParamInfo<ExchangeCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<ExchangeCase>& info) { return info.param.name; });
 
 TEST_F(WorksheetDialogTest, TabUpdatesResultsAtOnce) {
     Open();
@@ -385,7 +348,7 @@ const CloseCase CloseCases[] = {
     {"WindowClose", [](TestWorksheet& d) { d.close(); }, 1},
 };
 
-class CloseTest : public WorksheetDialogTest, public testing::WithParamInterface<CloseCase> {};
+class CloseTest : public WorksheetDialogTest, public ::testing::WithParamInterface<CloseCase> {};
 
 TEST_P(CloseTest, SavesEveryFieldAndEnds) {
     Open();
@@ -404,7 +367,7 @@ TEST_P(CloseTest, SavesEveryFieldAndEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, CloseTest, testing::ValuesIn(CloseCases),
-                         [](const testing::TestParamInfo<CloseCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<CloseCase>& info) { return info.param.name; });
 
 TEST_F(WorksheetDialogTest, TwoBadFieldsReportTheOneBoundLastFirst) {
     Open();
