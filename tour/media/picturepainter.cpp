@@ -187,12 +187,7 @@ void PaintMainMenu(QPainter& p, const ScreenLayout& layout, const QStringList& l
 }
 
 void PaintGroupScreen(QPainter& p, const ScreenLayout& layout) {
-    // A soft panel behind the sub-topic buttons and a rule above the navigation buttons.
-    QColor panel = P::PaperShade();
-    panel.setAlpha(110);
-    p.setPen(Qt::NoPen);
-    p.setBrush(panel);
-    p.drawRoundedRect(layout.buttonPanel, 8, 8);
+    // A rule above the navigation buttons and the product's name beside them.
     p.setPen(QPen(P::Shadow(), 1));
     p.drawLine(QPointF(layout.buttonPanel.left(), layout.footerTop),
                QPointF(layout.size.width() - 12, layout.footerTop));
