@@ -1,6 +1,7 @@
 #include "appframe/messagebox.h"
 
 #include "appframe/application.h"
+#include "appframe/controlsupport.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -39,6 +40,9 @@ void ShowRealBox(const MessageRequest& request) {
     QMessageBox box(ToQtIcon(request.icon), request.caption, request.text, QMessageBox::Ok, request.parent);
     box.setWindowModality(request.parent ? Qt::WindowModal : Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);
+    // The box asks its dialog for its colours like any other window of the program.
+    const ControlColors colors = RequestColors(box, ColorKind::MessageBox);
+    ApplyColors(box, colors, QPalette::WindowText, QPalette::Window);
     box.exec();
     // Give the activation back to the window that asked, so that its focused control (which a
     // failed exchange may just have chosen) has the keyboard again without a click.

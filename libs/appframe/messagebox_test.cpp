@@ -45,6 +45,8 @@ TEST_F(MessageBoxTest, RealBoxIsModalWithOneOkButtonTheCaptionAndTheIcon) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
     bool active = false;
+    QColor background;
+    app_.SetDialogBkColor(QColor(190, 191, 192), Qt::black);
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
@@ -52,6 +54,7 @@ TEST_F(MessageBoxTest, RealBoxIsModalWithOneOkButtonTheCaptionAndTheIcon) {
         text = box->text();
         icon = box->icon();
         buttons = static_cast<int>(box->buttons().size());
+        background = box->palette().color(QPalette::Window);
         active = MessageBoxActive();
         box->button(QMessageBox::Ok)->click();
     });
@@ -61,6 +64,7 @@ TEST_F(MessageBoxTest, RealBoxIsModalWithOneOkButtonTheCaptionAndTheIcon) {
     EXPECT_EQ(text, "Value is too big.");
     EXPECT_EQ(icon, QMessageBox::Warning);
     EXPECT_EQ(buttons, 1);
+    EXPECT_EQ(background, QColor(190, 191, 192)) << "message boxes take the dialog colours";
     EXPECT_TRUE(active);
     EXPECT_FALSE(MessageBoxActive());
 }

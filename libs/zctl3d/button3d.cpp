@@ -83,17 +83,26 @@ void Button3d::paintEvent(QPaintEvent*) {
     const int h = height();
     painter.fillRect(rect(), face);
 
-    // Black outline, then the raised (or, while pressed, the flat sunken) bevel inside it.
+    // Black outline (doubled while the button has the keyboard, as a default button is drawn),
+    // then the raised (or, while pressed, the flat sunken) bevel inside it.
     Line(painter, 1, 0, w - 2, 1, kOutline);
     Line(painter, 1, h - 1, w - 2, 1, kOutline);
     Line(painter, 0, 1, 1, h - 2, kOutline);
     Line(painter, w - 1, 1, 1, h - 2, kOutline);
+    int inset = 1;
+    if (hasFocus()) {
+        Line(painter, 1, 1, w - 2, 1, kOutline);
+        Line(painter, 1, h - 2, w - 2, 1, kOutline);
+        Line(painter, 1, 1, 1, h - 2, kOutline);
+        Line(painter, w - 2, 1, 1, h - 2, kOutline);
+        inset = 2;
+    }
     const bool pressed = isDown();
     if (pressed) {
-        Line(painter, 1, 1, w - 2, 1, kShadow);
-        Line(painter, 1, 1, 1, h - 2, kShadow);
+        Line(painter, inset, inset, w - 2 * inset, 1, kShadow);
+        Line(painter, inset, inset, 1, h - 2 * inset, kShadow);
     } else {
-        for (int i = 1; i <= 2; ++i) {
+        for (int i = inset; i <= inset + 1; ++i) {
             Line(painter, i, i, w - 2 * i - 1, 1, kHighlight);
             Line(painter, i, i, 1, h - 2 * i - 1, kHighlight);
             Line(painter, i, h - 1 - i, w - 2 * i, 1, kShadow);

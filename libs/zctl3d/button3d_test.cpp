@@ -180,6 +180,13 @@ TEST_F(Button3dTest, DrawsARaisedFrameThatSinksWhilePressed) {
     EXPECT_EQ(down.pixelColor(w / 2, h - 2), QColor(192, 192, 192));
     button->setDown(false);
 
+    // With the keyboard focus the outline doubles and the bevel moves one pixel in.
+    button->setFocus();
+    const QImage focused = button->grab().toImage();
+    EXPECT_EQ(focused.pixelColor(w / 2, 1), QColor(Qt::black));
+    EXPECT_EQ(focused.pixelColor(w / 2, 2), QColor(Qt::white));
+    EXPECT_EQ(focused.pixelColor(w / 2, h - 3), QColor(128, 128, 128));
+
     // The icon is drawn left of the caption: the left part of the face holds non-grey pixels.
     bool iconSeen = false;
     for (int x = 4; x < w / 3 && !iconSeen; ++x)
