@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -120,6 +121,12 @@ void Main::ConnectControl(ControlId id, QWidget* widget) {
         else if (label)
             connect(label, &fxkit::LabelControl::clicked, this, handler);
     };
+    // What starts or leaves something shows the pointing hand; the stage and its pictures do not.
+    static constexpr ControlName kPointing[] = {ControlName::HotSpot, ControlName::Button,
+                                                ControlName::MainBut, ControlName::QuitBut,
+                                                ControlName::BigQuit};
+    if (std::find(std::begin(kPointing), std::end(kPointing), id.name) != std::end(kPointing))
+        widget->setCursor(Qt::PointingHandCursor);
     switch (id.name) {
     case ControlName::BitmapPlayer:
         onClick([this] { engine_->Stage_Click(); });

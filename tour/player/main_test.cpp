@@ -172,6 +172,16 @@ TEST_F(Window, AHotSpotClickStartsTheGroupWhenTheBackgroundRevealEnds) {
     EXPECT_TRUE(window.engine().closed());
 }
 
+TEST_F(Window, SwitchingToAnotherWindowAbortsThePlayingStep) {
+    Main window(content, true);
+    window.engine().state().TopicNo = 7;
+    window.timers().SetOn(7, true);
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(&window, &deactivate);
+    EXPECT_TRUE(window.engine().state().AbortFlag);
+    EXPECT_FALSE(window.timers().IsOn(7));
+}
+
 TEST(SingleInstance, ASecondCopyIsRefusedUntilTheFirstEnds) {
     QTemporaryDir dir;
     {
