@@ -25,7 +25,8 @@ struct IniText {
     QStringList lines;
     QString lineBreak = QStringLiteral("\n");
     bool endsWithBreak = true;
-    bool latin1 = false; // the file is not UTF-8 (an older copy's Windows-1252 text)
+    bool latin1 = false;        // the file is not UTF-8 (an older copy's Windows-1252 text)
+    bool byteOrderMark = false; // a UTF-8 file that starts with a byte-order mark keeps it
 };
 
 QString Decode(const QByteArray& bytes, bool& latin1) {
@@ -52,7 +53,12 @@ std::optional<IniText> ReadIni(const QString& path) {
         return ini;
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QString text = Decode(file.readAll(), ini.latin1);
+    QByteArray bytes = file.readAll();
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        ini.byteOrderMark = true;
+        bytes.remove(0, 3);
+    }
+    const QString text = Decode(bytes, ini.latin1);
     if (text.contains(QLatin1String("\r\n")))
         ini.lineBreak = QStringLiteral("\r\n");
     if (text.isEmpty())
@@ -251,7 +257,9 @@ bool PrivateProfile::WriteString(const QString& section, const QString& key, con
     QSaveFile file(filePath_);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = Encode(text, ini->latin1);
+    QByteArray bytes = Encode(text, ini->latin1);
+    if (ini->byteOrderMark)
+        bytes.prepend("\xEF\xBB\xBF");
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;

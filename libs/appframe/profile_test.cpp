@@ -101,6 +101,14 @@ TEST_F(ProfileTest, EightBitFilesKeepTheirBytes) {
     EXPECT_EQ(profile.GetString("Intl", "sThousand"), ".");
 }
 
+TEST_F(ProfileTest, ByteOrderMarkIsNoPartOfTheFirstSection) {
+    WriteFile(PathOf("a.ini"), "\xEF\xBB\xBF[Defaults]\nA=1\n");
+    PrivateProfile profile(PathOf("a.ini"));
+    EXPECT_EQ(profile.GetString("Defaults", "A"), "1");
+    ASSERT_TRUE(profile.WriteString("Defaults", "B", "2"));
+    EXPECT_EQ(ReadFile(PathOf("a.ini")), QByteArray("\xEF\xBB\xBF[Defaults]\nA=1\nB=2\n"));
+}
+
 TEST_F(ProfileTest, GetIntReadsTheLeadingInteger) {
     WriteFile(PathOf("a.ini"),
               "[Intl]\niCurrency=3 (suffix)\niCurrDigits=-2\nword=abc\nempty=\nhuge=99999999999\n");
