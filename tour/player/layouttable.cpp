@@ -80,7 +80,11 @@ std::vector<ControlLayout> BuildLayout() {
     for (int button = 6; button >= 1; --button)
         table.push_back(Image({ControlName::Button, button}, kButtonNames[button - 1],
                               {135, kButtonTops[button - 1], 1965, 720}));
-    table.push_back(Image({ControlName::Background}, "Background", {8160, 360, 375, 270}, true));
+    // Background's reveal times the start of a group: a short wipe of its small picture.
+    ControlLayout background = Image({ControlName::Background}, "Background", {8160, 360, 375, 270}, true);
+    background.transitionStyle = 2;
+    background.transitionB = 5;
+    table.push_back(background);
     return table;
 }
 

@@ -26,6 +26,8 @@ struct ControlLayout {
     bool bold = false;
     const char* caption = "";
     const char* objectName = ""; // the control's name, for messages and tests
+    int transitionStyle = 0;     // stored reveal settings of an image control
+    int transitionB = 5;
 };
 
 // Window client area in twips.

@@ -79,6 +79,8 @@ void Main::BuildControls() {
         if (layout.kind == ControlKind::Image) {
             auto* image = new fxkit::ImageControl(this);
             image->SetTransparentGreen(layout.transparentGreen);
+            image->SetTransitionStyle(layout.transitionStyle);
+            image->SetTransitionB(layout.transitionB);
             if (layout.stored != StoredPicture::None)
                 image->SetStoredPicture(StoredPictureFor(static_cast<int>(layout.stored)));
             widget = image;
