@@ -350,6 +350,29 @@ TEST_F(Engine, ClearstageWithAHighestPictureAbove11ClearsOnlyPlayer0) {
     EXPECT_EQ(controls[Player(1)].picture, QStringLiteral("kept"));
 }
 
+TEST_F(Engine, EndSequenceEndsTheGroupsPlaybackAndDoesNothingWithoutAGroup) {
+    state().PressedButton = 2;
+    engine->EndSequence();
+    EXPECT_EQ(state().PressedButton, 2);
+    EXPECT_FALSE(controls[kStage].visible);
+    EXPECT_TRUE(controls[kStage].picture.isEmpty());
+
+    state().TopicNo = 9;
+    timers.SetOn(9, true);
+    engine->EndSequence();
+    EXPECT_EQ(state().PressedButton, 0);
+    EXPECT_FALSE(timers.IsOn(9));
+    EXPECT_EQ(controls[kStage].picture, kData + QStringLiteral("\\Topic45\\reports.png"));
+    EXPECT_TRUE(controls[kStage].visible);
+}
+
+TEST_F(Engine, KillTimersLeavesAllElevenOff) {
+    for (int t = 1; t <= TimerBank::kTimerCount; ++t)
+        timers.SetOn(t, true);
+    engine->KillTimers();
+    EXPECT_EQ(TimersOn(), 0);
+}
+
 TEST_F(Engine, TheTitlePictureIsCentredForTheLayout) {
     controls.pictureWidths[QStringLiteral("25_head.png")] = 280;
     engine->ShowTopicName(QStringLiteral("/Topic25/25_head.png"));
