@@ -5,40 +5,61 @@
 
 namespace tour::media {
 
+namespace {
+
+constexpr double kPause = 0.15; // between two sentences that follow each other without a cue between
+
+double Seconds(const std::vector<std::int16_t>& speech, int sampleRate) {
+    return double(speech.size()) / sampleRate;
+}
+
+} // namespace
+
 MixedNarration NarrationMixer::Mix(const NarrationScript& script) {
     MixedNarration mixed;
     double previousEnd = 0.0;
+    bool spoken = false;
     const auto& lines = script.lines;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const SpokenLine& line = lines[i];
-        // A late sentence before this one moves it back, with a short pause, but a cue is never
+    size_t first = 0;
+    while (first < lines.size()) {
+        // The lines that share one cue (an introduction and the first picture's sentence, say) share
+        // the time up to the next later cue, or up to the narration's last cue.
+        size_t last = first + 1;
+        while (last < lines.size() && lines[last].cue <= lines[first].cue)
+            ++last;
+        const double deadline = last < lines.size() ? lines[last].cue - kBreath : script.lastCue;
+        // A late sentence before these moves them back, with a short pause, but a cue is never
         // anticipated.
-        const double start = std::max<double>(line.cue, previousEnd > 0.0 ? previousEnd + 0.15 : 0.0);
-
-        // The time this sentence has: up to the next later cue, or up to the narration's last cue.
-        double deadline = script.lastCue;
-        for (size_t j = i + 1; j < lines.size(); ++j)
-            if (lines[j].cue > line.cue) {
-                deadline = lines[j].cue - kBreath;
-                break;
-            }
+        const double start = std::max<double>(lines[first].cue, spoken ? previousEnd + kPause : 0.0);
         const double available = deadline - start;
 
+        std::vector<std::vector<std::int16_t>> speech;
+        double needed = 0.0;
+        for (size_t i = first; i < last; ++i) {
+            speech.push_back(voice_.Speak(lines[i].text, kNormalRate));
+            needed += Seconds(speech.back(), sampleRate_) + (i > first ? kPause : 0.0);
+        }
         int rate = kNormalRate;
-        std::vector<std::int16_t> speech = voice_.Speak(line.text, rate);
-        const double seconds = double(speech.size()) / sampleRate_;
-        if (seconds > available && available > 0.5) {
-            rate = std::min(kFastestRate, int(std::ceil(kNormalRate * seconds / available * 1.04)));
-            speech = voice_.Speak(line.text, rate);
+        if (needed > available && available > 0.5) {
+            rate = std::min(kFastestRate, int(std::ceil(kNormalRate * needed / available * 1.04)));
+            for (size_t i = first; i < last; ++i)
+                speech[i - first] = voice_.Speak(lines[i].text, rate);
         }
 
-        const size_t at = size_t(std::llround(start * sampleRate_));
-        if (mixed.samples.size() < at + speech.size())
-            mixed.samples.resize(at + speech.size(), 0);
-        std::copy(speech.begin(), speech.end(), mixed.samples.begin() + qsizetype(at));
-        const double end = start + double(speech.size()) / sampleRate_;
-        mixed.placed.push_back({line.cue, start, end, rate});
-        previousEnd = end;
+        double at = start;
+        for (size_t i = first; i < last; ++i) {
+            const std::vector<std::int16_t>& samples = speech[i - first];
+            const size_t offset = size_t(std::llround(at * sampleRate_));
+            if (mixed.samples.size() < offset + samples.size())
+                mixed.samples.resize(offset + samples.size(), 0);
+            std::copy(samples.begin(), samples.end(), mixed.samples.begin() + qsizetype(offset));
+            const double end = at + Seconds(samples, sampleRate_);
+            mixed.placed.push_back({lines[i].cue, at, end, rate});
+            previousEnd = end;
+            spoken = true;
+            at = end + kPause;
+        }
+        first = last;
     }
     const double total = std::max(previousEnd + 0.5, double(script.lastCue) + kTailSeconds);
     mixed.samples.resize(size_t(std::ceil(total * sampleRate_)), 0);

@@ -64,6 +64,18 @@ TEST(NarrationMixer, SentenceTooLongEvenWhenFastPushesTheNextBackButNeverBeforeI
     EXPECT_GE(mixed.Seconds(kRate), 31.0 + 1.0);
 }
 
+TEST(NarrationMixer, SentencesSharingACueShareItsGap) {
+    CountingVoice voice;
+    NarrationMixer mixer(voice, kRate);
+    // An introduction and the first picture's sentence both at 0, four words each, next cue at 6 s.
+    const MixedNarration mixed = mixer.Mix({{{0.0f, Words(4)}, {0.0f, Words(4)}, {6.0f, Words(1)}}, 9.0f});
+    ASSERT_EQ(mixed.placed.size(), 3u);
+    EXPECT_EQ(mixed.placed[0].wordsPerMinute, mixed.placed[1].wordsPerMinute);
+    EXPECT_GT(mixed.placed[1].start, mixed.placed[0].end);
+    EXPECT_LE(mixed.placed[1].end, 6.0);
+    EXPECT_DOUBLE_EQ(mixed.placed[2].start, 6.0);
+}
+
 TEST(NarrationMixer, NarrationLongerThanItsLastCueEndsAfterItsSpeech) {
     CountingVoice voice;
     NarrationMixer mixer(voice, kRate);
