@@ -1,0 +1,43 @@
+#include "controlclasses.h"
+
+#include "dialogs/bevel.h"
+
+#include "appframe/application.h"
+#include "zctl3d/zctl3d.h"
+
+namespace shell {
+
+namespace {
+
+struct ControlClass {
+    const char* name;
+    QWidget* (*create)(QWidget* parent, const appframe::ControlTemplate& entry);
+    int extraBytes;
+};
+
+// In registration order. "ZfwsText" (4 extra bytes) and "ZfwsCheck" (12) follow "Bevel" once
+// they exist.
+constexpr ControlClass Classes[] = {
+    {"Bevel", &dialogs::Bevel::Create, 0},
+};
+
+} // namespace
+
+bool RegisterControlClasses(appframe::Application& app) {
+    for (const ControlClass& controlClass : Classes)
+        if (!app.Classes().RegisterClass(QLatin1String(controlClass.name), controlClass.create,
+                                         controlClass.extraBytes))
+            return false;
+    zctl3d::Register(app);
+    return true;
+}
+
+bool UnregisterControlClasses(appframe::Application& app) {
+    for (const ControlClass& controlClass : Classes)
+        if (!app.Classes().UnregisterClass(QLatin1String(controlClass.name)))
+            return false;
+    zctl3d::Unregister(app);
+    return true;
+}
+
+} // namespace shell

@@ -1,0 +1,44 @@
+#include "worksheetapp.h"
+
+#include "commandword.h"
+#include "controlclasses.h"
+
+#include "appframe/templatedialog.h"
+
+namespace shell {
+
+namespace {
+const QColor DialogGrey(192, 192, 192);
+} // namespace
+
+WorksheetApp::WorksheetApp()
+    : runner_([](appframe::TemplateDialog& dialog) { dialog.DoModal(); }) {}
+
+void RunWorksheet(const QString& word, const DialogRunner& run) {
+    if (WordMatches(word, AllWord)) {
+        for (QStringView name : AllOrder())
+            if (FindCommandWord(name))
+                RunWorksheet(name.toString(), run);
+        return;
+    }
+    const CommandWord* command = FindCommandWord(word);
+    const std::unique_ptr<appframe::TemplateDialog> dialog =
+        command ? command->create() : CreateUnknownWorksheetDialog();
+    run(*dialog);
+}
+
+bool WorksheetApp::InitInstance() {
+    SetDialogBkColor(DialogGrey, Qt::black);
+    RegisterControlClasses(*this);
+    const QString command = CommandLine();
+    if (!command.isEmpty()) {
+        RunWorksheet(command, runner_);
+        WriteProfileString(QLatin1String(kDefaultsSection), QLatin1String(kLastCommandKey), command);
+    } else {
+        RunWorksheet(QStringLiteral("about"), runner_);
+    }
+    UnregisterControlClasses(*this);
+    return false;
+}
+
+} // namespace shell

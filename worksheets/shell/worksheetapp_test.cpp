@@ -1,0 +1,175 @@
+// The worksheet program's start-up: which dialogs a command line runs, "LastCommand", and the
+// control classes around the run. Dialogs are answered through the application's dialog runner.
+#include "worksheetapp.h"
+
+#include "controlclasses.h"
+
+#include "appframe/controlsupport.h"
+#include "appframe/stringtable.h"
+#include "dialogs/worksheettesting.h"
+#include "sheets/growthworksheet.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace shell {
+namespace {
+
+using Env = dialogs::testsupport::WorksheetEnvironment;
+
+class WorksheetAppTest : public testing::Test {
+protected:
+    void SetUp() override {
+        app.SetProfileDirectory(env.ProfileDirectory());
+        app.SetTitle(appframe::LoadString(57344));
+        app.SetDialogRunner([this](appframe::TemplateDialog& dialog) {
+            shown.push_back(dialog.TemplateId());
+            lastCommandWhileOpen = app.GetProfileString("Defaults", "LastCommand", "<none>");
+            if (onDialog)
+                onDialog(dialog);
+            dialog.reject();
+        });
+    }
+
+    QString LastCommand() const { return env.Saved(QStringLiteral("LastCommand")); }
+    // The line of the profile file that holds "LastCommand", as it stands (reading a value trims it).
+    QString LastCommandLine() const {
+        QFile file(app.ProfilePath());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        for (const QByteArray& line : file.readAll().split('\n'))
+            if (line.startsWith("LastCommand="))
+                return QString::fromUtf8(line).remove(u'\r');
+        return {};
+    }
+
+    Env env; // made first, so that the program's own application object is the current one
+    WorksheetApp app;
+    std::vector<int> shown;
+    QString lastCommandWhileOpen;
+    std::function<void(appframe::TemplateDialog&)> onDialog;
+};
+
+struct CommandCase {
+    const char* name;
+    const char* commandLine;
+    std::vector<int> dialogs;
+};
+
+void PrintTo(const CommandCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const CommandCase CommandCases[] = {
+    {"Growth", "growth", {102}},        {"UpperCase", "GROWTH", {102}}, {"Capitalised", "Growth", {102}},
+    {"About", "about", {100}},          {"Unknown", "nonsense", {103}}, {"TrailingBlank", "growth ", {103}},
+    {"TwoWords", "growth auto", {103}}, {"All", "all", {102}}, // every worksheet that exists, in the order of
+                                                               // "all"
+    {"AllUpperCase", "ALL", {102}},
+};
+
+class CommandTest : public WorksheetAppTest, public testing::WithParamInterface<CommandCase> {};
+
+TEST_P(CommandTest, RunsWhatTheWordNamesThenRecordsItAsTyped) {
+    const CommandCase& c = GetParam();
+    app.SetCommandLine(QString::fromUtf8(c.commandLine));
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(shown, c.dialogs);
+    const QString typed = QString::fromUtf8(c.commandLine);
+    // The profile keeps no blanks around a value, so "growth " is read back as "growth".
+    EXPECT_EQ(LastCommand(), typed.trimmed());
+    if (typed == typed.trimmed()) {
+        EXPECT_EQ(LastCommandLine(), QStringLiteral("LastCommand=") + typed);
+    }
+    EXPECT_EQ(lastCommandWhileOpen, QStringLiteral("<none>")) << "written after the dialogs have closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, CommandTest, testing::ValuesIn(CommandCases),
+                         [](const testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
+
+TEST_F(WorksheetAppTest, EmptyCommandLineShowsAboutAndLeavesTheProfileAlone) {
+    app.SetCommandLine(QString());
+    app.Run();
+    EXPECT_EQ(shown, std::vector<int>{100});
+    EXPECT_FALSE(QFile::exists(app.ProfilePath()));
+}
+
+TEST_F(WorksheetAppTest, AboutAndUnknownBoxesShowTheirTexts) {
+    std::vector<QStringList> texts;
+    onDialog = [&](appframe::TemplateDialog& dialog) {
+        QStringList lines{dialog.windowTitle()};
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            if (!label->text().isEmpty())
+                lines << label->text();
+        texts.push_back(lines);
+        EXPECT_TRUE(dialog.TemplateError().isEmpty()) << dialog.TemplateError().toStdString();
+    };
+    app.SetCommandLine(QStringLiteral("about"));
+    app.Run();
+    app.SetCommandLine(QStringLiteral("Zap"));
+    app.Run();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("About ZFTABULO")));
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("Zenfold Worksheet Application")));
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("Version 0.0")));
+    EXPECT_TRUE(texts[1].contains(QStringLiteral("Unknown Worksheet")));
+    EXPECT_TRUE(texts[1].contains(
+        QStringLiteral("There seems to be a configuration problem.  Please try re-installing.")));
+}
+
+TEST_F(WorksheetAppTest, ClassesAndColoursLastForTheRunOnly) {
+    onDialog = [&](appframe::TemplateDialog& dialog) {
+        EXPECT_TRUE(app.Classes().IsRegistered(QStringLiteral("Bevel")));
+        EXPECT_TRUE(app.Classes().IsRegistered(QStringLiteral("ZCtl3dBtn")));
+        EXPECT_EQ(app.DialogBackgroundColor(), QColor(192, 192, 192));
+        EXPECT_TRUE(dialog.TemplateError().isEmpty()) << dialog.TemplateError().toStdString();
+    };
+    app.SetCommandLine(QStringLiteral("growth"));
+    app.Run();
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(app.Classes().IsRegistered(QStringLiteral("Bevel")));
+    EXPECT_FALSE(app.Classes().IsRegistered(QStringLiteral("ZCtl3dBtn")));
+}
+
+TEST_F(WorksheetAppTest, GrowthSavesItsFieldsBeforeLastCommandIsWritten) {
+    onDialog = [&](appframe::TemplateDialog& dialog) {
+        ASSERT_TRUE(Env::ShowActive(dialog));
+        dialog.GotoDlgCtrl(dialog.Control(sheets::GrowthWorksheet::kNetIncome));
+        Env::Type(QStringLiteral("20000"));
+        Env::Press(Qt::Key_Tab);
+        EXPECT_EQ(appframe::GetWindowText(dialog.Control(sheets::GrowthWorksheet::kNetIncome)),
+                  QStringLiteral("$20,000.00"));
+    };
+    app.SetCommandLine(QStringLiteral("growth"));
+    app.Run();
+    EXPECT_EQ(env.Saved(QStringLiteral("NetIncome")), QStringLiteral("$20,000.00"));
+    EXPECT_EQ(LastCommand(), QStringLiteral("growth"));
+}
+
+TEST_F(WorksheetAppTest, ClassThatCannotBeRegisteredStillLetsTheWorksheetOpen) {
+    // A copy of the program that is still open holds "Bevel" already.
+    ASSERT_TRUE(app.Classes().RegisterClass(
+        QStringLiteral("Bevel"),
+        [](QWidget* parent, const appframe::ControlTemplate&) { return new QWidget(parent); }));
+    EXPECT_FALSE(RegisterControlClasses(app));
+    EXPECT_FALSE(app.Classes().IsRegistered(QStringLiteral("ZCtl3dBtn"))) << "the library's call is skipped";
+    onDialog = [&](appframe::TemplateDialog& dialog) {
+        ASSERT_TRUE(Env::ShowActive(dialog));
+        dialog.GotoDlgCtrl(dialog.Control(sheets::GrowthWorksheet::kOwnersEquity));
+        Env::Type(QStringLiteral("1000"));
+        Env::Press(Qt::Key_Tab);
+        EXPECT_EQ(appframe::GetWindowText(dialog.Control(sheets::GrowthWorksheet::kOwnersEquity)),
+                  QStringLiteral("$1000.00"));
+    };
+    app.SetCommandLine(QStringLiteral("growth"));
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(shown, std::vector<int>{102});
+    EXPECT_EQ(LastCommand(), QStringLiteral("growth"));
+}
+
+} // namespace
+} // namespace shell
