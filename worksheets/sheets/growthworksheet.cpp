@@ -13,20 +13,6 @@ using appframe::MessageEntry;
 namespace notify = appframe::notify;
 namespace strings = resources::strings;
 
-// The entry fields (net income, owner's equity, annual sales, the order they are bound in), their
-// profile keys and the message each shows for a negative entry.
-struct GrowthField {
-    int controlId;
-    const char* profileKey;
-    int tooSmallMessage;
-};
-
-constexpr GrowthField Fields[] = {
-    {GrowthWorksheet::kNetIncome, "NetIncome", strings::GrowthIncomeNegative},
-    {GrowthWorksheet::kOwnersEquity, "OwnersEquity", strings::GrowthEquityNegative},
-    {GrowthWorksheet::kAnnualSales, "AnnualSales", strings::GrowthSalesNegative},
-};
-
 // Labels that take a font other than font 5, and which one.
 struct LabelFont {
     int controlId;
@@ -59,13 +45,24 @@ GrowthWorksheet::GrowthWorksheet(QWidget* parent)
     };
     AddMessageMap<GrowthWorksheet>(messageMap);
 
-    Amount* const members[] = {&netIncome, &ownersEquity, &annualSales};
-    for (std::size_t i = 0; i < std::size(Fields); ++i)
-        BindField(*members[i], Amount::Kind::Currency, Fields[i].controlId,
-                  QLatin1String(Fields[i].profileKey), 0.0);
-    for (std::size_t i = 0; i < std::size(Fields); ++i) {
-        members[i]->SetMaximum(kMaximum, strings::ValueTooBig);
-        members[i]->SetMinimum(0.0, Fields[i].tooSmallMessage);
+    // The entry fields in the order they are bound (and so read in the reverse order), their
+    // profile keys and the message each shows for a negative entry.
+    static constexpr struct {
+        Amount GrowthWorksheet::*amount;
+        int controlId;
+        const char* profileKey;
+        int tooSmallMessage;
+    } fields[] = {
+        {&GrowthWorksheet::netIncome, kNetIncome, "NetIncome", strings::GrowthIncomeNegative},
+        {&GrowthWorksheet::ownersEquity, kOwnersEquity, "OwnersEquity", strings::GrowthEquityNegative},
+        {&GrowthWorksheet::annualSales, kAnnualSales, "AnnualSales", strings::GrowthSalesNegative},
+    };
+    for (const auto& field : fields)
+        BindField(this->*field.amount, Amount::Kind::Currency, field.controlId,
+                  QLatin1String(field.profileKey), 0.0);
+    for (const auto& field : fields) {
+        (this->*field.amount).SetMaximum(kMaximum, strings::ValueTooBig);
+        (this->*field.amount).SetMinimum(0.0, field.tooSmallMessage);
     }
     iconId = resources::icons::Growth;
     AddRedLabel(kRateLabel);
