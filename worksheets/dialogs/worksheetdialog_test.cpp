@@ -453,6 +453,17 @@ TEST_F(WorksheetDialogTest, RedLabelPaintsRedAndPlainLabelDoesNot) {
     EXPECT_GT(CountPixels(dialog->Control(kPlainLabel), QColor(192, 192, 192)), 10);
 }
 
+TEST_F(WorksheetDialogTest, ResultFieldPaintsOnTheBackgroundAndEntryFieldOnWhite) {
+    Open();
+    QWidget* result = dialog->Control(kResult);
+    QWidget* entry = dialog->Control(kMoney);
+    const int area = result->width() * result->height();
+    EXPECT_GT(CountPixels(result, QColor(192, 192, 192)), area / 2);
+    EXPECT_EQ(CountPixels(result, QColor(Qt::white)), 0);
+    EXPECT_GT(CountPixels(entry, QColor(Qt::white)), area / 2);
+    EXPECT_EQ(CountPixels(entry, QColor(192, 192, 192)), 0);
+}
+
 TEST_F(WorksheetDialogTest, FontsFromTheStringTable) {
     Open();
     const QFont entry = dialog->Control(kMoney)->font();
