@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <algorithm>
 #include <new>
 
 namespace dialogs {
@@ -112,9 +113,10 @@ appframe::ControlColors WorksheetDialog::OnCtlColor(QWidget* control, ColorKind 
     const int id = control == this ? -1 : ControlId(control);
     if (id != -1 && std::find(redLabels.begin(), redLabels.end(), id) != redLabels.end())
         colors.text = Red;
-    const bool ownColours = kind == ColorKind::MessageBox || kind == ColorKind::ListBox ||
-                            kind == ColorKind::ScrollBar || (kind == ColorKind::Edit && control->isEnabled());
-    if (ownColours)
+    const bool keepsDefaultBackground = kind == ColorKind::MessageBox || kind == ColorKind::ListBox ||
+                                        kind == ColorKind::ScrollBar ||
+                                        (kind == ColorKind::Edit && control->isEnabled());
+    if (keepsDefaultBackground)
         return colors;
     colors.background = backgroundBrush ? backgroundBrush->color() : backgroundColor;
     return colors;
