@@ -34,29 +34,38 @@ void TrimSilence(std::vector<std::int16_t>& samples) {
     samples = std::vector<std::int16_t>(first, last);
 }
 
+// The library is set up once per process and left to the process's end: terminating it and
+// setting it up again leaves its synchronisation waiting for ever.
+int InitialisedSampleRate() {
+    static const int rate = [] {
+        const int r = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
+        if (r > 0)
+            espeak_SetSynthCallback(CollectSamples);
+        return r;
+    }();
+    return rate;
+}
+
 } // namespace
 
 std::unique_ptr<EspeakSynthesizer> EspeakSynthesizer::Create(QString* error) {
-    const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
+    const int rate = InitialisedSampleRate();
     if (rate <= 0) {
         if (error)
             *error = QStringLiteral("espeak-ng could not load its voice data");
         return nullptr;
     }
     if (rate != kNarrationSampleRate) {
-        espeak_Terminate();
         if (error)
             *error =
                 QStringLiteral("espeak-ng speaks at %1 Hz, not %2 Hz").arg(rate).arg(kNarrationSampleRate);
         return nullptr;
     }
     if (espeak_SetVoiceByName("en-us") != EE_OK && espeak_SetVoiceByName("en") != EE_OK) {
-        espeak_Terminate();
         if (error)
             *error = QStringLiteral("espeak-ng has no English voice");
         return nullptr;
     }
-    espeak_SetSynthCallback(CollectSamples);
     espeak_SetParameter(espeakPUNCTUATION, espeakPUNCT_NONE, 0);
     std::unique_ptr<EspeakSynthesizer> synthesizer(new EspeakSynthesizer);
     const char* path = nullptr;
@@ -64,17 +73,14 @@ std::unique_ptr<EspeakSynthesizer> EspeakSynthesizer::Create(QString* error) {
     return synthesizer;
 }
 
-EspeakSynthesizer::~EspeakSynthesizer() {
-    espeak_Terminate();
-}
+EspeakSynthesizer::~EspeakSynthesizer() = default;
 
 std::vector<std::int16_t> EspeakSynthesizer::Speak(const QString& sentence, int wordsPerMinute) {
     std::vector<std::int16_t> samples;
     const QByteArray text = sentence.toUtf8();
     espeak_SetParameter(espeakRATE, std::clamp(wordsPerMinute, 80, 450), 0);
     espeak_Synth(text.constData(), size_t(text.size()) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
-                 &samples);
-    espeak_Synchronize();
+                 &samples); // in synchronous mode this returns when the sentence is done
     TrimSilence(samples);
     return samples;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The narration voice: espeak-ng's library in synchronous mode, its samples collected through the
-// synthesis callback. The library keeps global state and is not thread-safe, so a process holds at
-// most one of these and uses it from one thread.
+// synthesis callback. The library keeps global state and is not thread-safe, so a process uses
+// one of these at a time, from one thread.
 
 #include "speechsynthesizer.h"
 
