@@ -256,6 +256,20 @@ TEST_F(WorksheetDialogTest, TabUpdatesResultsAtOnce) {
     EXPECT_EQ(Edit(kResult)->text(), QStringLiteral("$1000.00"));
 }
 
+TEST_F(WorksheetDialogTest, SwitchingToAnotherWindowReadsTheFieldLeft) {
+    Open();
+    Type(QStringLiteral("1000"));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_EQ(Edit(kMoney)->text(), QStringLiteral("$1000.00"));
+    EXPECT_FALSE(dialog->LeavingToButton());
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    EXPECT_EQ(FocusId(), kMoney) << "the field has the focus again when the dialog comes back";
+}
+
 TEST_F(WorksheetDialogTest, EnterMovesToNextEntryFieldAndNeverCloses) {
     Open();
     Type(QStringLiteral("5"));
