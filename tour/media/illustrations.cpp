@@ -384,12 +384,14 @@ void PaintRegister(QPainter& p, const QRectF& r, int variant) {
     p.setBrush(P::Brand());
     p.drawRect(QRectF(r.left(), r.top(), r.width(), rowHeight));
     const int text = std::clamp(int(rowHeight * 0.55), 8, 11);
-    Label(p, QRectF(r.left() + 4, r.top(), r.width() * 0.4, rowHeight), QStringLiteral("Date"), text,
-          Qt::white);
-    Label(p, QRectF(r.left() + r.width() * 0.25, r.top(), r.width() * 0.4, rowHeight),
-          QStringLiteral("Payee"), text, Qt::white);
-    Label(p, QRectF(r.left(), r.top(), r.width() - 4, rowHeight), QStringLiteral("Amount"), text, Qt::white,
-          true, Qt::AlignRight | Qt::AlignVCenter);
+    if (r.width() >= 140) { // headings only where they can be read
+        Label(p, QRectF(r.left() + 4, r.top(), r.width() * 0.4, rowHeight), QStringLiteral("Date"), text,
+              Qt::white);
+        Label(p, QRectF(r.left() + r.width() * 0.25, r.top(), r.width() * 0.4, rowHeight),
+              QStringLiteral("Payee"), text, Qt::white);
+        Label(p, QRectF(r.left(), r.top(), r.width() - 4, rowHeight), QStringLiteral("Amount"), text,
+              Qt::white, true, Qt::AlignRight | Qt::AlignVCenter);
+    }
     for (int i = 1; i < rows; ++i) {
         const QRectF row(r.left(), r.top() + i * rowHeight, r.width(), rowHeight);
         p.setPen(Qt::NoPen);

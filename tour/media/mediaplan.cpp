@@ -21,6 +21,7 @@ constexpr int kSlideMaxWidth = 280;
 constexpr int kSlideMaxHeight = 180;
 constexpr int kSlideMinWidth = 150;
 constexpr int kSlideMinHeight = 110;
+constexpr int kSlideNarrowest = 96; // at the window's right edge
 constexpr int kSlideGap = 6;        // between a slide and the next one placed below or beside it
 constexpr int kNavigationTop = 404; // the main-menu and leave buttons of the group screen
 
@@ -107,11 +108,22 @@ private:
         std::vector<Section> sections(1);
         auto walk = [&](const StatementList& statements) {
             sections.emplace_back();
+            std::map<int, Placement> players; // where each player's picture is now
             for (const Statement& s : statements) {
-                if (s.kind == StatementKind::Clearstage)
+                if (s.kind == StatementKind::Clearstage) {
                     sections.emplace_back();
-                if (s.kind == StatementKind::ShowBitmap || s.kind == StatementKind::ShowBitmapNew)
-                    sections.back().push_back({s.pic, s.x.value_or(0), s.y.value_or(0)});
+                    players.clear();
+                }
+                if (s.kind == StatementKind::ShowBitmap || s.kind == StatementKind::ShowBitmapNew) {
+                    players[s.ctrlNo] = {s.pic, s.x.value_or(0), s.y.value_or(0)};
+                    sections.back().push_back(players[s.ctrlNo]);
+                }
+                if (s.kind == StatementKind::MovePlayer && players.count(s.ctrlNo)) {
+                    Placement& moved = players[s.ctrlNo];
+                    moved.x = s.x.value_or(moved.x);
+                    moved.y = s.y.value_or(moved.y);
+                    sections.back().push_back(moved);
+                }
             }
         };
         for (const GroupScript& group : content_.groups)
@@ -140,7 +152,7 @@ private:
     // As large as a slide may be, inside the window and above the navigation buttons, but ending
     // before the next picture of its section that lies below it or to its right.
     static QSize SizeAmong(const Placement& a, const Section& section) {
-        int width = std::clamp(kWindowWidth640 - 12 - a.x, kSlideMinWidth, kSlideMaxWidth);
+        int width = std::min(kWindowWidth640 - 12 - a.x, kSlideMaxWidth);
         int height = std::clamp(kNavigationTop - a.y, kSlideMinHeight, kSlideMaxHeight);
         for (const Placement& b : section)
             if (b.y > a.y && b.x < a.x + width && b.x + kSlideMinWidth > a.x)
@@ -149,7 +161,9 @@ private:
         for (const Placement& b : section)
             if (b.x > a.x && b.y < a.y + height && b.y + kSlideMinHeight > a.y)
                 width = std::min(width, b.x - a.x - kSlideGap);
-        return {std::max(width, kSlideMinWidth), height};
+        // Near the window's right edge the slide gets narrower still rather than being cut off.
+        const int room = kWindowWidth640 - kSlideGap - a.x;
+        return {std::max(width, std::min(kSlideMinWidth, std::max(room, kSlideNarrowest))), height};
     }
 
     QSize SlideSize(const QString& pic) const {

@@ -112,5 +112,18 @@ TEST(MediaPlan, NamesEveryCatalogueFileOnceAndSizesSlidesToTheirPlaces) {
     EXPECT_EQ(second.height(), 180);
 }
 
+TEST(MediaPlan, SlideMovedToTheRightEdgeStaysInsideTheWindow) {
+    TourContent content = SmallContent();
+    StatementList& step = content.groups[7].steps[0];
+    Statement move = Make(StatementKind::MovePlayer, 11);
+    move.ctrlNo = 1;
+    move.x = 520;
+    step.push_back(move);
+    const MediaPlan plan = BuildMediaPlan(content, NarrationTexts{});
+    const QSize moved = Find(plan, "\\Topic25\\T25s1p02.png")->size;
+    EXPECT_LE(520 + moved.width(), 630);
+    EXPECT_GE(moved.width(), 96);
+}
+
 } // namespace
 } // namespace tour::media
