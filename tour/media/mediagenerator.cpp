@@ -168,6 +168,11 @@ GenerationReport MediaGenerator::Generate(const MediaPlan& plan, const Generatio
     std::vector<Job> sounds;
     for (const MediaItem& item : plan.items) {
         Job job{&item, spelling.FilePath(item.path), Fingerprint(item, options.toolFingerprint, voiceName)};
+        if (!StaysInsideDataFolder(job.relative)) {
+            report.errors << QStringLiteral("%1: %2 does not name a file inside the data folder; not written")
+                                 .arg(item.namedBy, item.path);
+            continue;
+        }
         manifest.Set(job.relative, job.fingerprint);
         if (old.Fingerprint(job.relative) == job.fingerprint &&
             QFileInfo::exists(QDir(folder).filePath(job.relative))) {
@@ -214,15 +219,15 @@ GenerationReport MediaGenerator::Generate(const MediaPlan& plan, const Generatio
 
     // Files of earlier runs that nothing names any more.
     for (auto entry = old.Entries().constBegin(); entry != old.Entries().constEnd(); ++entry) {
-        if (manifest.Entries().contains(entry.key()))
-            continue;
+        if (manifest.Entries().contains(entry.key()) || !StaysInsideDataFolder(entry.key()))
+            continue; // a manifest line that points outside the folder is never acted on
         QFile stale(QDir(folder).filePath(entry.key()));
         if (stale.exists() && stale.remove())
             ++report.removed;
         RemoveEmptyFolders(folder, entry.key());
     }
 
-    report.errors = writer.Errors();
+    report.errors << writer.Errors();
     report.writtenFiles = writer.Written();
     report.writtenFiles.sort();
     report.written = int(report.writtenFiles.size());

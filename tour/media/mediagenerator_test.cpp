@@ -121,6 +121,30 @@ TEST(MediaGenerator, UnwritableFolderIsReportedAsAnErrorNotAsSuccess) {
     EXPECT_EQ(MediaGenerator::Generate(SmallPlan(), Options(dir.path())).written, 3);
 }
 
+TEST(MediaGenerator, NamesThatLeaveTheDataFolderAreRefused) {
+    QTemporaryDir dir;
+    const QString inside = dir.filePath(QStringLiteral("data"));
+    MediaPlan plan = SmallPlan();
+    plan.items.push_back(Item("\\Topic25\\..\\..\\escaped.png", MediaKind::Slide, "Escape"));
+    plan.items.push_back(Item("\\C:\\escaped.png", MediaKind::Slide, "Drive"));
+    const GenerationReport report = MediaGenerator::Generate(plan, Options(inside));
+    EXPECT_FALSE(report.ok());
+    EXPECT_EQ(report.errors.size(), 2);
+    EXPECT_EQ(report.written, 5); // everything else is still made
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("escaped.png"))));
+
+    // A manifest line that points outside is never removed either.
+    QFile outside(dir.filePath(QStringLiteral("keep.txt")));
+    ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+    outside.close();
+    QFile manifest(QDir(inside).filePath(QString::fromLatin1(MediaManifest::kFileName)));
+    ASSERT_TRUE(manifest.open(QIODevice::Append));
+    manifest.write("0000\t../keep.txt\n");
+    manifest.close();
+    MediaGenerator::Generate(SmallPlan(), Options(inside));
+    EXPECT_TRUE(outside.exists());
+}
+
 TEST(MediaGenerator, ClickIsShortAndAudible) {
     const std::vector<std::int16_t> click = MediaGenerator::ClickSamples();
     EXPECT_LT(click.size(), size_t(kNarrationSampleRate / 10));

@@ -401,6 +401,15 @@ QString RelativeFilePath(const QString& mediaPath) {
     return path;
 }
 
+bool StaysInsideDataFolder(const QString& relativePath) {
+    if (relativePath.isEmpty() || relativePath.startsWith(u'/') || relativePath.startsWith(u'~') ||
+        relativePath.contains(u':') || relativePath.contains(QChar(0)))
+        return false;
+    const QStringList steps = relativePath.split(u'/');
+    return std::none_of(steps.begin(), steps.end(),
+                        [](const QString& step) { return step.isEmpty() || step == u"." || step == u".."; });
+}
+
 int TopicOfPath(const QString& mediaPath) {
     static const QRegularExpression folder(QStringLiteral("^[\\\\/]?topic(\\d+)[\\\\/]"),
                                            QRegularExpression::CaseInsensitiveOption);

@@ -55,6 +55,10 @@ MediaPlan BuildMediaPlan(const TourContent& content, const NarrationTexts& texts
 // The file path under the data directory, with forward slashes and no leading slash.
 QString RelativeFilePath(const QString& mediaPath);
 
+// Whether a relative file path stays inside the data directory: no '.' or '..' steps, no empty
+// steps, no drive or home prefix. Names from the scripts are written only when they pass.
+bool StaysInsideDataFolder(const QString& relativePath);
+
 // The topic number of a path's "TopicNN" folder, 0 for others.
 int TopicOfPath(const QString& mediaPath);
 
