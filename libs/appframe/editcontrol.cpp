@@ -25,7 +25,8 @@ EditControl::EditControl(std::uint32_t styleBits, QWidget* parent)
     setFrame(false);
     setAlignment(AlignmentFor(styleBits));
     setReadOnly((styleBits & style::EditReadOnly) != 0);
-    setTextMargins(0, 0, 0, 0);
+    // A pixel or two between the text and the frame drawn around the field, as the old edit had.
+    setTextMargins(1, 0, 2, 0);
     setContentsMargins(0, 0, 0, 0);
     setFocusPolicy(Qt::StrongFocus);
 }

@@ -247,7 +247,7 @@ bool PrivateProfile::WriteString(const QString& section, const QString& key, con
     auto ini = ReadIni(filePath_);
     if (!ini)
         return false;
-    if (!SetValue(ini->lines, section.trimmed(), key.trimmed(), value.trimmed()))
+    if (!SetValue(ini->lines, section.trimmed(), key.trimmed(), value))
         return true;
 
     QString text = ini->lines.join(ini->lineBreak);

@@ -40,6 +40,13 @@ TEST_F(ProfileTest, ValuesComeBackRawWithCommasQuotesAndInnerBlanks) {
     }
 }
 
+TEST_F(ProfileTest, WrittenValueKeepsItsOwnBlanksInTheFile) {
+    // A command word is recorded exactly as the program received it, trailing blank included.
+    PrivateProfile profile(PathOf("TABULO.INI"));
+    ASSERT_TRUE(profile.WriteString("Defaults", "LastCommand", "growth "));
+    EXPECT_TRUE(ReadFile(PathOf("TABULO.INI")).contains("LastCommand=growth \n"));
+}
+
 TEST_F(ProfileTest, LookupIgnoresCaseAndSurroundingBlanks) {
     WriteFile(PathOf("a.ini"), "[Defaults]\n  NetIncome =  $5.00  \n[intl]\nsCurrency=kr\n");
     PrivateProfile profile(PathOf("a.ini"));

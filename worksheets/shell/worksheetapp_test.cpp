@@ -65,10 +65,15 @@ void PrintTo(const CommandCase& c, std::ostream* os) {
 }
 
 const CommandCase CommandCases[] = {
-    {"Growth", "growth", {102}},        {"UpperCase", "GROWTH", {102}}, {"Capitalised", "Growth", {102}},
-    {"About", "about", {100}},          {"Unknown", "nonsense", {103}}, {"TrailingBlank", "growth ", {103}},
-    {"TwoWords", "growth auto", {103}}, {"All", "all", {102}}, // every worksheet that exists, in the order of
-                                                               // "all"
+    {"Growth", "growth", {102}},
+    {"UpperCase", "GROWTH", {102}},
+    {"Capitalised", "Growth", {102}},
+    {"About", "about", {100}},
+    {"Unknown", "nonsense", {103}},
+    {"TrailingBlank", "growth ", {103}},
+    {"TwoWords", "growth auto", {103}},
+    {"All", "all", {102}}, // every worksheet that exists, in the order of
+                           // "all"
     {"AllUpperCase", "ALL", {102}},
 };
 
@@ -80,11 +85,9 @@ TEST_P(CommandTest, RunsWhatTheWordNamesThenRecordsItAsTyped) {
     EXPECT_EQ(app.Run(), 0);
     EXPECT_EQ(shown, c.dialogs);
     const QString typed = QString::fromUtf8(c.commandLine);
-    // The profile keeps no blanks around a value, so "growth " is read back as "growth".
+    // The file holds the word exactly as typed; reading a profile value drops the blanks around it.
+    EXPECT_EQ(LastCommandLine(), QStringLiteral("LastCommand=") + typed);
     EXPECT_EQ(LastCommand(), typed.trimmed());
-    if (typed == typed.trimmed()) {
-        EXPECT_EQ(LastCommandLine(), QStringLiteral("LastCommand=") + typed);
-    }
     EXPECT_EQ(lastCommandWhileOpen, QStringLiteral("<none>")) << "written after the dialogs have closed";
 }
 
