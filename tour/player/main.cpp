@@ -112,6 +112,8 @@ void Main::BuildControls() {
     // Background's small picture lies inside BigQuit's area; on the main menu, where both are
     // shown, the leave arrow stays whole in front of it.
     controls_.at({ControlName::BigQuit, 0})->raise();
+    // The picture players lie in front of the stage, so a slide's pure green shows the stage.
+    controls_.at({ControlName::TheStage, 0})->stackUnder(controls_.at({ControlName::BitmapPlayer, 0}));
 }
 
 void Main::ConnectControl(ControlId id, QWidget* widget) {

@@ -119,6 +119,35 @@ TEST_F(Window, TheMainMenuButtonShowsTheWindowPictureThroughItsGreen) {
     EXPECT_NE(shot.pixel(button.center()), paper.pixel(button.center()));
 }
 
+// A picture player lies in front of the stage: its pure green shows the stage behind it, and the
+// rest of the picture covers the stage.
+TEST_F(Window, APicturePlacedOverTheStageShowsTheStageThroughItsGreen) {
+    QTemporaryDir dir;
+    QImage stagePicture(466, 318, QImage::Format_RGB32);
+    stagePicture.fill(qRgb(20, 40, 200));
+    QImage slide(60, 40, QImage::Format_RGB32);
+    slide.fill(qRgb(0, 255, 0));
+    for (int y = 10; y < 30; ++y)
+        for (int x = 20; x < 40; ++x)
+            slide.setPixel(x, y, qRgb(255, 0, 0));
+    ASSERT_TRUE(stagePicture.save(dir.filePath(QStringLiteral("stage.png"))));
+    ASSERT_TRUE(slide.save(dir.filePath(QStringLiteral("slide.png"))));
+
+    Main window(content, true);
+    window.show();
+    const ControlId stage = Id(ControlName::TheStage);
+    const ControlId player = Id(ControlName::BitmapPlayer, 0);
+    window.SetPicture(stage, dir.filePath(QStringLiteral("stage.png")));
+    window.SetVisible(stage, true);
+    window.Move(player, 200, 100);
+    window.SetPicture(player, dir.filePath(QStringLiteral("slide.png")));
+    window.SetVisible(player, true);
+
+    const QImage shot = window.grab().toImage();
+    EXPECT_EQ(shot.pixel(205, 105), qRgb(20, 40, 200)); // the slide's green: the stage
+    EXPECT_EQ(shot.pixel(230, 120), qRgb(255, 0, 0));   // the slide itself
+}
+
 TEST_F(Window, MissingPicturesAndSoundsLeaveTheTourRunning) {
     QTemporaryDir empty;
     Main window(content, true);
