@@ -256,6 +256,50 @@ const std::map<int, std::vector<const char*>> kReleasedPictures{
       "\\Topic41\\44up.png"}},
 };
 
+// The menu groups: hot spot, title picture (forward slashes), stage picture and introduction.
+struct MenuGroupRow {
+    int group = 0;
+    const char* hotSpot = "";
+    const char* titlePicture = "";
+    const char* stagePicture = "";
+    int introTopic = 0;
+};
+
+const MenuGroupRow kMenuGroupRows[] = {
+    {1, "GSBut", "/Topic13/13_head.png", "\\Topic13\\getting.png", 13},
+    {2, "WNBut", "/Topic3/3_head.png", "\\Topic3\\whtnew.png", 3},
+    {3, "PROBut", "/Topic14/14_head.png", "\\Topic14\\onlyzfp.png", 14},
+    {4, "OBBut", "/Topic5/5_head.png", "\\Topic5\\online.png", 5},
+    {5, "SCustBut", "/Topic21/21_head.png", "\\Topic21\\sales.png", 21},
+    {6, "BankBut", "/Topic31/31_head.png", "\\Topic31\\bank.png", 31},
+    {7, "PurchBut", "/Topic25/25_head.png", "\\Topic25\\purchse.png", 25},
+    {8, "PayBut", "/Topic35/35_head.png", "\\Topic35\\payroll.png", 35},
+    {9, "ReportBut", "/Topic45/45_head.png", "\\Topic45\\reports.png", 45},
+    {10, "TaxBut", "/Topic41/41_head.png", "\\Topic41\\taxes.png", 41},
+};
+
+// Sub-topic buttons: the pressed pictures in button order, in the group's folder.
+const std::map<int, std::vector<const char*>> kPressedPictures{
+    {1, {"\\Topic13\\71dwn.png", "\\Topic13\\72dwn.png", "\\Topic13\\20dwn.png", "\\Topic13\\78dn.png"}},
+    {2, {"\\Topic3\\74dn.png", "\\Topic3\\75dn.png", "\\Topic3\\76dn.png", "\\Topic3\\10dn.png"}},
+    {3,
+     {"\\Topic14\\myb2ad.png", "\\Topic14\\tt_dn.png", "\\Topic14\\18dwn.png", "\\Topic14\\12dwn.png",
+      "\\Topic14\\17dwn.png"}},
+    {4, {"\\Topic5\\6dn.png", "\\Topic5\\73dn.png"}},
+    {5, {"\\Topic21\\myb2bd.png", "\\Topic21\\myb2cd.png", "\\Topic21\\myb2dd.png", "\\Topic21\\Myb2ad.png"}},
+    {6,
+     {"\\Topic31\\32d.png", "\\Topic31\\23d.png", "\\Topic31\\33d.png", "\\Topic31\\34d.png",
+      "\\Topic31\\olbd.png"}},
+    {7, {"\\Topic25\\i_dn.png", "\\Topic25\\e&p_dn.png", "\\Topic25\\p&ap_dn.png", "\\Topic25\\ir_dn.png"}},
+    {8,
+     {"\\Topic35\\pi_dn.png", "\\Topic35\\es_dn.png", "\\Topic35\\rp_dn.png", "\\Topic35\\pr_dn.png",
+      "\\Topic35\\pt_dn.png", "\\Topic35\\tt_dn.png"}},
+    {9, {"\\Topic45\\cr_dn.png", "\\Topic45\\filrptd.png", "\\Topic45\\graphdn.png"}},
+    {10,
+     {"\\Topic41\\42dwn.png", "\\Topic41\\pt_dn.png", "\\Topic41\\43dwn.png", "\\Topic41\\10dn.png",
+      "\\Topic41\\44dwn.png"}},
+};
+
 // Topics whose picture names write S and P in upper case; topic 6 mixes both.
 const std::set<int> kUpperCaseTopics{1, 3, 5, 10, 13, 14, 20, 21, 41, 42, 43, 71, 72, 73, 74, 75, 76, 77, 78};
 constexpr int kMixedCaseTopic = 6;
@@ -909,6 +953,41 @@ TEST(Content, ExpectedTablesAgree) {
                       pics[k]);
         }
     }
+}
+
+// The catalogue that the player and the media generator read names what the tables above name,
+// letter case included: a misspelt title, stage or pressed picture would be shown as missing.
+TEST(Content, CatalogueNamesTheGroupAndButtonPictures) {
+    for (const MenuGroupRow& row : kMenuGroupRows) {
+        SCOPED_TRACE("group " + std::to_string(row.group));
+        const MenuGroup* group = FindMenuGroup(row.group);
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->TopicNo, row.group);
+        EXPECT_EQ(std::string(group->hotSpot), row.hotSpot);
+        EXPECT_EQ(std::string(group->titlePicture), row.titlePicture);
+        EXPECT_EQ(std::string(group->stagePicture), row.stagePicture);
+        EXPECT_EQ(group->introTopic, row.introTopic);
+        EXPECT_EQ(Name(group->introNarration), QStringLiteral("\\Topic%1\\T%1.wav").arg(row.introTopic));
+        EXPECT_EQ(Name(group->folder), QStringLiteral("\\Topic%1").arg(row.introTopic));
+    }
+    EXPECT_EQ(FindMenuGroup(0), nullptr);
+    EXPECT_EQ(FindMenuGroup(11), nullptr);
+
+    int buttons = 0;
+    for (const auto& [group, pics] : kPressedPictures) {
+        ASSERT_EQ(SubTopicButtonCount(group), static_cast<int>(pics.size())) << "group " << group;
+        for (std::size_t k = 0; k < pics.size(); ++k) {
+            const int button = static_cast<int>(k) + 1;
+            SCOPED_TRACE("group " + std::to_string(group) + " button " + std::to_string(button));
+            const SubTopicButton* entry = FindSubTopicButton(group, button);
+            ASSERT_NE(entry, nullptr);
+            EXPECT_EQ(std::string(entry->pressedPicture), pics[k]);
+            EXPECT_EQ(entry->SeeTime, 10000 * button);
+            ++buttons;
+        }
+        EXPECT_EQ(FindSubTopicButton(group, static_cast<int>(pics.size()) + 1), nullptr);
+    }
+    EXPECT_EQ(buttons, kSubTopicButtonCount);
 }
 
 // ---------------------------------------------------------------------------------------------
