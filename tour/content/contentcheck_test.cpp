@@ -874,11 +874,95 @@ TEST(Content, TopicsInTwoGroups) {
             ASSERT_TRUE(inA && inB) << "topic 23 places " << pic.toStdString() << " in both groups";
             EXPECT_EQ(std::pair(*inA->x, *inA->y), std::pair(180, 245));
             EXPECT_EQ(std::pair(*inB->x, *inB->y), std::pair(170, 240));
-            continue; // the two copies of topic 23 differ in order and settings as well
+            continue; // the two copies of topic 23 differ in order and settings as well (below)
         }
         EXPECT_TRUE(ComparableStatements(a) == ComparableStatements(b))
             << "topic " << t.topic << " differs between group " << t.groupA << " and group " << t.groupB;
     }
+}
+
+// The sections of a step: the statements between two Clearstage statements.
+std::vector<StatementList> SectionsOf(const StatementList& list) {
+    std::vector<StatementList> sections(1);
+    for (const Statement& st : list) {
+        if (st.kind == StatementKind::Clearstage) {
+            sections.emplace_back();
+            continue;
+        }
+        sections.back().push_back(st);
+    }
+    return sections;
+}
+
+bool IsSetting(const Statement& st, int ctrlNo, PlayerSetting setting) {
+    return st.kind == StatementKind::SetPlayerSetting && st.ctrlNo == ctrlNo && st.setting == setting;
+}
+
+// Topic 23 in group 5 places a section's pictures before revealing the first and sets its
+// transitions after the reveals; group 6 places each picture just before revealing it.
+TEST(Content, Topic23InItsTwoGroups) {
+    REQUIRE_GROUP(5);
+    REQUIRE_GROUP(6);
+    using K = StatementKind;
+    const StatementList& inGroup5 = *Content().content->Step(5, 20000);
+    const StatementList& inGroup6 = *Content().content->Step(6, 20000);
+
+    for (const StatementList& section : SectionsOf(inGroup5)) {
+        const auto firstReveal = std::find_if(section.begin(), section.end(),
+                                              [](const Statement& st) { return st.kind == K::RevealPlayer; });
+        EXPECT_EQ(std::count_if(firstReveal, section.end(), IsPlacement), 0)
+            << "group 5 line " << (firstReveal == section.end() ? 0 : firstReveal->line)
+            << ": a picture placed after the section's first reveal";
+    }
+    const auto revealed = [&](int ctrlNo) {
+        return std::find_if(inGroup5.begin(), inGroup5.end(), [&](const Statement& st) {
+            return st.kind == K::RevealPlayer && st.ctrlNo == ctrlNo;
+        });
+    };
+    const auto reveal0 = revealed(0);
+    ASSERT_LT(reveal0 + 1, inGroup5.end());
+    EXPECT_TRUE(IsSetting(reveal0[1], 0, PlayerSetting::ExtraOption) && reveal0[1].value == 0)
+        << "group 5 line " << reveal0[1].line << ": ExtraOption 0 on player 0 just after revealing it";
+    const auto reveal1 = revealed(1);
+    ASSERT_LT(reveal1 + 2, inGroup5.end());
+    const Statement& style =
+        IsSetting(reveal1[1], 1, PlayerSetting::TransitionStyle) ? reveal1[1] : reveal1[2];
+    const Statement& speed = IsSetting(reveal1[1], 1, PlayerSetting::TransitionB) ? reveal1[1] : reveal1[2];
+    EXPECT_TRUE(IsSetting(style, 1, PlayerSetting::TransitionStyle) &&
+                style.profileStyle == ProfileStyle::Style9)
+        << "group 5 line " << reveal1[1].line << ": ProfileStyle9 on player 1 just after revealing it";
+    EXPECT_TRUE(IsSetting(speed, 1, PlayerSetting::TransitionB) && speed.value == 15)
+        << "group 5 line " << reveal1[1].line << ": TransitionB 15 on player 1 just after revealing it";
+    const std::vector<StatementList> sections5 = SectionsOf(inGroup5);
+    ASSERT_FALSE(sections5.back().empty());
+    EXPECT_TRUE(IsSetting(sections5.back().front(), 0, PlayerSetting::ExtraOption) &&
+                sections5.back().front().value == 1)
+        << "group 5: ExtraOption 1 on player 0 after the last Clearstage";
+
+    // Group 6: nothing but the picture's own settings between placing and revealing it.
+    for (auto it = inGroup6.begin(); it != inGroup6.end(); ++it) {
+        if (!IsPlacement(*it))
+            continue;
+        ASSERT_LT(it + 1, inGroup6.end());
+        EXPECT_TRUE(it[1].kind == K::RevealPlayer && it[1].ctrlNo == it->ctrlNo)
+            << "group 6 line " << it->line << ": placed but not revealed at once";
+    }
+    const std::vector<StatementList> sections6 = SectionsOf(inGroup6);
+    ASSERT_GE(sections6.size(), 2u);
+    const StatementList& second = sections6[1];
+    const auto placed = std::find_if(second.begin(), second.end(), [](const Statement& st) {
+        return IsPlacement(st) && st.pic == QStringLiteral("\\Topic23\\T23s2p02.png");
+    });
+    ASSERT_NE(placed, second.end());
+    bool style7 = false;
+    bool speed10 = false;
+    for (auto it = second.begin(); it != placed; ++it) {
+        style7 |=
+            IsSetting(*it, 1, PlayerSetting::TransitionStyle) && it->profileStyle == ProfileStyle::Style7;
+        speed10 |= IsSetting(*it, 1, PlayerSetting::TransitionB) && it->value == 10;
+    }
+    EXPECT_TRUE(style7 && speed10)
+        << "group 6: ProfileStyle7 and TransitionB 10 for section 2's second picture";
 }
 
 // ---------------------------------------------------------------------------------------------
