@@ -186,7 +186,9 @@ void WorksheetDialog::OnFieldSetFocus() {
 }
 
 void WorksheetDialog::OnFieldKillFocus() {
-    if (recalculating_ || closing_)
+    // The restore only passes the focus through OK and back to the field where it landed, which
+    // was read when it was left; reading it again would repeat a refused entry's message.
+    if (recalculating_ || restoring_ || closing_)
         return;
     const int focused = FocusedControlId();
     if (focused == kOkButton || focused == kDoneButton || focused == kPrintButton)

@@ -432,6 +432,36 @@ TEST_F(WorksheetDialogTest, MessageBoxTakingTheFocusStartsNoFurtherPass) {
     EXPECT_EQ(Edit(kMoney)->text(), QStringLiteral("$7.00"));
 }
 
+TEST_F(WorksheetDialogTest, BadEntryLeftForAButtonIsReportedOnce) {
+    Open();
+    // A real message box takes the activation and gives it back after it has gone, so the
+    // refused field gets the focus back only when the exchange is over.
+    QWidget box;
+    auto* boxEdit = new QLineEdit(&box);
+    onMessage = [&] {
+        box.show();
+        box.activateWindow();
+        boxEdit->setFocus();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+        box.hide();
+        dialog->activateWindow();
+    };
+    FocusField(kSales);
+    Type(QStringLiteral("bad"));
+    Press(Qt::Key_Tab); // on to Print
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    QApplication::processEvents();
+    ASSERT_EQ(messages.size(), 1u) << "the default-button restore reads no field again";
+    EXPECT_EQ(FocusId(), kSales);
+    EXPECT_FALSE(dialog->LeavingToButton());
+    Press(Qt::Key_Backspace);
+    Type(QStringLiteral("7"));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(Edit(kSales)->text(), QStringLiteral("$7.00"));
+    EXPECT_EQ(FocusId(), 1024);
+}
+
 TEST_F(WorksheetDialogTest, ColourRules) {
     Open();
     const QColor grey(192, 192, 192), red(255, 0, 0);
