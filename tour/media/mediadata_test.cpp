@@ -4,6 +4,9 @@
 #include "cuetimeline.h"
 #include "greencheck.h"
 #include "mediapalette.h"
+#include "mediaplan.h"
+#include "narrationtexts.h"
+#include "picturepainter.h"
 #include "screenlayout.h"
 #include "wavfile.h"
 
@@ -169,6 +172,21 @@ TEST_F(MediaData, PicturesLoadAndKeepTheGreenRules) {
         }
     }
     EXPECT_GT(pictures, 400);
+}
+
+TEST_F(MediaData, EverySlideWritesItsCaptionWhole) {
+    const NarrationTexts texts = ReadNarrationTexts(QStringLiteral(TOUR_CONTENT_DIR "/narration"));
+    const MediaPlan plan = BuildMediaPlan(*content_, texts);
+    int slides = 0;
+    for (const MediaItem& item : plan.items) {
+        if (item.kind != MediaKind::Slide)
+            continue;
+        ++slides;
+        const QStringList lines = PicturePainter::SlideCaptionLines(item.size, item.text);
+        EXPECT_EQ(lines.join(u' '), item.text.simplified())
+            << item.path.toStdString() << " (" << item.size.width() << "x" << item.size.height() << ")";
+    }
+    EXPECT_GT(slides, 400);
 }
 
 TEST_F(MediaData, PicturesHaveTheSizesTheirControlsExpect) {

@@ -81,6 +81,8 @@ void DrawLines(QPainter& p, const QRectF& box, const QStringList& lines, const Q
     }
 }
 
+constexpr double kSlideShadow = 4;
+
 // The rounded card of slides and the stage picture, with a hard shadow on the paper.
 QRectF Card(QPainter& p, const QSizeF& size, double radius, double shadow) {
     const QRectF card(0.5, 0.5, size.width() - shadow - 1, size.height() - shadow - 1);
@@ -207,7 +209,34 @@ void PaintOpeningScreen(QPainter& p, const ScreenLayout& layout) {
              int(30 * layout.scale), Qt::AlignRight | Qt::AlignVCenter, mark);
 }
 
+// The card of a slide of that size, and the caption's lines and font on its title band.
+QRectF SlideCard(const QSize& size) {
+    return QRectF(0.5, 0.5, size.width() - kSlideShadow - 1, size.height() - kSlideShadow - 1);
+}
+
+QFont SlideCaption(const QSize& size, const QString& caption, QStringList& lines) {
+    const QRectF card = SlideCard(size);
+    const double width = card.width() - 18;
+    // Two lines of caption where the drawing keeps room enough below them; on a smaller card a
+    // caption that no size fits on one line still takes two rather than being cut short.
+    if (card.height() < 140) {
+        QStringList oneLine;
+        for (const int pixelSize : {14, 13, 12, 11})
+            if (WrapText(caption, P::Sans(pixelSize, true), width, 1, oneLine)) {
+                lines = oneLine;
+                return P::Sans(pixelSize, true);
+            }
+    }
+    return FitText(caption, width, 2, {14, 13, 12, 11}, true, lines);
+}
+
 } // namespace
+
+QStringList PicturePainter::SlideCaptionLines(const QSize& size, const QString& caption) {
+    QStringList lines;
+    SlideCaption(size, caption, lines);
+    return lines;
+}
 
 QImage PicturePainter::Slide(const QSize& size, const QString& caption, const QString& sentence,
                              int variant) {
@@ -215,11 +244,9 @@ QImage PicturePainter::Slide(const QSize& size, const QString& caption, const QS
     QPainter p(&image);
     Smooth(p);
     const double radius = 7;
-    const QRectF card = Card(p, size, radius, 4);
-    // Two lines of caption only where the drawing keeps room enough below them.
-    const int maxLines = card.height() >= 140 ? 2 : 1;
+    const QRectF card = Card(p, size, radius, kSlideShadow);
     QStringList lines;
-    const QFont font = FitText(caption, card.width() - 18, maxLines, {14, 13, 12, 11}, true, lines);
+    const QFont font = SlideCaption(size, caption, lines);
     const double bandHeight = std::max(26.0, QFontMetricsF(font).height() * lines.size() + 10);
     const QRectF band = Band(p, card, radius, bandHeight);
     DrawLines(p, band.adjusted(9, 0, -9, 0), lines, font, Qt::white, Qt::AlignLeft);

@@ -15,6 +15,9 @@ public:
     static QImage Paint(const MediaItem& item);
 
     static QImage Slide(const QSize& size, const QString& caption, const QString& sentence, int variant);
+    // The lines a slide of that size writes its caption in; a caption too long for the slide
+    // even on two lines ends in an ellipsis.
+    static QStringList SlideCaptionLines(const QSize& size, const QString& caption);
     static QImage TitlePicture(const QString& title);
     static QImage StagePicture(const QString& heading, const QString& subtitle, int variant,
                                const QStringList& related = {});

@@ -55,6 +55,35 @@ TEST(PicturePainter, SlideIsACardOnGreenWithNoGreenInside) {
     }
 }
 
+TEST(PicturePainter, SlideCaptionTakesTwoLinesBeforeItIsCut) {
+    struct Case {
+        const char* name;
+        QSize size;
+        const char* caption;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"one line where it fits", QSize(280, 110), "Bank deposits", {QStringLiteral("Bank deposits")}},
+        {"two lines on a narrow card",
+         QSize(104, 110),
+         "Payroll checked",
+         {QStringLiteral("Payroll"), QStringLiteral("checked")}},
+        {"two lines on a short card",
+         QSize(150, 110),
+         "Accounting for small business",
+         {QStringLiteral("Accounting for"), QStringLiteral("small business")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PicturePainter::SlideCaptionLines(c.size, QString::fromUtf8(c.caption)), c.lines);
+    }
+    // Too long for two lines: the second one is cut with an ellipsis.
+    const QStringList cut = PicturePainter::SlideCaptionLines(
+        QSize(150, 110), QStringLiteral("A caption far too long to fit on two lines of a small slide"));
+    ASSERT_FALSE(cut.isEmpty());
+    EXPECT_TRUE(cut.back().endsWith(QChar(0x2026))) << cut.join(u'|').toStdString();
+}
+
 TEST(PicturePainter, TitleFitsTheTitleAreaOnGreen) {
     for (const char* title :
          {"Purchases", "A very long group title that cannot possibly fit in the title area"}) {
