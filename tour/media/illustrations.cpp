@@ -135,17 +135,28 @@ void TextLines(QPainter& p, const QRectF& r, int count, int variant, const QColo
     }
 }
 
-// Text drawn in a box, made smaller until it fits the box's width.
+// Text drawn in a box, made smaller until it fits; where it cannot be written whole, a bar in its
+// colour stands for it, as for the other text on these drawings, rather than cut-off letters.
 void Label(QPainter& p, const QRectF& r, const QString& text, int pixelSize, const QColor& color,
            bool bold = true, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    QFont font = P::Sans(pixelSize, bold);
-    while (pixelSize > 7 && QFontMetricsF(font).horizontalAdvance(text) > r.width()) {
-        --pixelSize;
-        font = P::Sans(pixelSize, bold);
+    const int size = LabelPixelSize(r, text, pixelSize, bold);
+    if (size == 0) {
+        QColor bar = color;
+        bar.setAlphaF(0.45f);
+        const double thickness = std::clamp(r.height() * 0.45, 2.0, 5.0);
+        const double width = r.width() * 0.85;
+        const double left = align & Qt::AlignHCenter ? r.center().x() - width / 2
+                            : align & Qt::AlignRight ? r.right() - width
+                                                     : r.left();
+        p.setPen(Qt::NoPen);
+        p.setBrush(bar);
+        p.drawRoundedRect(QRectF(left, r.center().y() - thickness / 2, width, thickness), 1.5, 1.5);
+        return;
     }
-    p.setFont(font);
+    p.setFont(P::Sans(size, bold));
     p.setPen(color);
-    p.drawText(r, int(align), text);
+    // The lettering fits; the line's leading may stand out of a tight box and is not cut off.
+    p.drawText(r, int(align) | Qt::TextDontClip, text);
 }
 
 void PaintWindow(QPainter& p, const QRectF& r, int variant) {
@@ -671,6 +682,16 @@ void PaintIllustration(QPainter& painter, const QRectF& area, Illustration illus
             painter.restore();
             return;
         }
+}
+
+int LabelPixelSize(const QRectF& box, const QString& text, int pixelSize, bool bold) {
+    constexpr int kSmallest = 7; // a drawing asks for smaller lettering only where it has room for it
+    for (int size = pixelSize; size >= std::min(kSmallest, pixelSize) && size > 0; --size) {
+        const QFontMetricsF metrics(P::Sans(size, bold));
+        if (metrics.horizontalAdvance(text) <= box.width() && metrics.height() <= box.height() * 1.25)
+            return size;
+    }
+    return 0;
 }
 
 } // namespace tour::media

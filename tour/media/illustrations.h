@@ -35,4 +35,8 @@ Illustration ChooseIllustration(const QString& text, const QString& moreText, in
 // Draws it to fill `area` (keeping its proportions sensible), on a transparent or card background.
 void PaintIllustration(QPainter& painter, const QRectF& area, Illustration illustration, int variant);
 
+// The pixel size, at most `pixelSize`, at which a drawing writes `text` whole inside `box`, or 0
+// when even its smallest lettering would be cut: the drawing then shows a grey bar for the text.
+int LabelPixelSize(const QRectF& box, const QString& text, int pixelSize, bool bold);
+
 } // namespace tour::media

@@ -2,9 +2,11 @@
 
 #include "greencheck.h"
 #include "greenkey.h"
+#include "illustrations.h"
 #include "mediapalette.h"
 #include "screenlayout.h"
 
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 namespace tour::media {
@@ -82,6 +84,32 @@ TEST(PicturePainter, SlideCaptionTakesTwoLinesBeforeItIsCut) {
         QSize(150, 110), QStringLiteral("A caption far too long to fit on two lines of a small slide"));
     ASSERT_FALSE(cut.isEmpty());
     EXPECT_TRUE(cut.back().endsWith(QChar(0x2026))) << cut.join(u'|').toStdString();
+}
+
+TEST(Illustrations, LabelsAreWrittenWholeOrNotAtAll) {
+    struct Case {
+        const char* name;
+        QRectF box;
+        int pixelSize;
+        bool written;
+        bool smaller;
+    };
+    const Case cases[] = {
+        {"fits as asked", QRectF(0, 0, 120, 20), 11, true, false},
+        {"fits smaller", QRectF(0, 0, 60, 20), 11, true, true},
+        {"too narrow for the smallest", QRectF(0, 0, 30, 20), 11, false, false},
+        {"too low for the smallest", QRectF(0, 0, 120, 3), 11, false, false},
+    };
+    const QString text = QStringLiteral("Profit & Loss");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int size = LabelPixelSize(c.box, text, c.pixelSize, true);
+        EXPECT_EQ(size > 0, c.written);
+        if (!c.written)
+            continue;
+        EXPECT_EQ(size < c.pixelSize, c.smaller);
+        EXPECT_LE(QFontMetricsF(MediaPalette::Sans(size, true)).horizontalAdvance(text), c.box.width());
+    }
 }
 
 TEST(PicturePainter, TitleFitsTheTitleAreaOnGreen) {
