@@ -174,6 +174,21 @@ TEST_F(Scripts, Group7PlaysItsWholeCycle) {
     EXPECT_TRUE(rig.controls.violations.isEmpty());
 }
 
+// Groups 2, 3, 4 and 10 ask for the click sound too, but opening them marks them visited first, so
+// only the first visit of groups 1 and 5 clicks.
+TEST_F(Scripts, TheClickSoundIsHeardOnTheFirstVisitOfGroups1And5Only) {
+    for (const MenuGroup& group : kMenuGroups) {
+        const int g = group.TopicNo;
+        if (!HasGroup(g))
+            continue;
+        Rig rig(*content_);
+        rig.OpenGroup(g);
+        rig.PlayUntilIdle(g);
+        EXPECT_EQ(rig.sound.Played(kData + Text(kClickSound)), g == 1 || g == 5) << "group " << g;
+        EXPECT_TRUE(rig.controls[Id(ControlName::Button, 1)].visible) << "group " << g;
+    }
+}
+
 // Every group and every sub-topic, headless on the test clock: each step ends as its script says,
 // every button gets its released picture back and no control outside the layout is addressed.
 TEST_F(Scripts, EveryGroupAndEverySubTopicPlaysToItsEnd) {
