@@ -216,9 +216,12 @@ void WorksheetDialog::OnOK() {
         leavingToButton = false;
         GotoDlgCtrl(last);
     }
+    // The dialog's own focus control, not the application's: a refused entry's message box holds
+    // the activation until after it has gone, while the field it gave the focus back to is
+    // already the dialog's focus control, where the move has to stop.
     for (int step = 0; step < kMaxEnterSteps; ++step) {
         NextDlgCtrl();
-        if (appframe::IsClass(QApplication::focusWidget(), QStringLiteral("edit")))
+        if (appframe::IsClass(focusWidget(), QStringLiteral("edit")))
             break;
     }
 }

@@ -154,8 +154,27 @@ protected:
         dialog->GotoDlgCtrl(dialog->Control(id));
         ASSERT_EQ(FocusId(), id);
     }
+    // Messages are answered in a window of their own that takes the activation and gives it back
+    // to the dialog after it has gone, as a real message box does: the refused field then gets
+    // the focus back only when the exchange that refused it is over.
+    void AnswerMessagesInABoxOfTheirOwn() {
+        auto* boxEdit = new QLineEdit(&box);
+        onMessage = [this, boxEdit] {
+            box.show();
+            box.activateWindow();
+            boxEdit->setFocus();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+            box.hide();
+            dialog->activateWindow();
+        };
+    }
+    void WaitUntilTheDialogIsActiveAgain() {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        QApplication::processEvents();
+    }
 
     testsupport::WorksheetEnvironment env;
+    QWidget box;
     std::vector<appframe::MessageRequest>& messages = env.messages;
     std::function<void()>& onMessage = env.onMessage;
     std::unique_ptr<TestWorksheet> dialog;
@@ -291,6 +310,19 @@ TEST_F(WorksheetDialogTest, EnterOnABadEntryStaysInTheField) {
     Press(Qt::Key_Return);
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_EQ(FocusId(), kMoney);
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(WorksheetDialogTest, EnterOnABadEntryStaysInTheFieldWhenTheBoxTakesTheActivation) {
+    Open();
+    AnswerMessagesInABoxOfTheirOwn();
+    FocusField(kRate);
+    Type(QStringLiteral("x"));
+    Press(Qt::Key_Return);
+    WaitUntilTheDialogIsActiveAgain();
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(FocusId(), kRate);
+    EXPECT_EQ(Edit(kRate)->selectedText(), QStringLiteral("x"));
     EXPECT_TRUE(dialog->isVisible());
 }
 
@@ -434,23 +466,11 @@ TEST_F(WorksheetDialogTest, MessageBoxTakingTheFocusStartsNoFurtherPass) {
 
 TEST_F(WorksheetDialogTest, BadEntryLeftForAButtonIsReportedOnce) {
     Open();
-    // A real message box takes the activation and gives it back after it has gone, so the
-    // refused field gets the focus back only when the exchange is over.
-    QWidget box;
-    auto* boxEdit = new QLineEdit(&box);
-    onMessage = [&] {
-        box.show();
-        box.activateWindow();
-        boxEdit->setFocus();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
-        box.hide();
-        dialog->activateWindow();
-    };
+    AnswerMessagesInABoxOfTheirOwn();
     FocusField(kSales);
     Type(QStringLiteral("bad"));
     Press(Qt::Key_Tab); // on to Print
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-    QApplication::processEvents();
+    WaitUntilTheDialogIsActiveAgain();
     ASSERT_EQ(messages.size(), 1u) << "the default-button restore reads no field again";
     EXPECT_EQ(FocusId(), kSales);
     EXPECT_FALSE(dialog->LeavingToButton());
