@@ -513,6 +513,39 @@ TEST_P(CatalogueSteps, PicturesFollowTheNamingRules) {
     }
 }
 
+// Besides what its row counts, a step holds only the statements that frame it: an introduction
+// sets the next step once, a sub-topic restores its button and ends once. Any other framing
+// statement in a step would change the group's course (a second SeeTime, a click sound, buttons).
+TEST_P(CatalogueSteps, HoldOnlyTheirOwnFramingStatements) {
+    const StepRow& row = GetParam();
+    REQUIRE_GROUP(row.group);
+    const GroupScript& group = Content().content->groups[static_cast<std::size_t>(row.group)];
+    const StatementList& step = *Content().content->Step(row.group, row.seeTime);
+    using K = StatementKind;
+    const bool intro = row.seeTime == 0;
+    struct Framing {
+        K kind;
+        const char* name;
+        int count; // -1: the group-level table decides
+    };
+    const Framing framing[] = {
+        {K::SetSeeTime, "SetSeeTime", intro ? 1 : 0},
+        {K::RestoreButton, "RestoreButton", intro ? 0 : 1},
+        {K::EndSequence, "EndSequence", intro ? 0 : 1},
+        {K::PlayWave, "PlayWave", 0},
+        {K::AddTopicButton, "AddTopicButton", 0},
+        {K::ResetSecondStyle, "ResetSecondStyle", intro ? -1 : 0},
+        {K::MarkVisited, "MarkVisited", intro ? -1 : 0},
+    };
+    for (const Framing& f : framing) {
+        if (f.count < 0)
+            continue;
+        const auto found =
+            std::count_if(step.begin(), step.end(), [&](const Statement& st) { return st.kind == f.kind; });
+        EXPECT_EQ(found, f.count) << group.file.toStdString() << " step " << row.seeTime << ": " << f.name;
+    }
+}
+
 // Sub-topic k restores button k with the picture its row gives.
 TEST_P(CatalogueSteps, SubTopicRestoresItsButton) {
     const StepRow& row = GetParam();
