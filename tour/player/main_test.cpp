@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace tour {
 namespace {
@@ -199,6 +200,32 @@ TEST_F(Window, AHotSpotClickStartsTheGroupWhenTheBackgroundRevealEnds) {
     QTest::mouseClick(window.Control(Id(ControlName::BigQuit)), Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(window.engine().closed());
+}
+
+TEST_F(Window, AClickOnTheWindowAPictureACaptionOrTheSmallPictureAbortsTheStep) {
+    Main window(content, true);
+    window.show();
+    const struct {
+        const char* name;
+        std::optional<ControlId> id; // none: the window's own surface
+    } rows[] = {
+        {"window surface", std::nullopt},
+        {"picture player 11", Id(ControlName::BitmapPlayer, 11)},
+        {"caption player 0", Id(ControlName::TextPlayer, 0)},
+        {"Background", Id(ControlName::Background)},
+    };
+    for (const auto& row : rows) {
+        window.engine().state().AbortFlag = false;
+        if (!row.id) {
+            QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(300, 300));
+        } else {
+            QWidget* control = window.Control(*row.id);
+            control->QWidget::setVisible(true);
+            control->resize(20, 20);
+            QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(5, 5));
+        }
+        EXPECT_TRUE(window.engine().state().AbortFlag) << row.name;
+    }
 }
 
 TEST_F(Window, SwitchingToAnotherWindowAbortsThePlayingStep) {
