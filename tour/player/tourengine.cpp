@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <cmath>
+#include <utility>
 
 namespace tour {
 
@@ -260,6 +261,7 @@ void TourEngine::KillEffects() {
 void TourEngine::KillTimers() {
     for (int timer = 1; timer <= TimerBank::kTimerCount; ++timer)
         timers_.SetOn(timer, false);
+    heldBack_ = {};
     ProcessPendingEvents();
 }
 
@@ -431,6 +433,11 @@ void TourEngine::Stage_Click() {
 }
 
 void TourEngine::FocusLost() {
+    // Between two steps the group's timer is on and no wait is running that would switch it on
+    // again: the step it was about to play (the buttons, a chosen sub-topic) is held back until the
+    // window is active again, instead of never coming.
+    if (IsGroup(state_.TopicNo) && timers_.IsOn(state_.TopicNo) && !timers_.IsTicking(state_.TopicNo))
+        heldBack_ = {state_.TopicNo, state_.PressedButton};
     AbortTopic();
     sound_.SendCommand(SoundCommand::Stop);
     if (IsGroup(state_.TopicNo))
@@ -439,6 +446,11 @@ void TourEngine::FocusLost() {
 
 void TourEngine::Activated() {
     sound_.SendCommand(SoundCommand::Activate);
+    const HeldBackStep step = std::exchange(heldBack_, {});
+    if (IsGroup(step.group) && step.group == state_.TopicNo && !timers_.IsOn(step.group)) {
+        state_.PressedButton = step.pressedButton;
+        timers_.SetOn(step.group, true);
+    }
 }
 
 QString TourEngine::VersionText() {
@@ -457,6 +469,7 @@ void TourEngine::Closing() {
     closed_ = true;
     for (int timer = 1; timer <= TimerBank::kTimerCount; ++timer)
         timers_.SetOn(timer, false);
+    heldBack_ = {};
     AbortTopic();
     sound_.SendCommand(SoundCommand::Close);
 }

@@ -104,6 +104,11 @@ private:
     bool backgroundRevealPending_ = false;
     bool closed_ = false;
     bool stepSuperseded_ = false; // a sub-topic was chosen while the group's previous step waited
+    struct HeldBackStep {
+        int group = 0;         // whose timer a focus loss switched off between two steps
+        int pressedButton = 0; // the sub-topic button that step belongs to, 0 none
+    };
+    HeldBackStep heldBack_;
 };
 
 } // namespace tour

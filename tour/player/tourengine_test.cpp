@@ -255,11 +255,42 @@ TEST_F(Engine, TheFocusLossHandlerStopsTheGroupsTimerAndActivationOnlySendsComma
     EXPECT_FALSE(timers.IsOn(3));
     EXPECT_TRUE(state().AbortFlag);
     EXPECT_EQ(state().PressedButton, 0);
+    engine->MainBut_Click(); // the user goes back to the main menu before returning to the tour
     sound.commands.clear();
     engine->Activated();
     ASSERT_EQ(sound.commands.size(), 1u);
     EXPECT_EQ(sound.commands[0].second, SoundCommand::Activate);
-    EXPECT_FALSE(timers.IsOn(3));
+    EXPECT_EQ(TimersOn(), 0);
+}
+
+// In the interval between two steps no wait runs that would switch the group's timer on again, so
+// a step that a focus loss held back there plays once the window is active again.
+TEST_F(Engine, AStepHeldBackByAFocusLossPlaysWhenTheWindowIsActiveAgain) {
+    OpenGroup(7);
+    ASSERT_TRUE(Tick(7)); // the introduction; the buttons are next
+    engine->FocusLost();
+    EXPECT_FALSE(Tick(7));
+    engine->Activated();
+    ASSERT_TRUE(Tick(7));
+    EXPECT_TRUE(controls[Button(4)].visible);
+    EXPECT_FALSE(timers.IsOn(7));
+
+    // An idle group screen stays idle.
+    engine->FocusLost();
+    engine->Activated();
+    EXPECT_EQ(TimersOn(), 0);
+
+    // A chosen sub-topic plays with its button still pressed, and a click on it stops it.
+    engine->Button_Click(1);
+    engine->FocusLost();
+    engine->Activated();
+    EXPECT_EQ(state().PressedButton, 1);
+    clock.At(clock.Now() + 1 + 4, [&] { engine->Button_Click(1); });
+    ASSERT_TRUE(Tick(7));
+    EXPECT_TRUE(sound.Played(kData + QStringLiteral("\\Topic26\\T26.wav")));
+    EXPECT_EQ(controls[Button(1)].picture, kData + kGroup7Buttons[0]);
+    EXPECT_EQ(state().PressedButton, 0);
+    EXPECT_FALSE(timers.IsOn(7));
 }
 
 // ---- pictures ------------------------------------------------------------------------------------
