@@ -15,10 +15,14 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QSet>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace tour::media {
 namespace {
@@ -148,6 +152,67 @@ TEST_F(MediaData, EveryNarrationOutlastsItsLastCue) {
         EXPECT_EQ(info->bitsPerSample, 16);
         EXPECT_GE(info->Seconds(), cues.lastCue + 1.0);
     }
+}
+
+// The samples of a mono 16-bit WAV file, empty when it has no data chunk.
+std::vector<std::int16_t> Samples(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    const auto u32 = [&](qsizetype at) {
+        return quint32(quint8(bytes[at])) | quint32(quint8(bytes[at + 1])) << 8 |
+               quint32(quint8(bytes[at + 2])) << 16 | quint32(quint8(bytes[at + 3])) << 24;
+    };
+    for (qsizetype at = 12; at + 8 <= bytes.size();) {
+        const quint32 size = u32(at + 4);
+        if (bytes.mid(at, 4) == "data") {
+            const qsizetype count = std::min<qsizetype>(size, bytes.size() - at - 8) / 2;
+            std::vector<std::int16_t> samples(static_cast<size_t>(count));
+            for (qsizetype i = 0; i < count; ++i)
+                samples[size_t(i)] = std::int16_t(quint16(quint8(bytes[at + 8 + 2 * i])) |
+                                                  quint16(quint8(bytes[at + 9 + 2 * i])) << 8);
+            return samples;
+        }
+        at += 8 + qsizetype(size) + (size & 1);
+    }
+    return {};
+}
+
+// Heard, not just timed: in every narration the voice is silent just before each picture appears
+// and speaks within half a second of it, so no sentence runs into the next picture or lags it.
+TEST_F(MediaData, EachPicturesSentenceIsHeardWhenThePictureAppears) {
+    constexpr int kAudible = 600;        // well above the silence between sentences, below speech
+    constexpr double kBefore = 0.15;     // silent this long before a cue
+    constexpr double kOnsetWithin = 0.5; // speech begins this soon after it
+    std::vector<NarrationCues> all = CollectNarrationCues(*content_);
+    all.push_back(OpeningNarrationCues());
+    int cues = 0;
+    for (const NarrationCues& narration : all) {
+        SCOPED_TRACE(narration.wavFile.toStdString());
+        const std::vector<std::int16_t> samples = Samples(files_->value(Key(narration.wavFile)));
+        ASSERT_FALSE(samples.empty());
+        const auto audible = [&](double from, double to) {
+            const size_t end = std::min(samples.size(), size_t(std::max(0.0, to) * kNarrationSampleRate));
+            for (size_t i = size_t(std::max(0.0, from) * kNarrationSampleRate); i < end; ++i)
+                if (std::abs(int(samples[i])) > kAudible)
+                    return true;
+            return false;
+        };
+        float previous = -1.0f;
+        for (const CuedPicture& picture : narration.pictures) {
+            if (picture.cue == previous)
+                continue; // pictures that appear together share one sentence's start
+            previous = picture.cue;
+            ++cues;
+            EXPECT_FALSE(picture.cue > 0 && audible(picture.cue - kBefore, picture.cue))
+                << picture.picture.toStdString() << " at " << picture.cue
+                << " s: the sentence before runs into it";
+            EXPECT_TRUE(audible(picture.cue, picture.cue + kOnsetWithin))
+                << picture.picture.toStdString() << " at " << picture.cue << " s: no speech starts with it";
+        }
+    }
+    EXPECT_GT(cues, 400);
 }
 
 TEST_F(MediaData, PicturesLoadAndKeepTheGreenRules) {
