@@ -4,6 +4,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace appframe {
 
@@ -35,6 +36,14 @@ void ButtonControl::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void ButtonControl::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && FocusTakenBackFromPress(*this)) {
+        event->accept();
+        return;
+    }
+    QPushButton::mousePressEvent(event);
 }
 
 void ButtonControl::paintEvent(QPaintEvent* event) {

@@ -70,6 +70,13 @@ namespace {
 constexpr char kWindowTextProperty[] = "windowText";
 } // namespace
 
+bool FocusTakenBackFromPress(const QWidget& button) {
+    if ((button.focusPolicy() & Qt::ClickFocus) != Qt::ClickFocus)
+        return false;
+    const QWidget* focus = button.window()->focusWidget();
+    return focus && focus != &button;
+}
+
 bool ShouldNotifyFocusChange(Qt::FocusReason reason) {
     if (reason == Qt::PopupFocusReason)
         return false;

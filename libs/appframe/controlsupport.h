@@ -45,6 +45,12 @@ ControlColors RequestColors(QWidget& control, ColorKind kind);
 
 namespace appframe {
 
+// Whether a press on a push button that takes the focus when clicked found the focus taken back:
+// the press moved the focus to the button first, and the control it left (an entry field whose
+// text was refused) took it back while the press was still on its way. Such a press starts no
+// click, as the old buttons lost theirs to the message box that refused the entry.
+bool FocusTakenBackFromPress(const QWidget& button);
+
 // Whether a focus change of this reason should be told to the dialog: changes caused by a
 // context menu, or by a message box taking and giving back the window's activation, are not
 // focus moves between the dialog's controls and are kept from starting another exchange.

@@ -239,6 +239,33 @@ TEST_F(TemplateDialogTest, FocusChangesAndPressesArriveAsNotifications) {
     EXPECT_EQ(dialog_.goCount, 1) << "the message map, not OnCommand, takes the press";
 }
 
+TEST_F(TemplateDialogTest, PressWhoseFocusAnEntryTookBackLeavesTheButtonUp) {
+    Show();
+    // The first edit refuses to give up the focus, as an entry field with a refused text does.
+    QLineEdit* edit = Edit(kFirstEdit);
+    struct TakeBack : QObject {
+        QLineEdit* edit;
+        explicit TakeBack(QLineEdit* e)
+            : edit(e) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::FocusOut)
+                edit->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    } takeBack(edit);
+    dialog_.GotoDlgCtrl(edit);
+    edit->installEventFilter(&takeBack);
+    auto* go = qobject_cast<QAbstractButton*>(dialog_.Control(kGoButton));
+    QTest::mousePress(go, Qt::LeftButton);
+    EXPECT_FALSE(go->isDown());
+    QTest::mouseRelease(go, Qt::LeftButton);
+    edit->removeEventFilter(&takeBack);
+    EXPECT_EQ(dialog_.goCount, 0);
+    EXPECT_EQ(Focus(), edit);
+    QTest::mouseClick(go, Qt::LeftButton);
+    EXPECT_EQ(dialog_.goCount, 1) << "a press that keeps the focus clicks as before";
+}
+
 TEST_F(TemplateDialogTest, LabelMnemonicMovesTheFocusToTheNextControl) {
     Show();
     dialog_.GotoDlgCtrl(dialog_.Control(kGoButton));

@@ -5,6 +5,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -159,6 +160,15 @@ void Button3d::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QAbstractButton::keyPressEvent(event);
+}
+
+void Button3d::mousePressEvent(QMouseEvent* event) {
+    // A refused entry that took the focus back from the press leaves the button up.
+    if (event->button() == Qt::LeftButton && appframe::FocusTakenBackFromPress(*this)) {
+        event->accept();
+        return;
+    }
+    QAbstractButton::mousePressEvent(event);
 }
 
 } // namespace zctl3d

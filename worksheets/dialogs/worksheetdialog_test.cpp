@@ -6,6 +6,7 @@
 
 #include "appframe/controlsupport.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -374,7 +375,6 @@ TEST_F(WorksheetDialogTest, ClosingWithABadEntryBeingTypedShowsNoMessage) {
 struct CloseCase {
     const char* name;
     std::function<void(TestWorksheet&)> close;
-    std::size_t messages; // pressing Done takes the focus from the refused field, which is read again
 };
 
 void PrintTo(const CloseCase& c, std::ostream* os) {
@@ -382,16 +382,14 @@ void PrintTo(const CloseCase& c, std::ostream* os) {
 }
 
 const CloseCase CloseCases[] = {
-    {"Escape", [](TestWorksheet&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }, 1},
-    {"DoneClicked", [](TestWorksheet& d) { QTest::mouseClick(d.Control(1012), Qt::LeftButton); }, 2},
+    {"Escape", [](TestWorksheet&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
     {"DoneMnemonic",
      [](TestWorksheet& d) {
          QTest::keyClick(d.windowHandle(), Qt::Key_D, Qt::AltModifier);
          EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); })); // the button animates its press
-     },
-     1},
-    {"DoneSecondPressCode", [](TestWorksheet& d) { d.Notify(1012, appframe::notify::DoubleClicked); }, 1},
-    {"WindowClose", [](TestWorksheet& d) { d.close(); }, 1},
+     }},
+    {"DoneSecondPressCode", [](TestWorksheet& d) { d.Notify(1012, appframe::notify::DoubleClicked); }},
+    {"WindowClose", [](TestWorksheet& d) { d.close(); }},
 };
 
 class CloseTest : public WorksheetDialogTest, public ::testing::WithParamInterface<CloseCase> {};
@@ -409,11 +407,36 @@ TEST_P(CloseTest, SavesEveryFieldAndEnds) {
     EXPECT_EQ(Saved("First"), QStringLiteral("$20,000.00"));
     EXPECT_EQ(Saved("Rate"), QString());
     EXPECT_EQ(Saved("Third"), QStringLiteral("$0"));
-    EXPECT_EQ(messages.size(), GetParam().messages);
+    EXPECT_EQ(messages.size(), 1u) << "none of these reads the refused field again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, CloseTest, testing::ValuesIn(CloseCases),
                          [](const ::testing::TestParamInfo<CloseCase>& info) { return info.param.name; });
+
+TEST_F(WorksheetDialogTest, ClickingDoneReadsTheFieldItTakesTheFocusFromThenSavesAndEnds) {
+    Open();
+    Type(QStringLiteral("20000"));
+    QTest::mouseClick(dialog->Control(1012), Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), appframe::TemplateDialog::IdCancel);
+    EXPECT_EQ(Saved("First"), QStringLiteral("$20,000.00"));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(WorksheetDialogTest, ClickingDoneOnARefusedEntryLeavesTheButtonUpAndTheDialogOpen) {
+    Open();
+    Type(QStringLiteral("abc"));
+    auto* done = qobject_cast<QAbstractButton*>(dialog->Control(1012));
+    ASSERT_NE(done, nullptr);
+    QTest::mousePress(done, Qt::LeftButton);
+    const bool downAfterPress = done->isDown();
+    QTest::mouseRelease(done, Qt::LeftButton);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_FALSE(downAfterPress) << "the press lost the focus to the refused field";
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(FocusId(), kMoney);
+    EXPECT_EQ(Edit(kMoney)->selectedText(), QStringLiteral("abc"));
+}
 
 TEST_F(WorksheetDialogTest, TwoBadFieldsReportTheOneBoundLastFirst) {
     Open();
