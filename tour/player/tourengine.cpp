@@ -96,7 +96,10 @@ void TourEngine::PlayOpening() {
         switch (row.action) {
         case OpeningAction::StartNarration:
             state_.NarrationStart = clock_.Now();
-            sound_.SendCommand(SoundCommand::Play);
+            // An abort before this first tick (a click on the first picture) skips the whole
+            // opening; its narration would otherwise play on behind the main menu.
+            if (!state_.AbortFlag)
+                sound_.SendCommand(SoundCommand::Play);
             break;
         case OpeningAction::Clearstage:
             Clearstage();

@@ -767,6 +767,19 @@ TEST_F(Engine, AClickDuringTheOpeningBringsUpTheMainMenuAtOnce) {
     EXPECT_FALSE(timers.IsOn(11));
 }
 
+// A click on the first picture, before the opening's first tick, skips the opening as well; its
+// narration then does not start behind the main menu.
+TEST_F(Engine, AClickBeforeTheOpeningStartsSkipsItWithoutItsNarration) {
+    engine->StartUp(QStringLiteral("/opt/rovex"), true);
+    engine->Stage_Click();
+    const double before = clock.Now();
+    ASSERT_TRUE(Tick(11));
+    EXPECT_NEAR(clock.Now() - before, 1, 1e-3);
+    EXPECT_TRUE(controls[Id(ControlName::HotSpot, 1)].visible);
+    EXPECT_FALSE(timers.IsOn(11));
+    EXPECT_FALSE(sound.Played(QStringLiteral("/opt/rovex\\Topic1\\T1.wav")));
+}
+
 TEST_F(Engine, AGroupChosenDuringTheOpeningsLastWaitStartsOnlyWithItsBackground) {
     engine->StartUp(QStringLiteral("/opt/rovex"), true);
     clock.At(kStart + 1 + 58, [&] { engine->HotSpot_Click(7); });
