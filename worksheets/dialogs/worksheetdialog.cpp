@@ -203,11 +203,15 @@ void WorksheetDialog::RestoreDefaultButton() {
     const int focused = FocusedControlId();
     if (focused == kDoneButton || focused == kPrintButton)
         return;
+    // The focus went to no control of this dialog (another window is active now): passing it
+    // through OK would make the hidden OK the control that gets the focus back when the dialog
+    // is active again, with nothing to move it on.
+    if (!Control(focused))
+        return;
     if (QWidget* ok = Control(kOkButton))
         GotoDlgCtrl(ok);
     leavingToButton = false;
-    if (QWidget* landed = Control(focused))
-        GotoDlgCtrl(landed);
+    GotoDlgCtrl(Control(focused));
     leavingToButton = false;
 }
 

@@ -290,6 +290,22 @@ TEST_F(WorksheetDialogTest, SwitchingToAnotherWindowReadsTheFieldLeft) {
     EXPECT_EQ(FocusId(), kMoney) << "the field has the focus again when the dialog comes back";
 }
 
+TEST_F(WorksheetDialogTest, SwitchingToAnotherWindowFromAButtonKeepsItsFocus) {
+    Open();
+    FocusField(kMoney);
+    Press(Qt::Key_Backtab); // wraps back to Done
+    ASSERT_EQ(FocusId(), 1012);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    EXPECT_EQ(FocusId(), 1012) << "the focus went to no control of the dialog, so none took it";
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(FocusId(), kMoney);
+}
+
 TEST_F(WorksheetDialogTest, EnterMovesToNextEntryFieldAndNeverCloses) {
     Open();
     Type(QStringLiteral("5"));
