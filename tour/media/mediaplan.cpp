@@ -10,20 +10,30 @@
 #include <QSet>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 
 namespace tour::media {
 
 namespace {
 
-constexpr int kWindowWidth640 = 630;
+// Where slides may lie in each layout: inside the window's width and above the navigation
+// buttons of the group screen. ShowBitmap maps script positions into the 800-pixel layout;
+// ShowBitmapNew and MovePlayer use them as they are, so a slide can meet others differently there.
+struct StageLimits {
+    int windowWidth = 0;
+    int navigationTop = 0;
+    double scale = 1.0; // ShowBitmap: left = x * scale + offset, top = y * scale + offset
+    int offset = 0;
+};
+constexpr StageLimits kStage640{630, 404, 1.0, 0};
+constexpr StageLimits kStage800{788, 506, 1.1, 50};
 constexpr int kSlideMaxWidth = 280;
 constexpr int kSlideMaxHeight = 180;
 constexpr int kSlideMinWidth = 150;
 constexpr int kSlideMinHeight = 110;
 constexpr int kSlideNarrowest = 96; // at the window's right edge
 constexpr int kSlideGap = 6;        // between a slide and the next one placed below or beside it
-constexpr int kNavigationTop = 404; // the main-menu and leave buttons of the group screen
 
 QString Str(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -105,24 +115,71 @@ private:
     }
 
     void CollectPlacements() {
+        for (const StageLimits& stage : {kStage640, kStage800})
+            CollectPlacements(stage);
+    }
+
+    // The size of each slide where it shares the stage in one layout; a slide keeps the smallest
+    // size that any of its places and either layout allows.
+    void CollectPlacements(const StageLimits& stage) {
+        const auto mapped = [&](int value) { return int(std::lround(value * stage.scale + stage.offset)); };
         std::vector<Section> sections(1);
         auto walk = [&](const StatementList& statements) {
             sections.emplace_back();
-            std::map<int, Placement> players; // where each player's picture is now
+            // Where each player's picture is now. A picture takes its place on the stage when it
+            // is revealed, and again wherever it is moved or swapped in while it shows.
+            struct Player {
+                Placement placement;
+                bool shown = false;
+            };
+            std::map<int, Player> players;
+            const auto show = [&](const Player& player) { sections.back().push_back(player.placement); };
             for (const Statement& s : statements) {
-                if (s.kind == StatementKind::Clearstage) {
+                const auto it = players.find(s.ctrlNo);
+                const bool known = it != players.end();
+                switch (s.kind) {
+                case StatementKind::Clearstage:
                     sections.emplace_back();
                     players.clear();
+                    break;
+                case StatementKind::ShowBitmap:
+                case StatementKind::ShowBitmapNew: {
+                    const bool map = s.kind == StatementKind::ShowBitmap;
+                    const int x = s.x.value_or(0);
+                    const int y = s.y.value_or(0);
+                    Player& player = players[s.ctrlNo];
+                    player.placement = {s.pic, map ? mapped(x) : x, map ? mapped(y) : y};
+                    if (player.shown)
+                        show(player);
+                    break;
                 }
-                if (s.kind == StatementKind::ShowBitmap || s.kind == StatementKind::ShowBitmapNew) {
-                    players[s.ctrlNo] = {s.pic, s.x.value_or(0), s.y.value_or(0)};
-                    sections.back().push_back(players[s.ctrlNo]);
-                }
-                if (s.kind == StatementKind::MovePlayer && players.count(s.ctrlNo)) {
-                    Placement& moved = players[s.ctrlNo];
-                    moved.x = s.x.value_or(moved.x);
-                    moved.y = s.y.value_or(moved.y);
-                    sections.back().push_back(moved);
+                case StatementKind::MovePlayer:
+                    if (known) {
+                        it->second.placement.x = s.x.value_or(it->second.placement.x);
+                        it->second.placement.y = s.y.value_or(it->second.placement.y);
+                        if (it->second.shown)
+                            show(it->second);
+                    }
+                    break;
+                case StatementKind::SwapBitmap:
+                    if (known) {
+                        it->second.placement.pic = s.pic;
+                        show(it->second);
+                    }
+                    break;
+                case StatementKind::RevealPlayer:
+                case StatementKind::MakeVisible:
+                    if (known) {
+                        it->second.shown = true;
+                        show(it->second);
+                    }
+                    break;
+                case StatementKind::HidePlayer:
+                    if (known)
+                        it->second.shown = false;
+                    break;
+                default:
+                    break;
                 }
             }
         };
@@ -131,17 +188,17 @@ private:
                 walk(statements);
         for (const auto& [topic, statements] : content_.sharedTopics)
             walk(statements);
-        sections.push_back({{Str(kSplash.picture), kSplash.x, kSplash.y}});
+        sections.push_back({{Str(kSplash.picture), mapped(kSplash.x), mapped(kSplash.y)}});
         sections.emplace_back();
         for (const OpeningRow& row : kOpeningSequence) {
             if (row.action == OpeningAction::Clearstage)
                 sections.emplace_back();
             if (row.action == OpeningAction::Show)
-                sections.back().push_back({Str(row.picture), row.x, row.y});
+                sections.back().push_back({Str(row.picture), mapped(row.x), mapped(row.y)});
         }
         for (const Section& section : sections)
             for (const Placement& placement : section) {
-                const QSize size = SizeAmong(placement, section);
+                const QSize size = SizeAmong(placement, section, stage);
                 const QString key = NormalisedMediaPath(placement.pic);
                 const auto known = sizes_.constFind(key);
                 const QSize smallest = known == sizes_.constEnd() ? size : known->boundedTo(size);
@@ -151,9 +208,9 @@ private:
 
     // As large as a slide may be, inside the window and above the navigation buttons, but ending
     // before the next picture of its section that lies below it or to its right.
-    static QSize SizeAmong(const Placement& a, const Section& section) {
-        int width = std::min(kWindowWidth640 - 12 - a.x, kSlideMaxWidth);
-        int height = std::clamp(kNavigationTop - a.y, kSlideMinHeight, kSlideMaxHeight);
+    static QSize SizeAmong(const Placement& a, const Section& section, const StageLimits& stage) {
+        int width = std::min(stage.windowWidth - 12 - a.x, kSlideMaxWidth);
+        int height = std::clamp(stage.navigationTop - a.y, kSlideMinHeight, kSlideMaxHeight);
         for (const Placement& b : section)
             if (b.y > a.y && b.x < a.x + width && b.x + kSlideMinWidth > a.x)
                 height = std::min(height, b.y - a.y - kSlideGap);
@@ -162,7 +219,7 @@ private:
             if (b.x > a.x && b.y < a.y + height && b.y + kSlideMinHeight > a.y)
                 width = std::min(width, b.x - a.x - kSlideGap);
         // Near the window's right edge the slide gets narrower still rather than being cut off.
-        const int room = kWindowWidth640 - kSlideGap - a.x;
+        const int room = stage.windowWidth - kSlideGap - a.x;
         return {std::max(width, std::min(kSlideMinWidth, std::max(room, kSlideNarrowest))), height};
     }
 

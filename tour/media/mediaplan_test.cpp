@@ -5,6 +5,8 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace tour::media {
 namespace {
 
@@ -123,6 +125,39 @@ TEST(MediaPlan, SlideMovedToTheRightEdgeStaysInsideTheWindow) {
     const QSize moved = Find(plan, "\\Topic25\\T25s1p02.png")->size;
     EXPECT_LE(520 + moved.width(), 630);
     EXPECT_GE(moved.width(), 96);
+}
+
+TEST(MediaPlan, SwappedPictureTakesTheSizeOfThePlaceItIsSwappedInto) {
+    TourContent content = SmallContent();
+    StatementList& step = content.groups[7].steps[0];
+    Statement swap = Make(StatementKind::SwapBitmap, 11);
+    swap.ctrlNo = 0;
+    swap.pic = QStringLiteral("\\Topic25\\T25s1p03.png");
+    step.insert(step.end() - 1, swap);
+    const MediaPlan plan = BuildMediaPlan(content, NarrationTexts{});
+    EXPECT_EQ(Find(plan, "\\Topic25\\T25s1p03.png")->size, Find(plan, "\\Topic25\\T25s1p01.png")->size);
+}
+
+// ShowBitmap maps positions into the 800-pixel layout, MovePlayer does not: a slide that ends well
+// before a picture moved to 520 in the 640-pixel layout would run under it in the other one.
+TEST(MediaPlan, SlidesStayClearOfPicturesMovedUnmappedInThe800PixelLayout) {
+    TourContent content = SmallContent();
+    StatementList& step = content.groups[7].steps[0];
+    step[1].x = 230; // the first slide: 230 here, 303 in the 800-pixel layout
+    step[1].y = 190;
+    step[4].x = 520; // the second, moved to 520 in both layouts before it is revealed
+    step[4].y = 250;
+    Statement move = Make(StatementKind::MovePlayer, 8);
+    move.ctrlNo = 1;
+    move.x = 520;
+    move.y = 250;
+    step.insert(step.begin() + 5, move);
+    const MediaPlan plan = BuildMediaPlan(content, NarrationTexts{});
+    const QSize first = Find(plan, "\\Topic25\\T25s1p01.png")->size;
+    EXPECT_LE(int(std::lround(230 * 1.1 + 50)) + first.width(), 520);
+    EXPECT_GE(first.width(), 150);
+    // Placed at 572 in the 800-pixel layout but moved before it shows: that place does not count.
+    EXPECT_GT(Find(plan, "\\Topic25\\T25s1p02.png")->size.height(), 110);
 }
 
 } // namespace
