@@ -203,14 +203,17 @@ GenerationReport MediaGenerator::Generate(const MediaPlan& plan, const Generatio
                 continue;
             }
             const MixedNarration mixed = mixer.Mix(job.item->narration);
-            for (const PlacedLine& line : mixed.placed)
-                if (line.start > line.cue + kLateNote)
-                    report.notes << QStringLiteral(
-                                        "%1: the sentence cued at %2 s starts at %3 s, after the long "
-                                        "sentence before it")
-                                        .arg(job.item->path)
-                                        .arg(line.cue)
-                                        .arg(line.start, 0, 'f', 1);
+            for (size_t i = 0; i < mixed.placed.size(); ++i) {
+                const PlacedLine& line = mixed.placed[i];
+                // An ending follows the last picture's sentence on purpose: it has no cue to miss.
+                if (job.item->narration.lines[i].followsPrevious || line.start <= line.cue + kLateNote)
+                    continue;
+                report.notes << QStringLiteral("%1: the sentence cued at %2 s starts at %3 s, after the long "
+                                               "sentence before it")
+                                    .arg(job.item->path)
+                                    .arg(line.cue)
+                                    .arg(line.start, 0, 'f', 1);
+            }
             writer.Write(job.relative, EncodeWav(mixed.samples, kNarrationSampleRate), job.item->namedBy);
         }
     });

@@ -145,6 +145,26 @@ TEST(MediaGenerator, NamesThatLeaveTheDataFolderAreRefused) {
     EXPECT_TRUE(outside.exists());
 }
 
+// Three lines on one cue: the third starts about a second late. That is worth a note for a
+// picture's sentence, not for an ending written to follow the last one.
+TEST(MediaGenerator, OnlyAPicturesLateSentenceIsNoted) {
+    for (const bool ending : {false, true}) {
+        SCOPED_TRACE(ending ? "ending" : "picture");
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        MediaPlan plan;
+        MediaItem narration = Item("\\Topic25\\T25.wav", MediaKind::Narration);
+        narration.narration = {{{0.0f, QStringLiteral("One.")},
+                                {0.0f, QStringLiteral("Two.")},
+                                {0.0f, QStringLiteral("Three."), ending}},
+                               4.0f};
+        plan.items.push_back(narration);
+        const GenerationReport report = MediaGenerator::Generate(plan, Options(dir.path()));
+        ASSERT_TRUE(report.ok()) << report.errors.join(u'\n').toStdString();
+        EXPECT_EQ(report.notes.size(), ending ? 0 : 1) << report.notes.join(u'\n').toStdString();
+    }
+}
+
 TEST(MediaGenerator, ClickIsShortAndAudible) {
     const std::vector<std::int16_t> click = MediaGenerator::ClickSamples();
     EXPECT_LT(click.size(), size_t(kNarrationSampleRate / 10));

@@ -409,7 +409,8 @@ private:
             script.lines.push_back({picture.cue, sentence});
         }
         if (texts && !texts->outro.isEmpty())
-            script.lines.push_back({cues.pictures.empty() ? 0.0f : cues.pictures.back().cue, texts->outro});
+            script.lines.push_back(
+                {cues.pictures.empty() ? 0.0f : cues.pictures.back().cue, texts->outro, true});
         if (script.lines.empty())
             script.lines.push_back({0.0f, TopicTitle(topic) + u'.'});
         return script;

@@ -15,6 +15,7 @@ namespace tour::media {
 struct SpokenLine {
     float cue = 0.0f; // earliest start, seconds after the narration start
     QString text;
+    bool followsPrevious = false; // an ending that is meant to follow the sentence before it
 };
 
 struct NarrationScript {
