@@ -6,8 +6,10 @@
 
 #include "transition.h"
 
+#include "clicktracker.h"
 #include <QImage>
 #include <QTimer>
+
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -112,7 +114,7 @@ private:
     int extraOption_ = 0;
     bool startReveal_ = false;
     int logicalDpi_ = 0;
-    bool pressed_ = false;
+    ClickTracker clicks_;
     // The picture as drawn: converted once for fast painting, pure green made transparent when
     // asked; and a copy scaled smoothly to the screen's device pixel ratio when that differs.
     QImage display_;

@@ -36,18 +36,11 @@ void LabelControl::paintEvent(QPaintEvent*) {
 }
 
 void LabelControl::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        pressed_ = true;
-    event->accept();
+    clicks_.Press(event);
 }
 
 void LabelControl::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton)
-        return;
-    const bool click = pressed_ && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    event->accept();
-    if (click)
+    if (clicks_.Release(event, rect()))
         Q_EMIT clicked();
 }
 

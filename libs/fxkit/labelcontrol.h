@@ -2,6 +2,8 @@
 // Label control: a stored caption in a given font; it can be moved, shown and hidden, and reports
 // clicks. Its background is see-through, so the window's picture shows behind the caption.
 
+#include "clicktracker.h"
+
 #include <QWidget>
 
 namespace fxkit {
@@ -27,7 +29,7 @@ protected:
 private:
     QString caption_;
     QColor color_ = Qt::white;
-    bool pressed_ = false;
+    ClickTracker clicks_;
 };
 
 } // namespace fxkit
