@@ -75,6 +75,9 @@ public:
     int IconId() const { return iconId; }
     // Font 5 to 9, once the dialog has been initialised; nullptr before or for another number.
     const QFont* Font(int stringId) const;
+    // The "?" button beside an entry field: the nearest push button to its right on the same line;
+    // nullptr when there is none.
+    QWidget* HelpButtonOf(const QWidget* field) const;
 
     appframe::ControlColors OnCtlColor(QWidget* control, appframe::ColorKind kind) override;
 
@@ -109,6 +112,8 @@ protected:
 private:
     void OnDone();
     void OnPrint();
+    // F1 in an entry field presses its "?" button; elsewhere it does nothing.
+    void OnHelpKey();
     void Ignore() {}
     void CreateFonts();
     int FocusedControlId() const;
@@ -118,6 +123,8 @@ private:
     bool recalculating_ = false;
     bool restoring_ = false;
     bool closing_ = false;
+    // The "?" button that F1 pressed, under which the help box goes; nullptr for a real press.
+    const QWidget* helpAnchor_ = nullptr;
 };
 
 } // namespace dialogs
