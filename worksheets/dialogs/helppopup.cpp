@@ -26,6 +26,33 @@ ScreenRect ScreenRectOf(const QWidget& window) {
     return {topLeft.x(), topLeft.y(), topLeft.x() + window.width(), topLeft.y() + window.height()};
 }
 
+// The thin border, drawn above the text control so that the control, which reaches below the
+// box, never covers it: the border of the old pop-up lay outside the area its controls draw in.
+class Border : public QWidget {
+public:
+    explicit Border(QWidget* box)
+        : QWidget(box) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        box->installEventFilter(this);
+        setGeometry(box->rect());
+        raise();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        return QWidget::eventFilter(watched, event);
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
 // The last entry a paragraph can read, so that a table full of continued entries still ends.
 constexpr int kLastStringId = 0xFFFF;
 
@@ -41,6 +68,7 @@ HelpPopup::HelpPopup(QWidget* parent, int stringId, const QWidget* anchor)
     setAttribute(Qt::WA_NoMouseReplay);
     if (QWidget* text = Control(kTextControl))
         text->setAttribute(Qt::WA_TransparentForMouseEvents);
+    new Border(this);
     if (!parent)
         return;
     if (!anchor)
@@ -132,13 +160,6 @@ void HelpPopup::timerEvent(QTimerEvent* event) {
             window->setMouseGrabEnabled(true);
     }
     WorksheetDialog::timerEvent(event);
-}
-
-void HelpPopup::paintEvent(QPaintEvent* event) {
-    WorksheetDialog::paintEvent(event);
-    QPainter painter(this);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 } // namespace dialogs

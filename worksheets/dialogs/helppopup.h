@@ -7,7 +7,6 @@
 #include "worksheetdialog.h"
 
 class QMouseEvent;
-class QPaintEvent;
 class QTimerEvent;
 
 namespace dialogs {
@@ -43,7 +42,6 @@ protected:
     void OnCancel() override;
     void mousePressEvent(QMouseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void PlaceBox();

@@ -172,6 +172,9 @@ void WorksheetDialog::ShowControl(int controlId) {
 void WorksheetDialog::ShowHelp(int stringId) {
     HelpPopup popup(this, stringId, helpAnchor_);
     popup.DoModal();
+    // Where the window system handed the activation to the box, it comes back here with the focus.
+    if (!isActiveWindow())
+        activateWindow();
     GotoDlgCtrl(Control(lastFocusId));
 }
 

@@ -136,6 +136,9 @@ void WorksheetDialog::PrintWorksheet() {
         CWSView view(*this);
         view.StartPrinting();
     }
+    // The print dialog and the progress box had the activation; it comes back here with the focus.
+    if (!isActiveWindow())
+        activateWindow();
     if (QWidget* ok = Control(kOkButton))
         GotoDlgCtrl(ok);
     if (QWidget* last = Control(lastFocusId))
