@@ -55,6 +55,8 @@ public:
     // Draws the text of control controlId in red.
     void AddRedLabel(int controlId);
 
+    // Draws the dialog's labels, field texts and icon on a printer page, scaled from the screen
+    // (worksheetprinting.cpp, with PrintWorksheet); printInfo is not used.
     virtual void PrintOn(QPainter& painter, const QPrinter* printInfo);
     virtual void SaveFields();
     // Reads and checks every bound field and rewrites the one that was left (controlId, 0 for
@@ -62,7 +64,10 @@ public:
     virtual void Recalculate(int controlId);
     virtual void HideControl(int controlId);
     virtual void ShowControl(int controlId);
+    // Prints the dialog through the print dialog, then gives the focus back to the last field.
     virtual void PrintWorksheet();
+    // Shows the help box for the paragraph that starts at stringId under the "?" button just
+    // pressed, then gives the focus back to the last field.
     virtual void ShowHelp(int stringId);
     virtual void OnFieldSetFocus();
     virtual void OnFieldKillFocus();
