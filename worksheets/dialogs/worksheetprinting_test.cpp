@@ -173,9 +173,10 @@ public:
         dialog.PrintOn(painter, nullptr);
     }
     // Where control id lands on the page.
-    QRect PageRect(int id) const {
-        const QWidget* control = dialog_.Control(id);
-        const QRect screen(control->mapToGlobal(QPoint(0, 0)), control->size());
+    QRect PageRect(int id) const { return PageRectOf(*dialog_.Control(id)); }
+    // Where a control (or a square of the given screen size at its corner) lands on the page.
+    QRect PageRectOf(const QWidget& control, QSize size = QSize()) const {
+        const QRect screen(control.mapToGlobal(QPoint(0, 0)), size.isValid() ? size : control.size());
         const QPoint origin = dialog_.frameGeometry().topLeft();
         const PrintScale scale = WorksheetPrintScale(8, 16);
         const auto x = [&](int v) { return (v - origin.x()) * dpi_ / scale.pixelsAcross; };
@@ -250,12 +251,42 @@ TEST_F(WorksheetPrintingTest, ControlsLandAtTheirScaledPlacesWithoutFramesOrColo
     EXPECT_GT(page.Count(page.PageRect(kRedLabel), [](QRgb p) { return qGray(p) < 100; }), 0);
     EXPECT_GT(page.Count(page.PageRect(kMarked), IsReddish), 0) << "the marked run prints red";
 
-    // The icon of the worksheet, at its own size in screen units from the icon control's corner.
-    const QRect check = page.PageRect(kCheck);
-    EXPECT_GT(page.Count(QRect(check.left(), check.top(), check.height(), check.height()),
-                         [](QRgb p) { return qGray(p) < 100; }),
-              0)
-        << "the check box and its cross";
+    // The worksheet's icon, at its own size in screen units from the icon control's corner.
+    QWidget* iconControl = nullptr;
+    for (QWidget* control : dialog->Controls())
+        if (appframe::IsClass(control, QStringLiteral("static")) &&
+            appframe::StyleOf(control) == (Visible | StaticIcon))
+            iconControl = control;
+    ASSERT_NE(iconControl, nullptr);
+    const QRect icon = page.PageRectOf(*iconControl, QSize(32, 32));
+    const auto greenish = [](QRgb p) { return qGreen(p) > 100 && qRed(p) < 100 && qBlue(p) < 100; };
+    EXPECT_GT(page.Count(icon, greenish), icon.width() * icon.height() / 50) << "the icon prints";
+    EXPECT_EQ(page.Count(QRect(icon.right() + 2, icon.top(), icon.width(), icon.height()), greenish), 0)
+        << "at its own size";
+}
+
+TEST_F(WorksheetPrintingTest, CheckPrintsItsBoxCrossedOnlyWhenChecked) {
+    auto* check = qobject_cast<ZfwsCheck*>(dialog->Control(kCheck));
+    for (int checked : {1, 0}) {
+        check->SendMessage(ZfwsCheck::CM_SETCHECK, checked);
+        const PageImage page(*dialog, 150);
+        const QRect control = page.PageRect(kCheck);
+        const QRect square(control.topLeft(), QSize(control.height(), control.height()));
+        const auto dark = [](QRgb p) { return qGray(p) < 128; };
+        const QPoint centre = square.center();
+        EXPECT_EQ(page.Count(QRect(centre - QPoint(2, 2), QSize(5, 5)), dark) > 0, checked != 0)
+            << "the diagonals cross in the middle";
+        // The outline lies 3 screen pixels inside the square: a dark column near its left edge.
+        const int inset = 3 * 150 / 92;
+        EXPECT_GT(page.Count(QRect(square.left() + inset - 2, centre.y() - 1, 5, 3), dark), 0) << "outline";
+        EXPECT_EQ(page.Count(QRect(square.left(), square.top(), inset - 2, square.height()), dark), 0)
+            << "nothing outside the outline";
+        EXPECT_EQ(page.Count(QRect(square.right() + 1, control.top(), control.width() - square.width(),
+                                   control.height()),
+                             dark),
+                  0)
+            << "the label is not printed";
+    }
 }
 
 TEST_F(WorksheetPrintingTest, JobIsNamedAfterTheCaptionCutTo31Characters) {
