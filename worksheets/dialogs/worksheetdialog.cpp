@@ -1,6 +1,7 @@
 #include "worksheetdialog.h"
 
 #include "fontdescription.h"
+#include "helppopup.h"
 
 #include "amount/amountexchange.h"
 #include "appframe/application.h"
@@ -11,6 +12,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QShortcut>
 #include <algorithm>
 #include <new>
 
@@ -56,6 +58,8 @@ WorksheetDialog::WorksheetDialog(int templateId, QWidget* parent)
         {kPrintButton, notify::SetFocus, &WorksheetDialog::Ignore},
     };
     AddMessageMap<WorksheetDialog>(messageMap);
+    auto* helpKey = new QShortcut(QKeySequence::HelpContents, this);
+    connect(helpKey, &QShortcut::activated, this, &WorksheetDialog::OnHelpKey);
 }
 
 WorksheetDialog::~WorksheetDialog() = default;
@@ -165,12 +169,47 @@ void WorksheetDialog::ShowControl(int controlId) {
         control->show();
 }
 
-void WorksheetDialog::PrintOn(QPainter&, const QPrinter*) {}
-
-void WorksheetDialog::PrintWorksheet() {}
-
-void WorksheetDialog::ShowHelp(int) {
+void WorksheetDialog::ShowHelp(int stringId) {
+    HelpPopup popup(this, stringId, helpAnchor_);
+    popup.DoModal();
+    // Where the window system handed the activation to the box, it comes back here with the focus.
+    if (!isActiveWindow())
+        activateWindow();
     GotoDlgCtrl(Control(lastFocusId));
+}
+
+QWidget* WorksheetDialog::HelpButtonOf(const QWidget* field) const {
+    if (!field)
+        return nullptr;
+    const QRect fieldRect = field->geometry();
+    QWidget* nearest = nullptr;
+    int nearestDistance = 0;
+    for (QWidget* control : Controls()) {
+        if (!appframe::IsClass(control, QStringLiteral("button")) || !control->isVisibleTo(this) ||
+            !control->isEnabled())
+            continue;
+        const QRect buttonRect = control->geometry();
+        const bool sameLine =
+            buttonRect.top() <= fieldRect.bottom() && buttonRect.bottom() >= fieldRect.top();
+        const int distance = buttonRect.left() - (fieldRect.left() + fieldRect.width());
+        if (!sameLine || distance < 0 || (nearest && distance >= nearestDistance))
+            continue;
+        nearest = control;
+        nearestDistance = distance;
+    }
+    return nearest;
+}
+
+void WorksheetDialog::OnHelpKey() {
+    QWidget* field = QApplication::focusWidget();
+    if (ControlId(field) == -1 || !appframe::IsClass(field, QStringLiteral("edit")))
+        return;
+    QWidget* button = HelpButtonOf(field);
+    if (!button)
+        return;
+    helpAnchor_ = button;
+    Notify(ControlId(button), notify::Clicked);
+    helpAnchor_ = nullptr;
 }
 
 int WorksheetDialog::FocusedControlId() const {

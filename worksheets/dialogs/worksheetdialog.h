@@ -55,6 +55,8 @@ public:
     // Draws the text of control controlId in red.
     void AddRedLabel(int controlId);
 
+    // Draws the dialog's labels, field texts and icon on a printer page, scaled from the screen
+    // (worksheetprinting.cpp, with PrintWorksheet); printInfo is not used.
     virtual void PrintOn(QPainter& painter, const QPrinter* printInfo);
     virtual void SaveFields();
     // Reads and checks every bound field and rewrites the one that was left (controlId, 0 for
@@ -62,7 +64,10 @@ public:
     virtual void Recalculate(int controlId);
     virtual void HideControl(int controlId);
     virtual void ShowControl(int controlId);
+    // Prints the dialog through the print dialog, then gives the focus back to the last field.
     virtual void PrintWorksheet();
+    // Shows the help box for the paragraph that starts at stringId under the "?" button just
+    // pressed, then gives the focus back to the last field.
     virtual void ShowHelp(int stringId);
     virtual void OnFieldSetFocus();
     virtual void OnFieldKillFocus();
@@ -75,6 +80,9 @@ public:
     int IconId() const { return iconId; }
     // Font 5 to 9, once the dialog has been initialised; nullptr before or for another number.
     const QFont* Font(int stringId) const;
+    // The "?" button beside an entry field: the nearest push button to its right on the same line;
+    // nullptr when there is none.
+    QWidget* HelpButtonOf(const QWidget* field) const;
 
     appframe::ControlColors OnCtlColor(QWidget* control, appframe::ColorKind kind) override;
 
@@ -109,6 +117,8 @@ protected:
 private:
     void OnDone();
     void OnPrint();
+    // F1 in an entry field presses its "?" button; elsewhere it does nothing.
+    void OnHelpKey();
     void Ignore() {}
     void CreateFonts();
     int FocusedControlId() const;
@@ -118,6 +128,8 @@ private:
     bool recalculating_ = false;
     bool restoring_ = false;
     bool closing_ = false;
+    // The "?" button that F1 pressed, under which the help box goes; nullptr for a real press.
+    const QWidget* helpAnchor_ = nullptr;
 };
 
 } // namespace dialogs

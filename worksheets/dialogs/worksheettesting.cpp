@@ -1,6 +1,8 @@
 #include "worksheettesting.h"
 
 #include "bevel.h"
+#include "zfwscheck.h"
+#include "zfwstext.h"
 
 #include "amount/currencysettings.h"
 #include "appframe/controlsupport.h"
@@ -26,6 +28,8 @@ WorksheetEnvironment::WorksheetEnvironment()
     resources::InstallResources();
     app_->SetTitle(appframe::LoadString(resources::strings::ApplicationTitle));
     app_->Classes().RegisterClass(QStringLiteral("Bevel"), &Bevel::Create);
+    app_->Classes().RegisterClass(QStringLiteral("ZfwsText"), &ZfwsText::Create, 4);
+    app_->Classes().RegisterClass(QStringLiteral("ZfwsCheck"), &ZfwsCheck::Create, 12);
     zctl3d::Register(*app_);
     appframe::SetMessageBoxHook([this](const appframe::MessageRequest& request) {
         messages.push_back(request);

@@ -8,6 +8,7 @@ namespace templates {
 inline constexpr int About = 100;
 inline constexpr int Growth = 102;
 inline constexpr int UnknownWorksheet = 103;
+inline constexpr int Help = 104;
 } // namespace templates
 
 namespace icons {

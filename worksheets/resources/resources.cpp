@@ -34,6 +34,7 @@ using TemplateMaker = appframe::DialogTemplate (*)();
 constexpr TemplateMaker Templates[] = {
     AboutTemplate,
     GrowthTemplate,
+    HelpTemplate,
     UnknownWorksheetTemplate,
 };
 

@@ -23,7 +23,7 @@ protected:
     void SetUp() override { InstallResources(); }
 };
 
-const int TemplateIds[] = {templates::About, templates::Growth, templates::UnknownWorksheet};
+const int TemplateIds[] = {templates::About, templates::Growth, templates::Help, templates::UnknownWorksheet};
 
 TEST_F(ResourcesTest, EveryTemplateIsRegisteredWithUniqueControlIds) {
     for (int id : TemplateIds) {

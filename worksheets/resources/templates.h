@@ -7,6 +7,7 @@ namespace resources {
 
 appframe::DialogTemplate AboutTemplate();
 appframe::DialogTemplate GrowthTemplate();
+appframe::DialogTemplate HelpTemplate();
 appframe::DialogTemplate UnknownWorksheetTemplate();
 
 } // namespace resources

@@ -1,6 +1,8 @@
 #include "controlclasses.h"
 
 #include "dialogs/bevel.h"
+#include "dialogs/zfwscheck.h"
+#include "dialogs/zfwstext.h"
 
 #include "appframe/application.h"
 #include "zctl3d/zctl3d.h"
@@ -15,10 +17,11 @@ struct ControlClass {
     int extraBytes;
 };
 
-// In registration order. "ZfwsText" (4 extra bytes) and "ZfwsCheck" (12) follow "Bevel" once
-// they exist.
+// In registration order.
 constexpr ControlClass Classes[] = {
     {"Bevel", &dialogs::Bevel::Create, 0},
+    {"ZfwsText", &dialogs::ZfwsText::Create, 4},
+    {"ZfwsCheck", &dialogs::ZfwsCheck::Create, 12},
 };
 
 } // namespace

@@ -153,6 +153,33 @@ TEST_F(WorksheetAppTest, GrowthSavesItsFieldsBeforeLastCommandIsWritten) {
     EXPECT_EQ(LastCommand(), QStringLiteral("growth"));
 }
 
+TEST_F(WorksheetAppTest, OwnClassesRegisterInTheirOrderWithTheirExtraBytes) {
+    const struct {
+        QString name;
+        int extraBytes;
+    } order[] = {
+        {QStringLiteral("Bevel"), 0}, {QStringLiteral("ZfwsText"), 4}, {QStringLiteral("ZfwsCheck"), 12}};
+    ASSERT_TRUE(RegisterControlClasses(app));
+    for (const auto& own : order)
+        EXPECT_EQ(app.Classes().ExtraBytes(own.name), own.extraBytes) << own.name.toStdString();
+    ASSERT_TRUE(UnregisterControlClasses(app));
+    // A class that another copy holds stops the registration there: those before it are
+    // registered, those after it are not.
+    for (std::size_t taken = 0; taken < std::size(order); ++taken) {
+        ASSERT_TRUE(app.Classes().RegisterClass(
+            order[taken].name,
+            [](QWidget* parent, const appframe::ControlTemplate&) { return new QWidget(parent); }));
+        EXPECT_FALSE(RegisterControlClasses(app));
+        for (std::size_t i = 0; i < std::size(order); ++i)
+            if (i != taken) {
+                EXPECT_EQ(app.Classes().IsRegistered(order[i].name), i < taken)
+                    << order[i].name.toStdString() << " with " << order[taken].name.toStdString() << " taken";
+            }
+        for (const auto& own : order)
+            app.Classes().UnregisterClass(own.name);
+    }
+}
+
 TEST_F(WorksheetAppTest, ClassThatCannotBeRegisteredStillLetsTheWorksheetOpen) {
     // A copy of the program that is still open holds "Bevel" already.
     ASSERT_TRUE(app.Classes().RegisterClass(
