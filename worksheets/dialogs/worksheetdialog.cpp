@@ -41,6 +41,20 @@ private:
 
 const QColor Red(255, 0, 0);
 
+namespace strings = resources::strings;
+
+// The amounts name their texts and messages by number, without the string table; these are the
+// table's numbers for them.
+static_assert(Amount::kOverflowText == strings::Overflow);
+static_assert(Amount::kUnderflowText == strings::Underflow);
+static_assert(Amount::kTooBigMessage == strings::ValueTooBig);
+static_assert(Amount::kTooSmallMessage == strings::ValueTooSmall);
+static_assert(Amount::kNotANumberMessage == strings::EnterANumber);
+// The fonts are kept in one array by their entry's number.
+static_assert(strings::FontBold == strings::FontNormal + 1 && strings::FontSmall == strings::FontNormal + 2 &&
+              strings::FontTitle == strings::FontNormal + 3 &&
+              strings::FontHeading == strings::FontNormal + 4);
+
 } // namespace
 
 WorksheetDialog::WorksheetDialog(int templateId, QWidget* parent)
@@ -103,7 +117,7 @@ bool WorksheetDialog::OnInitDialog() {
         if (appframe::IsClass(control, QStringLiteral("button")))
             continue;
         const bool result = appframe::IsClass(control, QStringLiteral("edit")) && !control->isEnabledTo(this);
-        SendFont(control, *Font(result ? kFirstFont + 1 : kFirstFont));
+        SendFont(control, *Font(result ? strings::FontBold : strings::FontNormal));
     }
     return true;
 }
@@ -177,8 +191,25 @@ int WorksheetDialog::FocusedControlId() const {
     return ControlId(QApplication::focusWidget());
 }
 
-void WorksheetDialog::OnFieldSetFocus() {
+bool WorksheetDialog::StartsPass(FocusChange change) const {
     if (closing_)
+        return false;
+    switch (change) {
+    case FocusChange::FieldGained:
+        return true;
+    case FocusChange::FieldLost:
+        // The restore only passes the focus through OK and back to the field where it landed,
+        // which was read when it was left; reading it again would repeat a refused entry's
+        // message.
+        return !recalculating_ && !restoring_;
+    case FocusChange::ButtonRestore:
+        return !restoring_;
+    }
+    return false;
+}
+
+void WorksheetDialog::OnFieldSetFocus() {
+    if (!StartsPass(FocusChange::FieldGained))
         return;
     lastFocusId = FocusedControlId();
     if (leavingToButton)
@@ -186,9 +217,7 @@ void WorksheetDialog::OnFieldSetFocus() {
 }
 
 void WorksheetDialog::OnFieldKillFocus() {
-    // The restore only passes the focus through OK and back to the field where it landed, which
-    // was read when it was left; reading it again would repeat a refused entry's message.
-    if (recalculating_ || restoring_ || closing_)
+    if (!StartsPass(FocusChange::FieldLost))
         return;
     const int focused = FocusedControlId();
     if (focused == kOkButton || focused == kDoneButton || focused == kPrintButton)
@@ -197,7 +226,7 @@ void WorksheetDialog::OnFieldKillFocus() {
 }
 
 void WorksheetDialog::RestoreDefaultButton() {
-    if (restoring_ || closing_)
+    if (!StartsPass(FocusChange::ButtonRestore))
         return;
     FlagScope restoring(restoring_);
     const int focused = FocusedControlId();

@@ -7,6 +7,7 @@
 
 #include "amount/amount.h"
 #include "appframe/templatedialog.h"
+#include "resources/resourceids.h"
 
 #include <QBrush>
 #include <QColor>
@@ -25,18 +26,18 @@ class WorksheetDialog : public appframe::TemplateDialog {
     Q_OBJECT
 public:
     // Ids of the buttons every worksheet template has.
-    static constexpr int kOkButton = 1;
-    static constexpr int kDoneButton = 1012;
-    static constexpr int kPrintButton = 1024;
-    // The profile section of the bound fields.
+    static constexpr int kOkButton = resources::controls::Ok;
+    static constexpr int kDoneButton = resources::controls::Done;
+    static constexpr int kPrintButton = resources::controls::Print;
+    // The profile section of the bound fields, and of everything else the program remembers.
     static constexpr char kDefaultsSection[] = "Defaults";
     // Profile values longer than this are cut when read.
     static constexpr int kMaxProfileValue = 259;
     // Enter moves through at most this many controls looking for the next entry field.
     static constexpr int kMaxEnterSteps = 12;
-    // The string-table entries of the five fonts, and the font each entry stands for.
-    static constexpr int kFirstFont = 5;
-    static constexpr int kLastFont = 9;
+    // The string-table entries of the five fonts, which follow one another.
+    static constexpr int kFirstFont = resources::strings::FontNormal;
+    static constexpr int kLastFont = resources::strings::FontHeading;
 
     struct FieldBinding {
         Amount* amount = nullptr;
@@ -113,8 +114,14 @@ private:
     void CreateFonts();
     int FocusedControlId() const;
 
-    // Focus changes that the dialog itself makes while it reads its fields, restores the default
-    // button or closes are not the user's moves and start no further pass.
+    // The focus changes the dialog answers with a pass of its own: a field gained (it becomes the
+    // field last focused), a field lost (the fields are read) and Done or Print lost, or a field
+    // gained after leaving for a button (the default button is restored).
+    enum class FocusChange { FieldGained, FieldLost, ButtonRestore };
+    // Whether this focus change is the user's move and starts its pass. Focus changes that the
+    // dialog itself makes while it reads its fields, restores the default button or closes are not.
+    bool StartsPass(FocusChange change) const;
+
     bool recalculating_ = false;
     bool restoring_ = false;
     bool closing_ = false;

@@ -9,4 +9,9 @@ appframe::DialogTemplate AboutTemplate();
 appframe::DialogTemplate GrowthTemplate();
 appframe::DialogTemplate UnknownWorksheetTemplate();
 
+// The text of an icon control that shows icon iconId.
+inline QString IconText(int iconId) {
+    return QStringLiteral("#") + QString::number(iconId);
+}
+
 } // namespace resources

@@ -2,10 +2,9 @@
 // control classes around the run. Dialogs are answered through the application's dialog runner.
 #include "worksheetapp.h"
 
-#include "controlclasses.h"
-
 #include "appframe/controlsupport.h"
 #include "appframe/stringtable.h"
+#include "dialogs/controlclasses.h"
 #include "dialogs/worksheettesting.h"
 #include "sheets/growthworksheet.h"
 
@@ -158,7 +157,7 @@ TEST_F(WorksheetAppTest, ClassThatCannotBeRegisteredStillLetsTheWorksheetOpen) {
     ASSERT_TRUE(app.Classes().RegisterClass(
         QStringLiteral("Bevel"),
         [](QWidget* parent, const appframe::ControlTemplate&) { return new QWidget(parent); }));
-    EXPECT_FALSE(RegisterControlClasses(app));
+    EXPECT_FALSE(dialogs::RegisterControlClasses(app));
     EXPECT_FALSE(app.Classes().IsRegistered(QStringLiteral("ZCtl3dBtn"))) << "the library's call is skipped";
     onDialog = [&](appframe::TemplateDialog& dialog) {
         ASSERT_TRUE(Env::ShowActive(dialog));

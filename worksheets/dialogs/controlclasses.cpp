@@ -1,11 +1,11 @@
 #include "controlclasses.h"
 
-#include "dialogs/bevel.h"
+#include "bevel.h"
 
 #include "appframe/application.h"
 #include "zctl3d/zctl3d.h"
 
-namespace shell {
+namespace dialogs {
 
 namespace {
 
@@ -18,7 +18,7 @@ struct ControlClass {
 // In registration order. "ZfwsText" (4 extra bytes) and "ZfwsCheck" (12) follow "Bevel" once
 // they exist.
 constexpr ControlClass Classes[] = {
-    {"Bevel", &dialogs::Bevel::Create, 0},
+    {"Bevel", &Bevel::Create, 0},
 };
 
 } // namespace
@@ -40,4 +40,4 @@ bool UnregisterControlClasses(appframe::Application& app) {
     return true;
 }
 
-} // namespace shell
+} // namespace dialogs
