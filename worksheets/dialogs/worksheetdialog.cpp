@@ -8,6 +8,7 @@
 #include "appframe/stringtable.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
@@ -113,6 +114,9 @@ bool WorksheetDialog::OnInitDialog() {
     backgroundBrush = QBrush(backgroundColor);
     appframe::TemplateDialog::OnInitDialog();
     CreateFonts();
+    for (const int button : {kDoneButton, kPrintButton})
+        if (QWidget* control = Control(button))
+            control->installEventFilter(this);
     for (QWidget* control : Controls()) {
         if (appframe::IsClass(control, QStringLiteral("button")))
             continue;
@@ -134,6 +138,23 @@ appframe::ControlColors WorksheetDialog::OnCtlColor(QWidget* control, ColorKind 
         return colors;
     colors.background = backgroundBrush ? backgroundBrush->color() : backgroundColor;
     return colors;
+}
+
+bool WorksheetDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Shortcut && watched->isWidgetType() &&
+        !FocusButtonForShortcut(static_cast<QWidget*>(watched)))
+        return true;
+    return appframe::TemplateDialog::eventFilter(watched, event);
+}
+
+bool WorksheetDialog::FocusButtonForShortcut(QWidget* button) {
+    // A click takes the focus with the press, which reads the field it leaves (and a refused entry
+    // takes it back); a shortcut press would otherwise close or print with the text typed since
+    // the field was last read unread, and so lost.
+    if (focusWidget() == button || !button->isEnabled())
+        return true;
+    GotoDlgCtrl(button);
+    return focusWidget() == button;
 }
 
 void WorksheetDialog::DoDataExchange(appframe::DataExchange& dx) {

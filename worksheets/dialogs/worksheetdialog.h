@@ -78,6 +78,7 @@ public:
     const QFont* Font(int stringId) const;
 
     appframe::ControlColors OnCtlColor(QWidget* control, appframe::ColorKind kind) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 protected:
     bool OnInitDialog() override;
@@ -113,6 +114,10 @@ private:
     void Ignore() {}
     void CreateFonts();
     int FocusedControlId() const;
+    // Before Done's or Print's Alt shortcut presses the button, moves the focus to it as a click
+    // does, so that an entry being typed is read and checked; false when a refused entry took the
+    // focus back, and the press is dropped.
+    bool FocusButtonForShortcut(QWidget* button);
 
     // The focus changes the dialog answers with a pass of its own: a field gained (it becomes the
     // field last focused), a field lost (the fields are read) and Done or Print lost, or a field
