@@ -95,6 +95,19 @@ void WorksheetDialog::AddRedLabel(int controlId) {
     redLabels.push_front(controlId);
 }
 
+void WorksheetDialog::AddEntryField(int controlId) {
+    AddMessageEntry(controlId, notify::SetFocus, [this] { OnFieldSetFocus(); });
+    AddMessageEntry(controlId, notify::KillFocus, [this] { OnFieldKillFocus(); });
+}
+
+void WorksheetDialog::AddHelpButton(int buttonId, int stringId) {
+    AddMessageEntry(buttonId, notify::Clicked, [this, stringId] { ShowHelp(stringId); });
+}
+
+void WorksheetDialog::AddLabelFont(int controlId, int fontId) {
+    labelFonts.push_back({controlId, fontId});
+}
+
 const QFont* WorksheetDialog::Font(int stringId) const {
     if (stringId < kFirstFont || stringId > kLastFont)
         return nullptr;
@@ -122,6 +135,12 @@ bool WorksheetDialog::OnInitDialog() {
             continue;
         const bool result = appframe::IsClass(control, QStringLiteral("edit")) && !control->isEnabledTo(this);
         SendFont(control, *Font(result ? strings::FontBold : strings::FontNormal));
+    }
+    for (const LabelFont& label : labelFonts) {
+        QWidget* control = RequireControl(label.controlId);
+        const QFont* font = Font(label.fontId);
+        if (control && font)
+            SendFont(control, *font);
     }
     return true;
 }

@@ -16,6 +16,7 @@
 #include <array>
 #include <deque>
 #include <optional>
+#include <vector>
 
 class QPainter;
 class QPrinter;
@@ -55,6 +56,13 @@ public:
                    double emptyValue);
     // Draws the text of control controlId in red.
     void AddRedLabel(int controlId);
+    // Routes the focus notifications of entry field controlId to OnFieldSetFocus and
+    // OnFieldKillFocus, as every bound field of a worksheet has them.
+    void AddEntryField(int controlId);
+    // Makes the "?" button buttonId show the help text that starts at string stringId.
+    void AddHelpButton(int buttonId, int stringId);
+    // Gives control controlId font fontId (5 to 9) instead of font 5 when the dialog opens.
+    void AddLabelFont(int controlId, int fontId);
 
     virtual void PrintOn(QPainter& painter, const QPrinter* printInfo);
     virtual void SaveFields();
@@ -100,6 +108,11 @@ protected:
 
     std::deque<FieldBinding> fieldList;
     std::deque<int> redLabels;
+    struct LabelFont {
+        int controlId;
+        int fontId;
+    };
+    std::vector<LabelFont> labelFonts;
     QColor backgroundColor{192, 192, 192};
     std::optional<QBrush> backgroundBrush;
     std::array<std::optional<QFont>, kLastFont - kFirstFont + 1> fonts;

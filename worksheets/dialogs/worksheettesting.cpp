@@ -70,4 +70,14 @@ void WorksheetEnvironment::Press(int key) {
     QTest::keyClick(Focused(), static_cast<Qt::Key>(key));
 }
 
+void WorksheetEnvironment::Enter(const QString& text) {
+    Press(Qt::Key_Backspace);
+    Type(text);
+    Press(Qt::Key_Tab);
+}
+
+void WorksheetEnvironment::PressAlt(QWidget& window, int key) {
+    QTest::keyClick(window.windowHandle(), static_cast<Qt::Key>(key), Qt::AltModifier);
+}
+
 } // namespace dialogs::testsupport

@@ -37,6 +37,11 @@ public:
     static int FocusedId();
     static void Type(const QString& text);
     static void Press(int key);
+    // Replaces the text of the focused field by typing (its text is selected when the focus came
+    // with Tab), then leaves it with Tab.
+    static void Enter(const QString& text);
+    // Alt+key on the window, as Done's and Print's shortcuts are pressed.
+    static void PressAlt(QWidget& window, int key);
 
     std::vector<appframe::MessageRequest> messages;
     // Runs while a message box is being answered (after it has been recorded).

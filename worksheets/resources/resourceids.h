@@ -9,10 +9,14 @@ namespace templates {
 inline constexpr int About = 100;
 inline constexpr int Growth = 102;
 inline constexpr int UnknownWorksheet = 103;
+inline constexpr int Discounting = 108;
+inline constexpr int BreakEven = 111;
 } // namespace templates
 
 namespace icons {
 inline constexpr int Program = 2;
+inline constexpr int BreakEven = 108;
+inline constexpr int Discounting = 113;
 inline constexpr int Growth = 115;
 } // namespace icons
 
@@ -41,6 +45,7 @@ enum StringId : int {
     GrowthSalesNegative = 16,
     HelpNetIncome = 27,
     HelpNetIncome2 = 28,
+    CostsExceedPrice = 38,
     HelpOwnersEquity = 48,
     HelpOwnersEquity2 = 49,
     HelpOwnersEquity3 = 50,
@@ -49,6 +54,30 @@ enum StringId : int {
     HelpAnnualSales2 = 53,
     HelpAnnualSales3 = 54,
     HelpAnnualSales4 = 55,
+    HelpCurrentPrice = 64,
+    HelpCurrentPrice2 = 65,
+    HelpCurrentPrice3 = 66,
+    HelpCurrentPrice4 = 67,
+    HelpCurrentCost = 68,
+    HelpDiscountedPrice = 72,
+    HelpDiscountedPrice2 = 73,
+    HelpDiscountedPrice3 = 74,
+    HelpDiscountedCost = 76,
+    HelpDiscountedCost2 = 77,
+    HelpDiscountedCost3 = 78,
+    HelpDiscountedCost4 = 79,
+    HelpUnitPrice = 80,
+    HelpUnitCost = 81,
+    HelpVariableCosts = 82,
+    HelpVariableCosts2 = 83,
+    HelpVariableCosts3 = 84,
+    HelpVariableCosts4 = 85,
+    HelpVariableCosts5 = 86,
+    HelpVariableCosts6 = 87,
+    HelpFixedCosts = 88,
+    HelpFixedCosts2 = 89,
+    HelpFixedCosts3 = 90,
+    HelpFixedCosts4 = 91,
     ApplicationTitle = 57344,
     EnterANumber = 61713,
 };

@@ -27,14 +27,14 @@ struct IconResource {
 constexpr IconResource Icons[] = {
     {icons::Program, ":/worksheets/icons/program.svg"},
     {icons::Growth, ":/worksheets/icons/growth.svg"},
+    {icons::Discounting, ":/worksheets/icons/discounting.svg"},
+    {icons::BreakEven, ":/worksheets/icons/breakeven.svg"},
 };
 
 using TemplateMaker = appframe::DialogTemplate (*)();
 
 constexpr TemplateMaker Templates[] = {
-    AboutTemplate,
-    GrowthTemplate,
-    UnknownWorksheetTemplate,
+    AboutTemplate, GrowthTemplate, DiscountingTemplate, BreakEvenTemplate, UnknownWorksheetTemplate,
 };
 
 } // namespace

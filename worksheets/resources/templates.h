@@ -6,6 +6,8 @@
 namespace resources {
 
 appframe::DialogTemplate AboutTemplate();
+appframe::DialogTemplate BreakEvenTemplate();
+appframe::DialogTemplate DiscountingTemplate();
 appframe::DialogTemplate GrowthTemplate();
 appframe::DialogTemplate UnknownWorksheetTemplate();
 

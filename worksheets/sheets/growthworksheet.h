@@ -27,10 +27,6 @@ protected:
     bool OnInitDialog() override;
 
 private:
-    void OnOwnersEquityHelp();
-    void OnAnnualSalesHelp();
-    void OnNetIncomeHelp();
-
     Amount ownersEquity;
     Amount netIncome;
     Amount annualSales;
