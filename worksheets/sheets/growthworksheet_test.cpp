@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace sheets {
 namespace {
@@ -169,6 +170,21 @@ TEST_F(GrowthWorksheetTest, AltDWhileTypingSavesTheTypedEntry) {
     EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }));
     EXPECT_EQ(env.Saved(QStringLiteral("AnnualSales")), QStringLiteral("$75,000.00"));
     EXPECT_TRUE(env.messages.empty());
+}
+
+TEST(GrowthHelp, EachQuestionButtonShowsItsHelpText) {
+    // Records the help texts its "?" buttons ask for instead of showing them.
+    class Recording : public GrowthWorksheet {
+    public:
+        void ShowHelp(int stringId) override { help.push_back(stringId); }
+        std::vector<int> help;
+    };
+    Env env;
+    Recording dialog;
+    ASSERT_TRUE(Env::ShowActive(dialog));
+    for (int button : {G::kOwnersEquityHelp, G::kAnnualSalesHelp, G::kNetIncomeHelp})
+        QTest::mouseClick(dialog.Control(button), Qt::LeftButton);
+    EXPECT_EQ(dialog.help, (std::vector<int>{48, 52, 27}));
 }
 
 struct RefusalCase {
