@@ -373,6 +373,12 @@ TEST_F(ExchangeTest, RandomEntriesNeverBreakTheExchange) {
         QString saved;
         amount.Format(saved, Amount::kProfileBufferSize, 0);
         ASSERT_LE(saved.size(), Amount::kProfileBufferSize - 1);
+        // What was accepted reads back accepted from the text it now shows.
+        if (!failed) {
+            const QString shown = field_->text();
+            ASSERT_FALSE(Exchange(Direction::ToMembers, amount))
+                << typed.toStdString() << " shown as " << shown.toStdString();
+        }
     }
 }
 
