@@ -100,12 +100,14 @@ void WorksheetDialog::AddEntryField(int controlId) {
     AddMessageEntry(controlId, notify::KillFocus, [this] { OnFieldKillFocus(); });
 }
 
-void WorksheetDialog::AddHelpButton(int buttonId, int stringId) {
-    AddMessageEntry(buttonId, notify::Clicked, [this, stringId] { ShowHelp(stringId); });
+void WorksheetDialog::AddHelpButtons(std::span<const HelpButton> buttons) {
+    for (const HelpButton& button : buttons)
+        AddMessageEntry(button.buttonId, notify::Clicked,
+                        [this, stringId = button.stringId] { ShowHelp(stringId); });
 }
 
-void WorksheetDialog::AddLabelFont(int controlId, int fontId) {
-    labelFonts.push_back({controlId, fontId});
+void WorksheetDialog::AddLabelFonts(std::span<const LabelFont> labels) {
+    labelFonts.insert(labelFonts.end(), labels.begin(), labels.end());
 }
 
 const QFont* WorksheetDialog::Font(int stringId) const {

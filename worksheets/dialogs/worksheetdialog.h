@@ -16,6 +16,7 @@
 #include <array>
 #include <deque>
 #include <optional>
+#include <span>
 #include <vector>
 
 class QPainter;
@@ -59,10 +60,37 @@ public:
     // Routes the focus notifications of entry field controlId to OnFieldSetFocus and
     // OnFieldKillFocus, as every bound field of a worksheet has them.
     void AddEntryField(int controlId);
-    // Makes the "?" button buttonId show the help text that starts at string stringId.
-    void AddHelpButton(int buttonId, int stringId);
-    // Gives control controlId font fontId (5 to 9) instead of font 5 when the dialog opens.
-    void AddLabelFont(int controlId, int fontId);
+
+    // An entry field of a worksheet of class Worksheet, as its constructor binds it.
+    template <class Worksheet> struct EntryField {
+        Amount Worksheet::*amount;
+        int controlId;
+        const char* profileKey;
+        Amount::Kind kind = Amount::Kind::Currency;
+        double emptyValue = 0.0;
+    };
+    // Wires and binds each field (AddEntryField, then BindField) in the order given.
+    template <class Worksheet> void BindEntryFields(std::span<const EntryField<Worksheet>> fields) {
+        for (const EntryField<Worksheet>& field : fields) {
+            AddEntryField(field.controlId);
+            BindField(static_cast<Worksheet*>(this)->*field.amount, field.kind, field.controlId,
+                      QLatin1String(field.profileKey), field.emptyValue);
+        }
+    }
+
+    // A "?" button and the first string of the help text it shows.
+    struct HelpButton {
+        int buttonId;
+        int stringId;
+    };
+    void AddHelpButtons(std::span<const HelpButton> buttons);
+
+    // A control that takes font fontId (5 to 9) instead of font 5 when the dialog opens.
+    struct LabelFont {
+        int controlId;
+        int fontId;
+    };
+    void AddLabelFonts(std::span<const LabelFont> labels);
 
     virtual void PrintOn(QPainter& painter, const QPrinter* printInfo);
     virtual void SaveFields();
@@ -108,10 +136,6 @@ protected:
 
     std::deque<FieldBinding> fieldList;
     std::deque<int> redLabels;
-    struct LabelFont {
-        int controlId;
-        int fontId;
-    };
     std::vector<LabelFont> labelFonts;
     QColor backgroundColor{192, 192, 192};
     std::optional<QBrush> backgroundBrush;

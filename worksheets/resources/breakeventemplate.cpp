@@ -7,15 +7,8 @@
 namespace resources {
 
 using namespace appframe::style;
+using namespace worksheetstyle;
 using namespace breakeven;
-
-namespace {
-constexpr std::uint32_t Label = Visible | StaticLeft;
-constexpr std::uint32_t Entry = Visible | TabStop | EditRight | EditMultiLine;
-constexpr std::uint32_t Result = Visible | Disabled | EditReadOnly | EditRight | EditMultiLine;
-constexpr std::uint32_t Frame = Visible;
-constexpr std::uint32_t Question = Visible | PushButton;
-} // namespace
 
 appframe::DialogTemplate BreakEvenTemplate() {
     return {
@@ -71,23 +64,23 @@ appframe::DialogTemplate BreakEvenTemplate() {
                  {135, 124, 47, 8},
                  Visible | Disabled | TabStop | EditRight | EditMultiLine},
                 {"Bevel", kUnitsFrame, "User1", {132, 122, 52, 13}, Frame},
-                {"edit", kSales, "", {74, 153, 47, 8}, Result},
+                {"edit", kSales, "", {74, 153, 47, 8}, Result | EditReadOnly},
                 {"static", -1, "Sales", {6, 153, 62, 8}, Label},
                 {"Bevel", kSalesFrame, "User1", {71, 151, 52, 13}, Frame},
-                {"edit", kCostOfGoodsSold, "", {74, 165, 47, 8}, Result},
+                {"edit", kCostOfGoodsSold, "", {74, 165, 47, 8}, Result | EditReadOnly},
                 {"static", -1, "Cost of Good Sold", {6, 165, 62, 8}, Label},
                 {"Bevel", kCostOfGoodsSoldFrame, "User1", {71, 163, 52, 13}, Frame},
                 {"static", kStatementHeading, "Break-even Profit && Loss:", {6, 136, 123, 11}, Label},
-                {"edit", kGrossMargin, "", {74, 177, 47, 8}, Result},
+                {"edit", kGrossMargin, "", {74, 177, 47, 8}, Result | EditReadOnly},
                 {"static", -1, "Gross Margin", {6, 178, 62, 8}, Label},
                 {"Bevel", kGrossMarginFrame, "User1", {71, 175, 52, 13}, Frame},
-                {"edit", kOtherVariableCost, "", {223, 153, 47, 8}, Result},
+                {"edit", kOtherVariableCost, "", {223, 153, 47, 8}, Result | EditReadOnly},
                 {"static", -1, "Other Variable Cost", {155, 153, 62, 8}, Label},
                 {"Bevel", kOtherVariableCostFrame, "User1", {220, 151, 52, 13}, Frame},
-                {"edit", kFixedCostsResult, "", {223, 165, 47, 8}, Result},
+                {"edit", kFixedCostsResult, "", {223, 165, 47, 8}, Result | EditReadOnly},
                 {"static", -1, "Fixed Costs", {155, 165, 62, 8}, Label},
                 {"Bevel", kFixedCostsResultFrame, "User1", {220, 163, 52, 13}, Frame},
-                {"edit", kNetProfit, "", {223, 177, 47, 8}, Result},
+                {"edit", kNetProfit, "", {223, 177, 47, 8}, Result | EditReadOnly},
                 {"static", -1, "Net Profit", {155, 177, 62, 8}, Label},
                 {"Bevel", kNetProfitFrame, "User1", {220, 175, 52, 13}, Frame},
                 {"ZCtl3dBtn", controls::Ok, "OK;4000;2;0", {227, 261, 48, 15}, Visible},

@@ -7,15 +7,8 @@
 namespace resources {
 
 using namespace appframe::style;
+using namespace worksheetstyle;
 using namespace discounting;
-
-namespace {
-constexpr std::uint32_t Label = Visible | StaticLeft;
-constexpr std::uint32_t Entry = Visible | TabStop | EditRight | EditMultiLine;
-constexpr std::uint32_t Result = Visible | Disabled | EditReadOnly | EditRight | EditMultiLine;
-constexpr std::uint32_t Frame = Visible;
-constexpr std::uint32_t Question = Visible | PushButton;
-} // namespace
 
 appframe::DialogTemplate DiscountingTemplate() {
     return {
@@ -59,7 +52,7 @@ appframe::DialogTemplate DiscountingTemplate() {
                  "overhead.  That factor is not reflected above.",
                  {6, 154, 245, 31},
                  Label},
-                {"edit", kIncrease, "", {135, 138, 47, 8}, Result},
+                {"edit", kIncrease, "", {135, 138, 47, 8}, Result | EditReadOnly},
                 {"static", kTitle, "Discounting Prices", {25, 3, 179, 14}, Label},
                 {"static",
                  kIncreaseLabel,

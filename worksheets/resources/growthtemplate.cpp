@@ -7,15 +7,8 @@
 namespace resources {
 
 using namespace appframe::style;
+using namespace worksheetstyle;
 using namespace growth;
-
-namespace {
-constexpr std::uint32_t Label = Visible | StaticLeft;
-constexpr std::uint32_t Entry = Visible | TabStop | EditRight | EditMultiLine;
-constexpr std::uint32_t Result = Visible | Disabled | EditRight | EditMultiLine;
-constexpr std::uint32_t Frame = Visible;
-constexpr std::uint32_t Question = Visible | PushButton;
-} // namespace
 
 appframe::DialogTemplate GrowthTemplate() {
     return {

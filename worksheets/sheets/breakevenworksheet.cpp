@@ -12,18 +12,12 @@ namespace {
 namespace strings = resources::strings;
 using B = BreakEvenWorksheet;
 
-constexpr struct {
-    int controlId;
-    int fontId;
-} LabelFonts[] = {
+constexpr B::LabelFont LabelFonts[] = {
     {B::kTitle, strings::FontTitle},
     {B::kStatementHeading, strings::FontHeading},
 };
 
-constexpr struct {
-    int buttonId;
-    int stringId;
-} HelpButtons[] = {
+constexpr B::HelpButton HelpButtons[] = {
     {B::kFixedCostsHelp, strings::HelpFixedCosts},
     {B::kUnitCostHelp, strings::HelpUnitCost},
     {B::kPriceHelp, strings::HelpUnitPrice},
@@ -37,25 +31,15 @@ BreakEvenWorksheet::BreakEvenWorksheet(QWidget* parent)
     // The entry fields in the order they are bound (and so read in the reverse order, the fixed
     // costs first) with their profile keys. They keep the limits every amount starts with, so
     // negative entries are accepted.
-    static constexpr struct {
-        Amount BreakEvenWorksheet::*amount;
-        int controlId;
-        const char* profileKey;
-    } fields[] = {
+    static constexpr EntryField<BreakEvenWorksheet> fields[] = {
         {&BreakEvenWorksheet::price, kPrice, keys::kCurrentSalesPricePerUnit},
         {&BreakEvenWorksheet::unitCost, kUnitCost, keys::kCurrentCostPerUnit},
         {&BreakEvenWorksheet::otherVariableCosts, kOtherVariableCosts, "VariableCosts"},
         {&BreakEvenWorksheet::fixedCosts, kFixedCosts, "FixedCosts"},
     };
-    for (const auto& field : fields) {
-        AddEntryField(field.controlId);
-        BindField(this->*field.amount, Amount::Kind::Currency, field.controlId,
-                  QLatin1String(field.profileKey), 0.0);
-    }
-    for (const auto& help : HelpButtons)
-        AddHelpButton(help.buttonId, help.stringId);
-    for (const auto& label : LabelFonts)
-        AddLabelFont(label.controlId, label.fontId);
+    BindEntryFields<BreakEvenWorksheet>(fields);
+    AddHelpButtons(HelpButtons);
+    AddLabelFonts(LabelFonts);
     iconId = resources::icons::BreakEven;
     AddRedLabel(kUnitsLabel);
 }

@@ -18,13 +18,6 @@ namespace {
 using Env = dialogs::testsupport::WorksheetEnvironment;
 using B = BreakEvenWorksheet;
 
-// Records the help texts its "?" buttons ask for instead of showing them.
-class RecordingBreakEven : public BreakEvenWorksheet {
-public:
-    void ShowHelp(int stringId) override { help.push_back(stringId); }
-    std::vector<int> help;
-};
-
 constexpr int ResultFields[] = {B::kUnits,
                                 B::kSales,
                                 B::kCostOfGoodsSold,
@@ -33,30 +26,18 @@ constexpr int ResultFields[] = {B::kUnits,
                                 B::kFixedCostsResult,
                                 B::kNetProfit};
 
-class BreakEvenWorksheetTest : public testing::Test {
+class BreakEvenWorksheetTest : public testing::Test,
+                               protected dialogs::testsupport::WorksheetFixture<
+                                   dialogs::testsupport::HelpRecording<BreakEvenWorksheet>> {
 protected:
-    void TearDown() override { dialog.reset(); }
-
-    RecordingBreakEven& Open() {
-        dialog = std::make_unique<RecordingBreakEven>();
-        EXPECT_TRUE(Env::ShowActive(*dialog));
-        return *dialog;
-    }
-    QString Text(int id) const { return appframe::GetWindowText(dialog->Control(id)); }
-    QLineEdit* Edit(int id) const { return qobject_cast<QLineEdit*>(dialog->Control(id)); }
     bool MessageShown() const { return dialog->Control(B::kMessage)->isVisible(); }
-    void Focus(int id) {
-        dialog->GotoDlgCtrl(dialog->Control(id));
-        ASSERT_EQ(Env::FocusedId(), id);
-    }
     // Fills the four fields in tab order: price, unit cost, other variable costs, fixed costs.
     void Fill(const char* price, const char* unitCost, const char* otherCosts, const char* fixedCosts) {
-        for (const auto& [id, text] :
-             {std::pair{B::kPrice, price}, std::pair{B::kUnitCost, unitCost},
-              std::pair{B::kOtherVariableCosts, otherCosts}, std::pair{B::kFixedCosts, fixedCosts}}) {
-            ASSERT_EQ(Env::FocusedId(), id);
-            Env::Enter(QString::fromUtf8(text));
-        }
+        ASSERT_EQ(WorksheetFixture::Fill({{B::kPrice, price},
+                                          {B::kUnitCost, unitCost},
+                                          {B::kOtherVariableCosts, otherCosts},
+                                          {B::kFixedCosts, fixedCosts}}),
+                  0);
     }
     std::vector<QString> Results() const {
         std::vector<QString> texts;
@@ -64,13 +45,10 @@ protected:
             texts.push_back(Text(id));
         return texts;
     }
-
-    Env env;
-    std::unique_ptr<RecordingBreakEven> dialog;
 };
 
 TEST_F(BreakEvenWorksheetTest, OpensAsItsTemplateLaysItOut) {
-    Open();
+    ASSERT_TRUE(Open());
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("What is Your Break-even Point?"));
     EXPECT_TRUE(dialog->TemplateError().isEmpty()) << dialog->TemplateError().toStdString();
     EXPECT_EQ(dialog->Controls().size(), 47u);
@@ -142,7 +120,7 @@ class BreakEvenExamples : public BreakEvenWorksheetTest, public testing::WithPar
 
 TEST_P(BreakEvenExamples, TypedFieldsGiveUnitsAndTheStatement) {
     const BreakEvenCase& c = GetParam();
-    Open();
+    ASSERT_TRUE(Open());
     Fill(c.price, c.unitCost, c.otherCosts, c.fixedCosts);
     EXPECT_TRUE(env.messages.empty());
     EXPECT_EQ(MessageShown(), c.message);
@@ -153,16 +131,16 @@ INSTANTIATE_TEST_SUITE_P(Examples, BreakEvenExamples, testing::ValuesIn(BreakEve
                          [](const testing::TestParamInfo<BreakEvenCase>& info) { return info.param.name; });
 
 TEST_F(BreakEvenWorksheetTest, MessageShowsWhileTheCostsExceedThePriceOnly) {
-    Open();
+    ASSERT_TRUE(Open());
     Fill("30", "25", "10", "1000");
     ASSERT_TRUE(MessageShown());
     EXPECT_EQ(appframe::GetWindowText(dialog->Control(B::kMessage)),
               QStringLiteral("Your costs exceed your sales price."));
-    Focus(B::kOtherVariableCosts);
+    ASSERT_TRUE(Focus(B::kOtherVariableCosts));
     Env::Enter(QStringLiteral("5"));
     EXPECT_FALSE(MessageShown()) << "costs equal to the price show no message";
     EXPECT_EQ(Text(B::kUnits), QString());
-    Focus(B::kPrice);
+    ASSERT_TRUE(Focus(B::kPrice));
     Env::Enter(QStringLiteral("40"));
     EXPECT_FALSE(MessageShown());
     EXPECT_EQ(Text(B::kUnits), QStringLiteral("100"));
@@ -191,8 +169,8 @@ class BreakEvenRefusals : public BreakEvenWorksheetTest, public testing::WithPar
 
 TEST_P(BreakEvenRefusals, BadEntryShowsItsMessageAndKeepsTheFocus) {
     const RefusalCase& c = GetParam();
-    Open();
-    Focus(c.field);
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Focus(c.field));
     Env::Enter(QString::fromUtf8(c.typed));
     ASSERT_EQ(env.messages.size(), 1u);
     EXPECT_EQ(env.messages[0].text, QString::fromUtf8(c.message));
@@ -204,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BreakEvenRefusals, testing::ValuesIn(RefusalCase
                          [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 TEST_F(BreakEvenWorksheetTest, EntriesAtTheLimitsThatShowWithinThemAreAcceptedAndSaved) {
-    Open();
+    ASSERT_TRUE(Open());
     Fill("99999999.44", "-99999999.44", "", "");
     EXPECT_TRUE(env.messages.empty());
     EXPECT_EQ(Text(B::kPrice), QStringLiteral("$99,999,999.40"));
@@ -216,7 +194,7 @@ TEST_F(BreakEvenWorksheetTest, EntriesAtTheLimitsThatShowWithinThemAreAcceptedAn
 }
 
 TEST_F(BreakEvenWorksheetTest, DoneSavesTheFourKeysAndTheNextRunShowsThem) {
-    Open();
+    ASSERT_TRUE(Open());
     Fill("50", "30", "5", "10,000");
     QTest::mouseClick(dialog->Control(B::kDoneButton), Qt::LeftButton);
     EXPECT_FALSE(dialog->isVisible());
@@ -224,14 +202,14 @@ TEST_F(BreakEvenWorksheetTest, DoneSavesTheFourKeysAndTheNextRunShowsThem) {
     EXPECT_EQ(env.Saved(QStringLiteral("CurrentCostPerUnit")), QStringLiteral("$30.00"));
     EXPECT_EQ(env.Saved(QStringLiteral("VariableCosts")), QStringLiteral("$5.00"));
     EXPECT_EQ(env.Saved(QStringLiteral("FixedCosts")), QStringLiteral("$10,000.00"));
-    Open();
+    ASSERT_TRUE(Open());
     EXPECT_EQ(Text(B::kUnits), QStringLiteral("667"));
     EXPECT_EQ(Text(B::kNetProfit), QStringLiteral("$5.00"));
 }
 
 TEST_F(BreakEvenWorksheetTest, AltDWhileTypingSavesTheTypedEntry) {
-    Open();
-    Focus(B::kFixedCosts);
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Focus(B::kFixedCosts));
     Env::Type(QStringLiteral("2500"));
     Env::PressAlt(*dialog, Qt::Key_D);
     EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }));
@@ -240,7 +218,7 @@ TEST_F(BreakEvenWorksheetTest, AltDWhileTypingSavesTheTypedEntry) {
 }
 
 TEST_F(BreakEvenWorksheetTest, EachQuestionButtonShowsItsHelpText) {
-    Open();
+    ASSERT_TRUE(Open());
     const std::pair<int, int> buttons[] = {{B::kPriceHelp, 80},
                                            {B::kUnitCostHelp, 81},
                                            {B::kOtherVariableCostsHelp, 82},

@@ -13,18 +13,12 @@ namespace {
 namespace strings = resources::strings;
 using D = DiscountingWorksheet;
 
-constexpr struct {
-    int controlId;
-    int fontId;
-} LabelFonts[] = {
+constexpr D::LabelFont LabelFonts[] = {
     {D::kTitle, strings::FontTitle},
     {D::kHeading, strings::FontHeading},
 };
 
-constexpr struct {
-    int buttonId;
-    int stringId;
-} HelpButtons[] = {
+constexpr D::HelpButton HelpButtons[] = {
     {D::kCurrentCostHelp, strings::HelpCurrentCost},
     {D::kCurrentPriceHelp, strings::HelpCurrentPrice},
     {D::kDiscountedCostHelp, strings::HelpDiscountedCost},
@@ -37,29 +31,19 @@ DiscountingWorksheet::DiscountingWorksheet(QWidget* parent)
     : WorksheetDialog(resources::templates::Discounting, parent) {
     // The entry fields in the order they are bound (and so read in the reverse order, the
     // discounted cost first) with their profile keys.
-    static constexpr struct {
-        Amount DiscountingWorksheet::*amount;
-        int controlId;
-        const char* profileKey;
-    } fields[] = {
+    static constexpr EntryField<DiscountingWorksheet> fields[] = {
         {&DiscountingWorksheet::currentPrice, kCurrentPrice, keys::kCurrentSalesPricePerUnit},
         {&DiscountingWorksheet::currentCost, kCurrentCost, keys::kCurrentCostPerUnit},
         {&DiscountingWorksheet::discountedPrice, kDiscountedPrice, "DiscountedSalesPricePerUnit"},
         {&DiscountingWorksheet::discountedCost, kDiscountedCost, "DiscountedCostPerUnit"},
     };
-    for (const auto& field : fields) {
-        AddEntryField(field.controlId);
-        BindField(this->*field.amount, Amount::Kind::Currency, field.controlId,
-                  QLatin1String(field.profileKey), 0.0);
-    }
+    BindEntryFields<DiscountingWorksheet>(fields);
     for (const auto& field : fields) {
         (this->*field.amount).SetMaximum(kMaximum, strings::ValueTooBig);
         (this->*field.amount).SetMinimum(0.0, strings::ValueTooSmall);
     }
-    for (const auto& help : HelpButtons)
-        AddHelpButton(help.buttonId, help.stringId);
-    for (const auto& label : LabelFonts)
-        AddLabelFont(label.controlId, label.fontId);
+    AddHelpButtons(HelpButtons);
+    AddLabelFonts(LabelFonts);
     iconId = resources::icons::Discounting;
     AddRedLabel(kIncreaseLabel);
 }

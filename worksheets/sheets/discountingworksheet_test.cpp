@@ -21,46 +21,23 @@ using D = DiscountingWorksheet;
 
 const QString CostsExceed = QStringLiteral("Your costs exceed your sales price.");
 
-// Records the help texts its "?" buttons ask for instead of showing them.
-class RecordingDiscounting : public DiscountingWorksheet {
-public:
-    void ShowHelp(int stringId) override { help.push_back(stringId); }
-    std::vector<int> help;
-};
-
-class DiscountingWorksheetTest : public testing::Test {
+class DiscountingWorksheetTest : public testing::Test,
+                                 protected dialogs::testsupport::WorksheetFixture<
+                                     dialogs::testsupport::HelpRecording<DiscountingWorksheet>> {
 protected:
-    void TearDown() override { dialog.reset(); }
-
-    RecordingDiscounting& Open() {
-        dialog = std::make_unique<RecordingDiscounting>();
-        EXPECT_TRUE(Env::ShowActive(*dialog));
-        return *dialog;
-    }
-    QString Text(int id) const { return appframe::GetWindowText(dialog->Control(id)); }
-    QLineEdit* Edit(int id) const { return qobject_cast<QLineEdit*>(dialog->Control(id)); }
-    void Focus(int id) {
-        dialog->GotoDlgCtrl(dialog->Control(id));
-        ASSERT_EQ(Env::FocusedId(), id);
-    }
     // Fills the four fields in tab order: current price and cost, discounted price and cost.
     void Fill(const char* currentPrice, const char* currentCost, const char* discountedPrice,
               const char* discountedCost) {
-        for (const auto& [id, text] :
-             {std::pair{D::kCurrentPrice, currentPrice}, std::pair{D::kCurrentCost, currentCost},
-              std::pair{D::kDiscountedPrice, discountedPrice},
-              std::pair{D::kDiscountedCost, discountedCost}}) {
-            ASSERT_EQ(Env::FocusedId(), id);
-            Env::Enter(QString::fromUtf8(text));
-        }
+        ASSERT_EQ(WorksheetFixture::Fill({{D::kCurrentPrice, currentPrice},
+                                          {D::kCurrentCost, currentCost},
+                                          {D::kDiscountedPrice, discountedPrice},
+                                          {D::kDiscountedCost, discountedCost}}),
+                  0);
     }
-
-    Env env;
-    std::unique_ptr<RecordingDiscounting> dialog;
 };
 
 TEST_F(DiscountingWorksheetTest, OpensAsItsTemplateLaysItOut) {
-    Open();
+    ASSERT_TRUE(Open());
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Discounting Prices"));
     EXPECT_TRUE(dialog->TemplateError().isEmpty()) << dialog->TemplateError().toStdString();
     EXPECT_EQ(dialog->Controls().size(), 28u);
@@ -114,7 +91,7 @@ class DiscountingExamples : public DiscountingWorksheetTest,
 
 TEST_P(DiscountingExamples, TypedFieldsGiveTheIncreaseAndTheMessage) {
     const DiscountingCase& c = GetParam();
-    Open();
+    ASSERT_TRUE(Open());
     Fill(c.currentPrice, c.currentCost, c.discountedPrice, c.discountedCost);
     EXPECT_TRUE(env.messages.empty());
     EXPECT_EQ(Text(D::kIncrease), QString::fromUtf8(c.increase));
@@ -125,17 +102,17 @@ INSTANTIATE_TEST_SUITE_P(Examples, DiscountingExamples, testing::ValuesIn(Discou
                          [](const testing::TestParamInfo<DiscountingCase>& info) { return info.param.name; });
 
 TEST_F(DiscountingWorksheetTest, MessageGoesAgainOnceTheCostIsBelowThePrice) {
-    Open();
+    ASSERT_TRUE(Open());
     Fill("50", "60", "80", "60");
     ASSERT_EQ(Text(D::kMessage), CostsExceed);
-    Focus(D::kCurrentPrice);
+    ASSERT_TRUE(Focus(D::kCurrentPrice));
     Env::Enter(QStringLiteral("100"));
     EXPECT_EQ(Text(D::kMessage), QString());
     EXPECT_EQ(Text(D::kIncrease), QStringLiteral("100%"));
 }
 
 TEST_F(DiscountingWorksheetTest, LeavingTheCurrentCostFillsADiscountedCostOfZero) {
-    Open();
+    ASSERT_TRUE(Open());
     Env::Enter(QStringLiteral("100"));
     ASSERT_EQ(Env::FocusedId(), D::kCurrentCost);
     Env::Enter(QStringLiteral("60"));
@@ -144,14 +121,14 @@ TEST_F(DiscountingWorksheetTest, LeavingTheCurrentCostFillsADiscountedCostOfZero
     Env::Enter(QStringLiteral("80"));
     EXPECT_EQ(Text(D::kIncrease), QStringLiteral("100%")) << "computed with the carried-over cost";
     // Once it is no longer 0 the discounted cost stays as it is.
-    Focus(D::kCurrentCost);
+    ASSERT_TRUE(Focus(D::kCurrentCost));
     Env::Enter(QStringLiteral("50"));
     EXPECT_EQ(Text(D::kDiscountedCost), QStringLiteral("$60.00"));
 }
 
 TEST_F(DiscountingWorksheetTest, ADiscountedCostThatIsNotZeroIsKept) {
     env.Save(QStringLiteral("DiscountedCostPerUnit"), QStringLiteral("$5.00"));
-    Open();
+    ASSERT_TRUE(Open());
     Env::Enter(QStringLiteral("100"));
     Env::Enter(QStringLiteral("60"));
     EXPECT_EQ(Text(D::kDiscountedCost), QStringLiteral("$5.00"));
@@ -159,17 +136,17 @@ TEST_F(DiscountingWorksheetTest, ADiscountedCostThatIsNotZeroIsKept) {
 
 TEST_F(DiscountingWorksheetTest, OnlyLeavingTheCurrentCostCarriesItOver) {
     env.Save(QStringLiteral("CurrentCostPerUnit"), QStringLiteral("$60.00"));
-    Open();
+    ASSERT_TRUE(Open());
     EXPECT_EQ(Text(D::kDiscountedCost), QStringLiteral("$0")) << "not at the start of the dialog";
     Env::Press(Qt::Key_Backspace);
     Env::Type(QStringLiteral("100")); // the current price, left for the discounted price
-    Focus(D::kDiscountedPrice);
+    ASSERT_TRUE(Focus(D::kDiscountedPrice));
     EXPECT_EQ(Text(D::kDiscountedCost), QStringLiteral("$0"));
     Env::Enter(QStringLiteral("80"));
     ASSERT_EQ(Env::FocusedId(), D::kDiscountedCost);
     Env::Enter(QStringLiteral("0"));
     EXPECT_EQ(Text(D::kDiscountedCost), QStringLiteral("$0"));
-    Focus(D::kCurrentCost);
+    ASSERT_TRUE(Focus(D::kCurrentCost));
     Env::Press(Qt::Key_Tab); // left unchanged, still a move away from the current cost
     EXPECT_EQ(Text(D::kDiscountedCost), QStringLiteral("$60.00"));
 }
@@ -203,9 +180,9 @@ TEST_P(DiscountingRefusals, BadEntryShowsItsMessageKeepsTheFocusAndEmptiesTheInc
          {std::pair{"CurrentSalesPricePerUnit", "$100.00"}, std::pair{"CurrentCostPerUnit", "$60.00"},
           std::pair{"DiscountedSalesPricePerUnit", "$80.00"}, std::pair{"DiscountedCostPerUnit", "$60.00"}})
         env.Save(QString::fromLatin1(key), QString::fromLatin1(value));
-    Open();
+    ASSERT_TRUE(Open());
     ASSERT_EQ(Text(D::kIncrease), QStringLiteral("100%"));
-    Focus(c.field);
+    ASSERT_TRUE(Focus(c.field));
     Env::Enter(QString::fromUtf8(c.typed));
     ASSERT_EQ(env.messages.size(), 1u);
     EXPECT_EQ(env.messages[0].text, QString::fromUtf8(c.message));
@@ -219,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DiscountingRefusals, testing::ValuesIn(RefusalCa
                          [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 TEST_F(DiscountingWorksheetTest, LargestEntryIsAcceptedAndSaved) {
-    Open();
+    ASSERT_TRUE(Open());
     Fill("99999999.94", "1", "99999999.94", "1");
     EXPECT_TRUE(env.messages.empty());
     EXPECT_EQ(Text(D::kCurrentPrice), QStringLiteral("$99,999,999.90"));
@@ -230,7 +207,7 @@ TEST_F(DiscountingWorksheetTest, LargestEntryIsAcceptedAndSaved) {
 }
 
 TEST_F(DiscountingWorksheetTest, DoneSavesTheFourKeysAndTheNextRunShowsThem) {
-    Open();
+    ASSERT_TRUE(Open());
     Fill("100", "60", "90", "55");
     QTest::mouseClick(dialog->Control(D::kDoneButton), Qt::LeftButton);
     EXPECT_FALSE(dialog->isVisible());
@@ -238,14 +215,14 @@ TEST_F(DiscountingWorksheetTest, DoneSavesTheFourKeysAndTheNextRunShowsThem) {
     EXPECT_EQ(env.Saved(QStringLiteral("CurrentCostPerUnit")), QStringLiteral("$60.00"));
     EXPECT_EQ(env.Saved(QStringLiteral("DiscountedSalesPricePerUnit")), QStringLiteral("$90.00"));
     EXPECT_EQ(env.Saved(QStringLiteral("DiscountedCostPerUnit")), QStringLiteral("$55.00"));
-    Open();
+    ASSERT_TRUE(Open());
     EXPECT_EQ(Text(D::kDiscountedCost), QStringLiteral("$55.00"));
     EXPECT_EQ(Text(D::kIncrease), QStringLiteral("14%"));
 }
 
 TEST_F(DiscountingWorksheetTest, AltDWhileTypingSavesTheTypedEntry) {
-    Open();
-    Focus(D::kDiscountedPrice);
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Focus(D::kDiscountedPrice));
     Env::Type(QStringLiteral("85"));
     Env::PressAlt(*dialog, Qt::Key_D);
     EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }));
@@ -254,7 +231,7 @@ TEST_F(DiscountingWorksheetTest, AltDWhileTypingSavesTheTypedEntry) {
 }
 
 TEST_F(DiscountingWorksheetTest, EachQuestionButtonShowsItsHelpText) {
-    Open();
+    ASSERT_TRUE(Open());
     const std::pair<int, int> buttons[] = {{D::kCurrentPriceHelp, 64},
                                            {D::kCurrentCostHelp, 68},
                                            {D::kDiscountedPriceHelp, 72},

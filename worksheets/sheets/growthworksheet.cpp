@@ -12,20 +12,14 @@ namespace strings = resources::strings;
 using G = GrowthWorksheet;
 
 // Labels that take a font other than font 5, and which one.
-constexpr struct {
-    int controlId;
-    int fontId;
-} LabelFonts[] = {
+constexpr G::LabelFont LabelFonts[] = {
     {G::kEquityNote, strings::FontSmall}, {G::kSalesNote, strings::FontSmall},
     {G::kIncomeNote, strings::FontSmall}, {G::kSentence, strings::FontSmall},
     {G::kTitle, strings::FontTitle},      {G::kHeading, strings::FontHeading},
 };
 
 // The "?" buttons and the help text each shows.
-constexpr struct {
-    int buttonId;
-    int stringId;
-} HelpButtons[] = {
+constexpr G::HelpButton HelpButtons[] = {
     {G::kOwnersEquityHelp, strings::HelpOwnersEquity},
     {G::kNetIncomeHelp, strings::HelpNetIncome},
     {G::kAnnualSalesHelp, strings::HelpAnnualSales},
@@ -58,10 +52,8 @@ GrowthWorksheet::GrowthWorksheet(QWidget* parent)
         (this->*field.amount).SetMaximum(kMaximum, strings::ValueTooBig);
         (this->*field.amount).SetMinimum(0.0, field.tooSmallMessage);
     }
-    for (const auto& help : HelpButtons)
-        AddHelpButton(help.buttonId, help.stringId);
-    for (const auto& label : LabelFonts)
-        AddLabelFont(label.controlId, label.fontId);
+    AddHelpButtons(HelpButtons);
+    AddLabelFonts(LabelFonts);
     iconId = resources::icons::Growth;
     AddRedLabel(kRateLabel);
 }
