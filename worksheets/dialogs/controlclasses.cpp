@@ -1,13 +1,13 @@
 #include "controlclasses.h"
 
-#include "dialogs/bevel.h"
-#include "dialogs/zfwscheck.h"
-#include "dialogs/zfwstext.h"
+#include "bevel.h"
+#include "zfwscheck.h"
+#include "zfwstext.h"
 
 #include "appframe/application.h"
 #include "zctl3d/zctl3d.h"
 
-namespace shell {
+namespace dialogs {
 
 namespace {
 
@@ -19,9 +19,9 @@ struct ControlClass {
 
 // In registration order.
 constexpr ControlClass Classes[] = {
-    {"Bevel", &dialogs::Bevel::Create, 0},
-    {"ZfwsText", &dialogs::ZfwsText::Create, 4},
-    {"ZfwsCheck", &dialogs::ZfwsCheck::Create, 12},
+    {"Bevel", &Bevel::Create, 0},
+    {"ZfwsText", &ZfwsText::Create, 4},
+    {"ZfwsCheck", &ZfwsCheck::Create, 12},
 };
 
 } // namespace
@@ -43,4 +43,4 @@ bool UnregisterControlClasses(appframe::Application& app) {
     return true;
 }
 
-} // namespace shell
+} // namespace dialogs
