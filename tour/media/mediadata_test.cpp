@@ -3,6 +3,8 @@
 
 #include "cuetimeline.h"
 #include "greencheck.h"
+#include "layout/puregreen.h"
+#include "layout/windowlayout.h"
 #include "mediapalette.h"
 #include "mediaplan.h"
 #include "narrationtexts.h"
@@ -228,7 +230,7 @@ TEST_F(MediaData, PicturesLoadAndKeepTheGreenRules) {
             EXPECT_EQ(PureGreenPixels(image), 0);
         } else if (it.value() == Use::Title) {
             // Lettering on green: the counters of the letters are background too.
-            EXPECT_EQ(image.pixel(0, 0), kTransparentGreen);
+            EXPECT_EQ(image.pixel(0, 0), kPureGreen);
             EXPECT_LT(PureGreenPixels(image), image.width() * image.height());
         } else {
             EXPECT_EQ(EnclosedGreenPixels(image), 0);
@@ -271,27 +273,62 @@ TEST_F(MediaData, PicturesHaveTheSizesTheirControlsExpect) {
     EXPECT_EQ(Load(Key(Str(kSmallBackground))).size(), QSize(25, 18));
 }
 
-TEST_F(MediaData, MainMenuEntriesLieUnderTheirHotSpots) {
+// The window's own click areas on the main menu: the hot spots of the shared layout, by group.
+std::vector<std::pair<int, QRect>> WindowHotSpots() {
+    std::vector<std::pair<int, QRect>> spots;
+    for (const ControlLayout& control : WindowLayout())
+        if (control.id.name == ControlName::HotSpot)
+            spots.emplace_back(control.id.index, control.twips);
+    return spots;
+}
+
+// The groups whose hot spot does not lie over the face of its entry in a main-menu picture: the
+// entry's plain card shows near the hot spot's right end, and paper just outside either end.
+std::vector<int> MislaidHotSpots(const QImage& menu, const ScreenLayout& layout,
+                                 const std::vector<std::pair<int, QRect>>& spots) {
     const QRgb card = MediaPalette::Card().rgb();
-    const struct {
-        const char* picture;
-        const ScreenLayout& layout;
-    } menus[] = {{"generic/main640.bmp", ScreenLayout::Layout640()},
-                 {"generic/main800.bmp", ScreenLayout::Layout800()}};
-    for (const auto& menu : menus) {
+    const auto at = [&](int x, int y) { return menu.valid(x, y) ? menu.pixel(x, y) : QRgb(0); };
+    std::vector<int> mislaid;
+    for (const auto& [group, twips] : spots) {
+        const QRect area = layout.FromTwips(twips);
+        const int y = area.center().y();
+        if (at(area.right() - int(10 * layout.scale), y) != card || at(area.left() - 2, y) == card ||
+            at(area.right() + 2, y) == card)
+            mislaid.push_back(group);
+    }
+    std::sort(mislaid.begin(), mislaid.end());
+    return mislaid;
+}
+
+const struct {
+    const char* picture;
+    const ScreenLayout& layout;
+} kMainMenus[] = {{"generic/main640.bmp", ScreenLayout::Layout640()},
+                  {"generic/main800.bmp", ScreenLayout::Layout800()}};
+
+TEST_F(MediaData, MainMenuEntriesLieUnderTheirHotSpots) {
+    ASSERT_EQ(WindowHotSpots().size(), 10u);
+    for (const auto& menu : kMainMenus) {
         const QImage image = Load(QString::fromLatin1(menu.picture));
         ASSERT_FALSE(image.isNull());
-        for (const HotSpot& spot : kHotSpots) {
-            SCOPED_TRACE(QStringLiteral("%1 group %2")
-                             .arg(QString::fromLatin1(menu.picture))
-                             .arg(spot.TopicNo)
-                             .toStdString());
-            const QRect area = menu.layout.FromTwips(spot.twips);
-            // The entry's face fills the hot spot: plain card near its right end, paper just outside.
-            EXPECT_EQ(image.pixel(area.right() - int(10 * menu.layout.scale), area.center().y()), card);
-            EXPECT_NE(image.pixel(area.left() - 2, area.center().y()), card);
-            EXPECT_NE(image.pixel(area.right() + 2, area.center().y()), card);
+        EXPECT_EQ(MislaidHotSpots(image, menu.layout, WindowHotSpots()), std::vector<int>{}) << menu.picture;
+    }
+}
+
+TEST_F(MediaData, AHotSpotMovedOffItsEntryIsFound) {
+    for (const auto& menu : kMainMenus) {
+        const QImage image = Load(QString::fromLatin1(menu.picture));
+        ASSERT_FALSE(image.isNull());
+        // A copy of the window's hot spots with group 4's moved down by its height, and group 9's
+        // moved left by a fifth of its width.
+        std::vector<std::pair<int, QRect>> spots = WindowHotSpots();
+        for (auto& [group, twips] : spots) {
+            if (group == 4)
+                twips.translate(0, twips.height());
+            if (group == 9)
+                twips.translate(-twips.width() / 5, 0);
         }
+        EXPECT_EQ(MislaidHotSpots(image, menu.layout, spots), (std::vector<int>{4, 9})) << menu.picture;
     }
 }
 

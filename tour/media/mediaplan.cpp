@@ -1,6 +1,7 @@
 #include "mediaplan.h"
 
 #include "cuetimeline.h"
+#include "screenlayout.h"
 
 #include <content/catalogue.h>
 
@@ -17,17 +18,18 @@ namespace tour::media {
 
 namespace {
 
-// Where slides may lie in each layout: inside the window's width and above the navigation
+// Where slides may lie in each layout: inside the window's width and a little above the navigation
 // buttons of the group screen. ShowBitmap maps script positions into the 800-pixel layout;
 // ShowBitmapNew and MovePlayer use them as they are, so a slide can meet others differently there.
 struct StageLimits {
     int windowWidth = 0;
     int navigationTop = 0;
-    double scale = 1.0; // ShowBitmap: left = x * scale + offset, top = y * scale + offset
-    int offset = 0;
+    const ScreenLayout* layout = nullptr; // maps ShowBitmap's positions
 };
-constexpr StageLimits kStage640{630, 404, 1.0, 0};
-constexpr StageLimits kStage800{788, 506, 1.1, 50};
+constexpr int kSlideClearOfNavigation = 4;
+StageLimits LimitsOf(const ScreenLayout& layout) {
+    return {layout.clientSize().width(), layout.navigationTop - kSlideClearOfNavigation, &layout};
+}
 constexpr int kSlideMaxWidth = 280;
 constexpr int kSlideMaxHeight = 180;
 constexpr int kSlideMinWidth = 150;
@@ -115,14 +117,14 @@ private:
     }
 
     void CollectPlacements() {
-        for (const StageLimits& stage : {kStage640, kStage800})
-            CollectPlacements(stage);
+        for (const ScreenLayout* layout : {&ScreenLayout::Layout640(), &ScreenLayout::Layout800()})
+            CollectPlacements(LimitsOf(*layout));
     }
 
     // The size of each slide where it shares the stage in one layout; a slide keeps the smallest
     // size that any of its places and either layout allows.
     void CollectPlacements(const StageLimits& stage) {
-        const auto mapped = [&](int value) { return int(std::lround(value * stage.scale + stage.offset)); };
+        const auto mapped = [&](int value) { return stage.layout->Mapped(value); };
         std::vector<Section> sections(1);
         auto walk = [&](const StatementList& statements) {
             sections.emplace_back();

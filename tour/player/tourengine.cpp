@@ -3,6 +3,7 @@
 #include "clock.h"
 #include "content/catalogue.h"
 #include "content/tourcontent.h"
+#include "layout/windowlayout.h"
 #include "soundbackend.h"
 #include "startuprules.h"
 #include "stepplayer.h"
@@ -28,9 +29,6 @@ constexpr int kTitleSecondStyle = 6;
 constexpr int kResetTransitionA = 20;
 constexpr int kResetTransitionB = 5;
 constexpr int kClearedPlayerSize = 10;
-constexpr int kStageLeft800 = 220;
-constexpr int kStageTop800 = 90;
-constexpr int kMainButLeft800 = 500;
 // Groups whose opening marks them visited at once; the others mark themselves in their scripts.
 constexpr std::array<bool, TourState::kGroupCount + 1> kVisitedOnOpening{
     false, false, true, true, true, false, false, true, false, true, true};

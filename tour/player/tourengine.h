@@ -24,8 +24,6 @@ public:
     static constexpr int kIntroStep = 0;        // SeeTime of a group's introduction
     static constexpr int kButtonStep = 5000;    // SeeTime of the button set-up
     static constexpr int kSubTopicStep = 10000; // SeeTime of sub-topic k is k times this
-    static constexpr double kMapScale800 = 1.1;
-    static constexpr int kMapOffset800 = 50;
 
     // The engine becomes the handler of the timers' ticks.
     TourEngine(TourControls& controls, SoundBackend& sound, Clock& clock, TimerBank& timers,
@@ -84,7 +82,6 @@ public:
     // Top of Button1 for n buttons in the 640-pixel layout; 0 for a count that shows no buttons.
     static int FirstButtonTop(int count);
     static constexpr int kButtonSpacing = 54;
-    static constexpr int kButtonOffset800 = 45;
 
 private:
     void PlayOpening();
