@@ -1,8 +1,10 @@
 #include "stepplayer.h"
 
 #include "content/catalogue.h"
+#include "content/stagewalk.h"
 #include "content/tourcontent.h"
 #include "fakecontrols.h"
+#include "layout/windowlayout.h"
 #include "manualclock.h"
 #include "recordingsound.h"
 #include "timerbank.h"
@@ -245,6 +247,67 @@ TEST_F(Scripts, EveryGroupAndEverySubTopicPlaysToItsEnd) {
         EXPECT_FALSE(rig.sound.Played(kData + Text(kClickSound))) << "group " << g;
     }
     EXPECT_GT(played, 0);
+}
+
+// The stage walk gives each statement its meaning for the media generator (where each slide shows,
+// and when). Played statement by statement beside the step player over every step of every script
+// in both layouts, the two agree after each statement on which players show, what and where, and
+// on the narration clock.
+TEST_F(Scripts, TheStepPlayerAndTheStageWalkAgreeOnEveryStatement) {
+    struct Step {
+        QString name;
+        const StatementList* statements;
+    };
+    std::vector<Step> steps;
+    for (const GroupScript& group : content_->groups)
+        for (const auto& [seeTime, statements] : group.steps)
+            steps.push_back({QStringLiteral("%1 step %2").arg(group.file).arg(seeTime), &statements});
+    for (const auto& [topic, statements] : content_->sharedTopics)
+        steps.push_back({QStringLiteral("shared topic %1").arg(topic), &statements});
+    ASSERT_FALSE(steps.empty());
+
+    for (const bool layout640 : {true, false}) {
+        for (const Step& step : steps) {
+            Rig rig(*content_);
+            TourState& state = rig.engine.state();
+            state.Layout640 = layout640;
+            if (!layout640) {
+                state.LayoutScaleX = state.LayoutScaleY = kMapScale800;
+                state.LayoutOffsetX = state.LayoutOffsetY = kMapOffset800;
+            }
+            state.NarrationStart = rig.clock.Now();
+            StageObserver ignore;
+            StageWalk walk(*content_, ignore);
+            StepPlayer player(rig.engine);
+            player.Start(*step.statements);
+            for (const Statement& statement : *step.statements) {
+                ASSERT_TRUE(player.Next());
+                walk.Step(statement);
+                const std::string where = QStringLiteral("%1, line %2, %3 layout")
+                                              .arg(step.name)
+                                              .arg(statement.line)
+                                              .arg(layout640 ? 640 : 800)
+                                              .toStdString();
+                EXPECT_NEAR(rig.clock.Now() - state.NarrationStart, walk.clock(), 1e-3) << where;
+                for (int p = 0; p < TourEngine::kPlayerCount; ++p) {
+                    const FakeControl& control = rig.controls[Player(p)];
+                    const auto walked = walk.players().find(p);
+                    const bool shown = walked != walk.players().end() && walked->second.shown;
+                    ASSERT_EQ(control.visible, shown) << where << ", player " << p;
+                    if (!shown)
+                        continue;
+                    const StagePlayer& expected = walked->second;
+                    const auto pixels = [&](const StageCoordinate& c) {
+                        return c.mapped && !layout640 ? float(MappedTo800(c.value)) : float(c.value);
+                    };
+                    EXPECT_EQ(control.picture, kData + expected.picture) << where << ", player " << p;
+                    EXPECT_NEAR(control.left, pixels(expected.x), 1e-3) << where << ", player " << p;
+                    EXPECT_NEAR(control.top, pixels(expected.y), 1e-3) << where << ", player " << p;
+                }
+            }
+            EXPECT_FALSE(player.Next()) << step.name.toStdString();
+        }
+    }
 }
 
 } // namespace
