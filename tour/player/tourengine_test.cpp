@@ -684,6 +684,27 @@ TEST_F(Engine, ReturningToTheMainMenuDuringAWaitLeavesEveryTimerOffAndTopicNo0) 
     EXPECT_GE(sound.Count(SoundCommand::Close), 1);
 }
 
+// Group 6's step 5000 waits with its buttons shown; inside that wait the user goes back to the main
+// menu and picks group 7 before its background is revealed. When the old step runs out, its
+// EndSequence must not end group 7 before it has started (its stage picture, the pointer).
+TEST_F(Engine, AStepEndingWhileAnotherGroupsBackgroundIsRevealedLeavesThatGroupAlone) {
+    OpenGroup(6);
+    Tick(6);
+    ASSERT_EQ(state().SeeTime, 5000);
+    clock.At(clock.Now() + 1 + 2, [&] {
+        engine->MainBut_Click();
+        engine->HotSpot_Click(7);
+    });
+    ASSERT_TRUE(Tick(6));
+    EXPECT_EQ(state().TopicNo, 7);
+    EXPECT_FALSE(controls[kStage].visible);
+    EXPECT_TRUE(controls.busy);
+    EXPECT_EQ(TimersOn(), 0);
+    engine->Background_TransitionFinished();
+    EXPECT_TRUE(timers.IsOn(7));
+    EXPECT_EQ(state().SeeTime, 0);
+}
+
 TEST_F(Engine, AGroupLeftWhileItsBackgroundWasRevealedDoesNotStart) {
     engine->HotSpot_Click(7);
     engine->MainBut_Click();
