@@ -13,6 +13,7 @@
 #include "wavfile.h"
 
 #include <content/catalogue.h>
+#include <content/testsupport/statements.h>
 #include <content/tourcontent.h>
 
 #include <QDir>
@@ -31,9 +32,7 @@ namespace {
 
 enum class Use { Keyed, Title, Opaque, Sound };
 
-QString Str(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using tour::testsupport::Text;
 
 QString Key(QString path) {
     path = path.toLower().replace(u'\\', u'/');
@@ -69,25 +68,25 @@ protected:
 
     static void NameAll() {
         for (const Background& background : kBackgrounds) {
-            Name(Str(background.picture640), Use::Opaque);
-            Name(Str(background.picture800), Use::Opaque);
+            Name(Text(background.picture640), Use::Opaque);
+            Name(Text(background.picture800), Use::Opaque);
         }
-        Name(Str(kSmallBackground), Use::Opaque);
-        Name(Str(kClickSound), Use::Sound);
-        Name(Str(kSplash.picture), Use::Keyed);
-        Name(Str(kOpeningNarration), Use::Sound);
+        Name(Text(kSmallBackground), Use::Opaque);
+        Name(Text(kClickSound), Use::Sound);
+        Name(Text(kSplash.picture), Use::Keyed);
+        Name(Text(kOpeningNarration), Use::Sound);
         for (const OpeningRow& row : kOpeningSequence)
             if (row.action == OpeningAction::Show)
-                Name(Str(row.picture), Use::Keyed);
+                Name(Text(row.picture), Use::Keyed);
         for (const MenuGroup& group : kMenuGroups) {
-            Name(Str(group.titlePicture), Use::Title);
-            Name(Str(group.stagePicture), Use::Keyed);
-            Name(Str(group.introNarration), Use::Sound);
+            Name(Text(group.titlePicture), Use::Title);
+            Name(Text(group.stagePicture), Use::Keyed);
+            Name(Text(group.introNarration), Use::Sound);
         }
         for (const SubTopicButton& button : kSubTopicButtons) {
-            Name(Str(button.pressedPicture), Use::Opaque);
-            Name(Str(button.releasedPicture), Use::Opaque);
-            Name(Str(button.narration), Use::Sound);
+            Name(Text(button.pressedPicture), Use::Opaque);
+            Name(Text(button.releasedPicture), Use::Opaque);
+            Name(Text(button.narration), Use::Sound);
         }
         auto walk = [](const StatementList& statements) {
             for (const Statement& s : statements) {
@@ -259,18 +258,18 @@ TEST_F(MediaData, EverySlideWritesItsCaptionWhole) {
 TEST_F(MediaData, PicturesHaveTheSizesTheirControlsExpect) {
     for (const SubTopicButton& button : kSubTopicButtons)
         for (const std::string_view pic : {button.pressedPicture, button.releasedPicture})
-            EXPECT_EQ(Load(Key(Str(pic))).size(), QSize(131, 48)) << pic;
+            EXPECT_EQ(Load(Key(Text(pic))).size(), QSize(131, 48)) << pic;
     for (const MenuGroup& group : kMenuGroups) {
-        EXPECT_EQ(Load(Key(Str(group.stagePicture))).size(), QSize(466, 318)) << group.stagePicture;
-        const QSize title = Load(Key(Str(group.titlePicture))).size();
+        EXPECT_EQ(Load(Key(Text(group.stagePicture))).size(), QSize(466, 318)) << group.stagePicture;
+        const QSize title = Load(Key(Text(group.titlePicture))).size();
         EXPECT_LE(title.width(), 279) << group.titlePicture;
         EXPECT_LE(title.height(), 33) << group.titlePicture;
     }
     for (const Background& background : kBackgrounds) {
-        EXPECT_EQ(Load(Key(Str(background.picture640))).size(), QSize(630, 450));
-        EXPECT_EQ(Load(Key(Str(background.picture800))).size(), QSize(788, 562));
+        EXPECT_EQ(Load(Key(Text(background.picture640))).size(), QSize(630, 450));
+        EXPECT_EQ(Load(Key(Text(background.picture800))).size(), QSize(788, 562));
     }
-    EXPECT_EQ(Load(Key(Str(kSmallBackground))).size(), QSize(25, 18));
+    EXPECT_EQ(Load(Key(Text(kSmallBackground))).size(), QSize(25, 18));
 }
 
 // The window's own click areas on the main menu: the hot spots of the shared layout, by group.

@@ -2,13 +2,8 @@
 
 #include "content/catalogue.h"
 #include "content/stagewalk.h"
-#include "content/tourcontent.h"
-#include "fakecontrols.h"
 #include "layout/windowlayout.h"
-#include "manualclock.h"
-#include "recordingsound.h"
-#include "timerbank.h"
-#include "tourengine.h"
+#include "tourtesting.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -16,56 +11,8 @@
 namespace tour {
 namespace {
 
-constexpr double kStart = 36000.0;
-const QString kData = QStringLiteral("/data");
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-ControlId Id(ControlName name, int index = 0) {
-    return {name, index};
-}
-ControlId Player(int i) {
-    return Id(ControlName::BitmapPlayer, i);
-}
-
-struct Rig {
-    explicit Rig(const TourContent& content)
-        : engine(controls, sound, clock, timers, content) {
-        engine.state().DataDir = kData;
-    }
-    void OpenGroup(int group) {
-        engine.HotSpot_Click(group);
-        engine.Background_TransitionFinished();
-    }
-    // Ticks the group's timer, one interval apart, until it is switched off; returns the ticks.
-    int PlayUntilIdle(int group, int limit = 10) {
-        int ticks = 0;
-        while (timers.IsOn(group) && ticks < limit) {
-            clock.Advance(1.0);
-            timers.Fire(group);
-            ++ticks;
-        }
-        return ticks;
-    }
-    FakeControls controls;
-    RecordingSound sound;
-    ManualClock clock{kStart};
-    TimerBank timers{0};
-    TourEngine engine;
-};
-
-Statement Setting(int ctrlNo, PlayerSetting setting, int value, ProfileStyle style = ProfileStyle::None,
-                  bool onlyIfNotAborted = false) {
-    Statement s;
-    s.kind = StatementKind::SetPlayerSetting;
-    s.ctrlNo = ctrlNo;
-    s.setting = setting;
-    s.value = value;
-    s.profileStyle = style;
-    s.onlyIfNotAborted = onlyIfNotAborted;
-    return s;
-}
+using namespace testsupport;
+using Rig = ManualRig;
 
 TEST(StepPlayer, EveryStatementKindHasAHandler) {
     EXPECT_TRUE(StepPlayer::HandlesEveryKind());
@@ -131,8 +78,6 @@ protected:
     static void TearDownTestSuite() { content_.reset(); }
     void SetUp() override { ASSERT_TRUE(content_) << error_.toStdString(); }
 
-    static bool HasGroup(int group) { return !content_->groups[group].steps.empty(); }
-
     static std::unique_ptr<TourContent> content_;
     static QString error_;
 };
@@ -140,8 +85,6 @@ std::unique_ptr<TourContent> Scripts::content_;
 QString Scripts::error_;
 
 TEST_F(Scripts, Group7PlaysItsWholeCycle) {
-    if (!HasGroup(7))
-        GTEST_SKIP() << "group 7 has no script yet";
     Rig rig(*content_);
     std::vector<std::pair<int, double>> reveals;
     rig.controls.onReveal = [&](ControlId id) {
@@ -181,8 +124,6 @@ TEST_F(Scripts, Group7PlaysItsWholeCycle) {
 TEST_F(Scripts, TheClickSoundIsHeardOnTheFirstVisitOfGroups1And5Only) {
     for (const MenuGroup& group : kMenuGroups) {
         const int g = group.TopicNo;
-        if (!HasGroup(g))
-            continue;
         Rig rig(*content_);
         rig.OpenGroup(g);
         rig.PlayUntilIdle(g);
@@ -194,12 +135,9 @@ TEST_F(Scripts, TheClickSoundIsHeardOnTheFirstVisitOfGroups1And5Only) {
 // Every group and every sub-topic, headless on the test clock: each step ends as its script says,
 // every button gets its released picture back and no control outside the layout is addressed.
 TEST_F(Scripts, EveryGroupAndEverySubTopicPlaysToItsEnd) {
-    int played = 0;
     for (const MenuGroup& group : kMenuGroups) {
         const int g = group.TopicNo;
-        if (!HasGroup(g))
-            continue;
-        ++played;
+        ASSERT_FALSE(content_->groups[g].steps.empty()) << "no script for group " << g;
         Rig rig(*content_);
         rig.controls.pictureWidths[QStringLiteral("%1_head.png").arg(group.introTopic)] = 279;
         rig.OpenGroup(g);
@@ -246,7 +184,6 @@ TEST_F(Scripts, EveryGroupAndEverySubTopicPlaysToItsEnd) {
         rig.PlayUntilIdle(g);
         EXPECT_FALSE(rig.sound.Played(kData + Text(kClickSound))) << "group " << g;
     }
-    EXPECT_GT(played, 0);
 }
 
 // The stage walk gives each statement its meaning for the media generator (where each slide shows,
