@@ -27,8 +27,11 @@ TEST(PureGreen, KeyedPixelsAreEitherPureGreenOrAnOpaqueOtherColour) {
         {"without backdrop the own colour", 0x80ffffff, std::nullopt, 0xffffffff},
         {"without backdrop pure green moves", 0xc000ff00, std::nullopt, kNearGreen},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(KeyedPixel(c.pixel, c.backdrop), c.keyed) << c.name;
+    for (const auto& c : cases) {
+        std::vector<Argb> row{c.pixel};
+        KeyRow(row, row, c.backdrop);
+        EXPECT_EQ(row.front(), c.keyed) << c.name;
+    }
 
     std::vector<Argb> row{0x00000000, 0xff00ff00, 0xff000001};
     KeyRow(row, row, std::nullopt);

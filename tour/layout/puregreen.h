@@ -27,11 +27,27 @@ constexpr Argb NotPureGreen(Argb pixel) {
 }
 
 // One pixel (not premultiplied) in its keyed form: pure green where its alpha is below half;
-// elsewhere opaque and never pure green, composited over `backdrop` when one is given (so smooth
-// edges take the colour they will be seen against), or in its own colour when not.
-Argb KeyedPixel(Argb pixel, std::optional<Argb> backdrop);
+// elsewhere opaque and never pure green, in its own colour.
+constexpr Argb KeyedPixel(Argb pixel) {
+    return (pixel >> 24) < 128 ? kPureGreen : NotPureGreen(pixel);
+}
 
-// KeyedPixel over a row of pixels; `out` is as long as `in` (it may be the same row).
+// The same, but composited over `backdrop`, so smooth edges take the colour they will be seen
+// against.
+constexpr Argb KeyedPixel(Argb pixel, Argb backdrop) {
+    const Argb a = pixel >> 24;
+    if (a < 128)
+        return kPureGreen;
+    const auto mix = [&](int shift) {
+        const Argb c = (pixel >> shift) & 0xff;
+        const Argb b = (backdrop >> shift) & 0xff;
+        return ((c * a + b * (255 - a) + 127) / 255) << shift;
+    };
+    return NotPureGreen(0xff000000 | mix(16) | mix(8) | mix(0));
+}
+
+// KeyedPixel over a row of pixels, over `backdrop` when one is given; `out` is at least as long
+// as `in` (it may be the same row).
 void KeyRow(std::span<const Argb> in, std::span<Argb> out, std::optional<Argb> backdrop);
 
 } // namespace tour
