@@ -99,7 +99,7 @@ private:
     struct PendingStep {
         PendingReason reason = PendingReason::None;
         int group = 0;         // the group whose step is pending
-        int pressedButton = 0; // FocusLoss: the sub-topic button that step belongs to, 0 none
+        int pressedButton = 0; // the sub-topic button that step belongs to, 0 none
     };
 
     // The points at which a group's timer, switched off under a step, may be switched on again.
