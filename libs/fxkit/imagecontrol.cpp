@@ -1,6 +1,6 @@
-#include "imagecontrol.h"
+#include "fxkit/imagecontrol.h"
 
-#include "pathresolve.h"
+#include "fxkit/pathresolve.h"
 
 #include <QEventLoop>
 #include <QImageReader>

@@ -1,9 +1,9 @@
 // The content check: the compiled-in scripts against the tour's catalogue, step by step, with
 // the naming rules of the media files and the totals of the whole tour.
 
-#include "catalogue.h"
+#include "content/catalogue.h"
 #include "content/testsupport/statements.h"
-#include "tourcontent.h"
+#include "content/tourcontent.h"
 
 #include <QFile>
 #include <QRegularExpression>

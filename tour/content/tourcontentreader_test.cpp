@@ -1,4 +1,4 @@
-#include "tourcontentreader.h"
+#include "content/tourcontentreader.h"
 
 #include <QDir>
 #include <QFile>

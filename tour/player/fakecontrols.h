@@ -2,7 +2,7 @@
 // Test stand-ins for the tour window's controls: plain records of what the engine set, with a log
 // of reveals and a list of every address outside the layout (a player index above 11, say).
 
-#include "tourcontrols.h"
+#include "player/tourcontrols.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "stepplayer.h"
+#include "player/stepplayer.h"
 
-#include "tourengine.h"
+#include "player/tourengine.h"
 
 #include <QVariantList>
 #include <array>

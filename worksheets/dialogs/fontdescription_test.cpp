@@ -1,5 +1,5 @@
 // Fonts described by string-table texts: parsing and the character height rule.
-#include "fontdescription.h"
+#include "dialogs/fontdescription.h"
 
 #include <gtest/gtest.h>
 

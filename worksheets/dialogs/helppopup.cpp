@@ -1,4 +1,4 @@
-#include "helppopup.h"
+#include "dialogs/helppopup.h"
 
 #include "appframe/controlsupport.h"
 #include "appframe/staticcontrol.h"

@@ -1,8 +1,8 @@
 // The worksheet dialog base through a real dialog on a small template, driven by key presses on
 // the focused widget; message boxes are answered by the test hook and counted.
-#include "worksheetdialog.h"
+#include "dialogs/worksheetdialog.h"
 
-#include "worksheettesting.h"
+#include "dialogs/worksheettesting.h"
 
 #include "appframe/controlsupport.h"
 

@@ -1,5 +1,5 @@
 // The break-even worksheet's arithmetic without a window, with the built-in currency style.
-#include "breakevencalculation.h"
+#include "sheets/breakevencalculation.h"
 
 #include "amount/currencysettings.h"
 

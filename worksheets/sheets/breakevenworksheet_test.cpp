@@ -1,6 +1,6 @@
 // The break-even worksheet end to end: its dialog as template 111 lays it out, typed entries, its
 // message shown and hidden, its limits and its saved fields.
-#include "breakevenworksheet.h"
+#include "sheets/breakevenworksheet.h"
 
 #include "appframe/controlsupport.h"
 #include "dialogs/worksheettesting.h"

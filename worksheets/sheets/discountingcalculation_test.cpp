@@ -1,5 +1,5 @@
 // The discounting worksheet's arithmetic without a window, with the built-in currency style.
-#include "discountingcalculation.h"
+#include "sheets/discountingcalculation.h"
 
 #include "amount/currencysettings.h"
 

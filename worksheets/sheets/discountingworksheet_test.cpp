@@ -1,6 +1,6 @@
 // The discounting worksheet end to end: its dialog as template 108 lays it out, typed entries,
 // the carry-over of the current cost, its message, its refusals and its saved fields.
-#include "discountingworksheet.h"
+#include "sheets/discountingworksheet.h"
 
 #include "appframe/controlsupport.h"
 #include "dialogs/worksheettesting.h"

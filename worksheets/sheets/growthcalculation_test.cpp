@@ -1,5 +1,5 @@
 // The growth worksheet's arithmetic without a window, with the built-in currency style.
-#include "growthcalculation.h"
+#include "sheets/growthcalculation.h"
 
 #include "amount/currencysettings.h"
 

@@ -1,6 +1,6 @@
 // The growth worksheet end to end: its dialog as template 102 lays it out, typed entries, its
 // messages, its saved fields, and a flood of random entries.
-#include "growthworksheet.h"
+#include "sheets/growthworksheet.h"
 
 #include "appframe/controlsupport.h"
 #include "dialogs/worksheettesting.h"

@@ -1,5 +1,5 @@
 // The command-word comparison and table.
-#include "commandword.h"
+#include "shell/commandword.h"
 
 #include <gtest/gtest.h>
 

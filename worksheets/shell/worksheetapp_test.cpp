@@ -1,6 +1,6 @@
 // The worksheet program's start-up: which dialogs a command line runs, "LastCommand", and the
 // control classes around the run. Dialogs are answered through the application's dialog runner.
-#include "worksheetapp.h"
+#include "shell/worksheetapp.h"
 
 #include "appframe/controlsupport.h"
 #include "appframe/stringtable.h"
