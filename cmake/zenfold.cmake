@@ -3,6 +3,10 @@
 set(ZF_SLOW_TEST_FILTER
   "GrowthWorksheetTest.RandomEntriesNeverCrashLoopOrLoseTheField:ExchangeTest.RandomEntriesNeverBreakTheExchange")
 
+# The environment of every test: the offscreen platform and the C.UTF-8 locale. A test added with
+# add_test sets it with set_tests_properties(NAME PROPERTIES ENVIRONMENT "${ZF_TEST_ENVIRONMENT}").
+set(ZF_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+
 # zf_add_test(NAME SOURCES src... LIBS lib...)
 # A GoogleTest executable with a QApplication on the offscreen platform; every test case
 # becomes a CTest test.
@@ -11,17 +15,20 @@ function(zf_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} testmain GTest::gtest GTest::gmock Qt6::Test)
-  set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  # Every test runs on the offscreen platform in the C.UTF-8 locale. GoogleTest's discovery flattens
+  # the PROPERTIES list, so a two-entry ENVIRONMENT would lose its second entry: each variable is
+  # set by a property of its own (the check Environment.EveryTestRunsOffscreenInCUtf8 watches it).
+  set(environment ENVIRONMENT QT_QPA_PLATFORM=offscreen ENVIRONMENT_MODIFICATION LC_ALL=set:C.UTF-8)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     TEST_FILTER "-${ZF_SLOW_TEST_FILTER}"
-    PROPERTIES ENVIRONMENT "${environment}")
+    PROPERTIES ${environment})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     TEST_FILTER "${ZF_SLOW_TEST_FILTER}"
-    PROPERTIES LABELS slow ENVIRONMENT "${environment}")
+    PROPERTIES LABELS slow ${environment})
 endfunction()
 
 # zf_add_bench(NAME SOURCES src... LIBS lib...)
