@@ -216,7 +216,7 @@ int ImageControl::HeightTwips() const {
     return qRound(double(height()) * kTwipsPerInch / EffectiveDpiY());
 }
 
-void ImageControl::paintEvent(QPaintEvent* event) {
+void ImageControl::paintEvent(QPaintEvent* /*event*/) {
     if (display_.isNull())
         return;
     QPainter painter(this);

@@ -61,8 +61,8 @@ StepPlayer::Handler StepPlayer::HandlerFor(StatementKind kind) {
             {StatementKind::PlaySharedTopic, &StepPlayer::OnPlaySharedTopic},
             {StatementKind::EndSequence, &StepPlayer::OnEndSequence},
         };
-        for (const auto& [kind, handler] : entries)
-            table[static_cast<int>(kind)] = handler;
+        for (const auto& [entryKind, handler] : entries)
+            table[static_cast<int>(entryKind)] = handler;
         return table;
     }();
     const int index = static_cast<int>(kind);

@@ -117,10 +117,10 @@ PrintScale WorksheetPrintScale(int baseUnitX, int baseUnitY) {
     return {across >> 3, down >> 4};
 }
 
-CWSView::CWSView(WorksheetDialog& dialog)
-    : appframe::PrintView(&dialog)
-    , dialog(dialog) {
-    GetDocument().SetTitle(dialog.windowTitle());
+CWSView::CWSView(WorksheetDialog& worksheet)
+    : appframe::PrintView(&worksheet)
+    , dialog(worksheet) {
+    GetDocument().SetTitle(worksheet.windowTitle());
 }
 
 void CWSView::OnPrint(QPainter& painter, appframe::PrintInfo& info) {

@@ -75,7 +75,7 @@ TEST_P(BreakEvenCalculationTest, ComputesUnitsAndTheStatement) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, BreakEvenCalculationTest, testing::ValuesIn(BreakEvenCases),
-                         [](const testing::TestParamInfo<BreakEvenCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<BreakEvenCase>& test) { return test.param.name; });
 
 // With a positive margin and fixed costs that are not negative, the units are rounded up, so the
 // net profit never shows below $0.

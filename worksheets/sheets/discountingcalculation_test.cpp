@@ -62,7 +62,7 @@ TEST_P(DiscountingCalculationTest, ComputesTheIncreaseAndTheMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, DiscountingCalculationTest, testing::ValuesIn(DiscountingCases),
-                         [](const testing::TestParamInfo<DiscountingCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<DiscountingCase>& test) { return test.param.name; });
 
 TEST(DiscountingCarryOver, OnlyADiscountedCostOfExactlyZeroTakesTheCurrentCost) {
     CurrencySettings::Pin(CurrencySettings{});

@@ -97,7 +97,7 @@ TEST_P(CommandTest, RunsWhatTheWordNamesThenRecordsItAsTyped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, CommandTest, testing::ValuesIn(CommandCases),
-                         [](const testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<CommandCase>& test) { return test.param.name; });
 
 TEST_F(WorksheetAppTest, EmptyCommandLineShowsAboutAndLeavesTheProfileAlone) {
     app.SetCommandLine(QString());
