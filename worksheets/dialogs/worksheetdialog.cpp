@@ -105,6 +105,7 @@ bool WorksheetDialog::OnInitDialog() {
         const bool result = appframe::IsClass(control, QStringLiteral("edit")) && !control->isEnabledTo(this);
         SendFont(control, *Font(result ? kFirstFont + 1 : kFirstFont));
     }
+    DescribeFieldsByTheirHelp();
     return true;
 }
 
@@ -169,7 +170,11 @@ void WorksheetDialog::PrintOn(QPainter&, const QPrinter*) {}
 
 void WorksheetDialog::PrintWorksheet() {}
 
-void WorksheetDialog::ShowHelp(int) {
+void WorksheetDialog::ShowHelp(int stringId) {
+    if (helpProbe_) {
+        *helpProbe_ = stringId;
+        return;
+    }
     GotoDlgCtrl(Control(lastFocusId));
 }
 

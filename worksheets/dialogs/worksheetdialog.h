@@ -112,12 +112,18 @@ private:
     void Ignore() {}
     void CreateFonts();
     int FocusedControlId() const;
+    // Gives every field with a "?" button that button's help text as its accessible description
+    // (accessiblehelp.cpp).
+    void DescribeFieldsByTheirHelp();
+    int HelpStringOf(int buttonId);
 
     // Focus changes that the dialog itself makes while it reads its fields, restores the default
     // button or closes are not the user's moves and start no further pass.
     bool recalculating_ = false;
     bool restoring_ = false;
     bool closing_ = false;
+    // While set, ShowHelp records the string id it was asked for here instead of showing it.
+    int* helpProbe_ = nullptr;
 };
 
 } // namespace dialogs
