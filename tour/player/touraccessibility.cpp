@@ -1,6 +1,7 @@
 #include "touraccessibility.h"
 
 #include "content/catalogue.h"
+#include "main.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -37,26 +38,34 @@ public:
 };
 
 QAccessibleInterface* CreateAccessible(const QString& className, QObject* object) {
+    auto* widget = static_cast<QWidget*>(object);
+    // The tour window is a window, which Qt would call a plain client area.
+    if (className == QLatin1String(Main::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Window);
     if (className != QLatin1String("fxkit::ImageControl") &&
         className != QLatin1String("fxkit::LabelControl"))
         return nullptr;
-    auto* control = static_cast<QWidget*>(object);
-    return control->property(kButtonProperty).toBool() ? new TourButtonAccessible(control) : nullptr;
+    return widget->property(kButtonProperty).toBool() ? new TourButtonAccessible(widget) : nullptr;
 }
 
-} // namespace
-
-void MakeAccessibleButton(QWidget& control, const QString& name) {
+// Qt makes (and keeps) a widget's interface as soon as the widget reports a change, such as its
+// title or its being shown; made again after the factory has been installed, it is ours.
+void RemakeAccessible(QWidget& widget) {
     static const bool installed = [] {
         QAccessible::installFactory(&CreateAccessible);
         return true;
     }();
     (void)installed;
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+} // namespace
+
+void MakeAccessibleButton(QWidget& control, const QString& name) {
     if (!control.property(kButtonProperty).toBool()) {
         control.setProperty(kButtonProperty, true);
-        // An interface that Qt made before (when the control was shown or moved) is made again.
-        if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&control))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+        RemakeAccessible(control);
     }
     control.setAccessibleName(name);
 }
@@ -66,7 +75,9 @@ TourAccessibility::TourAccessibility(QWidget& window)
 
 TourAccessibility::TourAccessibility(QWidget& window, media::NarrationTexts texts)
     : window_(window)
-    , texts_(std::move(texts)) {}
+    , texts_(std::move(texts)) {
+    RemakeAccessible(window_);
+}
 
 QString TourAccessibility::CaptionOf(const QString& path) const {
     static const QRegularExpression separators(QStringLiteral("[\\\\/]+"));

@@ -111,8 +111,9 @@ TEST_F(TourAccessibilityTest, SubTopicButtonsAreNamedByTheirPictures) {
 }
 
 TEST_F(TourAccessibilityTest, TheWindowDescribesItselfByTheLatestSlideOnScreen) {
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name).toStdString(),
-              "Zenfold Overview");
+    QAccessibleInterface* self = QAccessible::queryAccessibleInterface(&window);
+    EXPECT_EQ(self->role(), QAccessible::Window);
+    EXPECT_EQ(self->text(QAccessible::Name).toStdString(), "Zenfold Overview");
     EXPECT_EQ(Description(), "");
     Show(0, "\\Topic1\\T01S1P01.png");
     EXPECT_EQ(Description(), "Welcome to Zenfold");
