@@ -7,9 +7,10 @@ set(CPACK_PACKAGE_VENDOR "Zenfold")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Zenfold business worksheets and narrated product overview")
 set(CPACK_PACKAGE_DESCRIPTION
-  "Two add-on programs of the Zenfold small-business accounting product: tabulo, five business\n"
-  "worksheets (growth rate, price discounting, car expense, income splitting, break-even), and\n"
-  "rovex, a narrated slide show about the product.")
+  "Two add-on programs of the Zenfold small-business accounting product:\n"
+  "tabulo, five business worksheets (growth rate, price discounting, car\n"
+  "expense, income splitting, break-even), and rovex, a narrated slide show\n"
+  "about the product.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
