@@ -10,6 +10,7 @@ namespace appframe {
 namespace {
 constexpr char kIdProperty[] = "appframe_controlId";
 constexpr char kClassProperty[] = "appframe_className";
+constexpr char kStyleProperty[] = "appframe_style";
 } // namespace
 
 int ControlIdOf(const QWidget* control) {
@@ -21,6 +22,14 @@ int ControlIdOf(const QWidget* control) {
 
 void SetControlId(QWidget& control, int id) {
     control.setProperty(kIdProperty, id);
+}
+
+std::uint32_t StyleOf(const QWidget* control) {
+    return control ? control->property(kStyleProperty).toUInt() : 0;
+}
+
+void SetControlStyle(QWidget& control, std::uint32_t style) {
+    control.setProperty(kStyleProperty, static_cast<uint>(style));
 }
 
 QString ClassNameOf(const QWidget* control) {

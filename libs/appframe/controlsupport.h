@@ -6,6 +6,7 @@
 #include "appframe/controlcolors.h"
 
 #include <QString>
+#include <cstdint>
 
 class QWidget;
 
@@ -24,6 +25,10 @@ inline constexpr int KillFocus = 0x200; // the control lost the focus
 // The control id given to a control by its template; -1 for a widget that has none.
 int ControlIdOf(const QWidget* control);
 void SetControlId(QWidget& control, int id);
+
+// The style bits its template entry gave the control; 0 for a widget that has none.
+std::uint32_t StyleOf(const QWidget* control);
+void SetControlStyle(QWidget& control, std::uint32_t style);
 
 // The window class the control was created from ("edit", "ZCtl3dBtn", ...); empty when unknown.
 QString ClassNameOf(const QWidget* control);

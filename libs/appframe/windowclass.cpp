@@ -66,6 +66,7 @@ QWidget* WindowClassRegistry::Create(const QString& name, QWidget* parent,
         return nullptr;
     SetControlId(*control, entry.id);
     SetClassName(*control, it->second.name);
+    SetControlStyle(*control, entry.style);
     return control;
 }
 

@@ -2,6 +2,7 @@
 // the naming rules of the media files and the totals of the whole tour.
 
 #include "catalogue.h"
+#include "content/testsupport/statements.h"
 #include "tourcontent.h"
 
 #include <QFile>
@@ -19,10 +20,6 @@
 namespace tour {
 namespace {
 
-// All ten group files and shared15.tour are written: a missing file is an error and the totals
-// must be exact. While it is false, the rows of a group whose file is missing are skipped.
-constexpr bool kAllContentWritten = true;
-
 const ContentResult& Content() {
     static const ContentResult result = ReadTourContent();
     return result;
@@ -32,19 +29,13 @@ bool GroupPresent(int topicNo) {
     return Content().ok() && Content().content->groups[static_cast<std::size_t>(topicNo)].TopicNo == topicNo;
 }
 
-QString Name(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using testsupport::Text;
 
 #define REQUIRE_CONTENT() ASSERT_TRUE(Content().ok()) << Content().error->toString().toStdString()
 
 #define REQUIRE_GROUP(topicNo)                                                                               \
     REQUIRE_CONTENT();                                                                                       \
-    if (!GroupPresent(topicNo)) {                                                                            \
-        if (kAllContentWritten)                                                                              \
-            FAIL() << "no script for group " << (topicNo);                                                   \
-        GTEST_SKIP() << "group " << (topicNo) << " is not written yet";                                      \
-    }
+    ASSERT_TRUE(GroupPresent(topicNo)) << "no script for group " << (topicNo)
 
 // ---------------------------------------------------------------------------------------------
 // Expected data: the catalogue of menu groups and sub-topics.
@@ -719,11 +710,7 @@ float CueBefore(const StatementList& list, StatementList::const_iterator it) {
 TEST(Content, SharedTopic15) {
     REQUIRE_CONTENT();
     const StatementList* shared = Content().content->SharedTopic(kSharedTopic);
-    if (!shared) {
-        if (kAllContentWritten)
-            FAIL() << "no shared topic 15";
-        GTEST_SKIP() << "shared15.tour is not written yet";
-    }
+    ASSERT_NE(shared, nullptr) << "no shared topic 15";
     using K = StatementKind;
     ASSERT_FALSE(shared->empty());
     EXPECT_EQ(shared->front().kind, K::StartTopics);
@@ -775,11 +762,7 @@ TEST(Content, StepsThatPlayTheSharedTopic) {
          {54, 55}},
     };
     for (const Case& c : cases) {
-        REQUIRE_CONTENT();
-        if (!GroupPresent(c.group)) {
-            EXPECT_FALSE(kAllContentWritten) << "no script for group " << c.group;
-            continue;
-        }
+        REQUIRE_GROUP(c.group);
         const StatementList& step = *Content().content->Step(c.group, c.seeTime);
         const std::vector<K> kinds = KindsOf(step);
         ASSERT_GE(kinds.size(), c.tail.size());
@@ -812,10 +795,7 @@ TEST(Content, OnlyTopic36HasAPassedCue) {
         for (const Statement& st : list) {
             EXPECT_FALSE(st.cuePassed) << "shared topic " << topic << " line " << st.line;
         }
-    if (GroupPresent(8)) {
-        EXPECT_EQ(passed, 1);
-    } else
-        EXPECT_EQ(passed, 0);
+    EXPECT_EQ(passed, 1);
 }
 
 // Topic 44 shows and hides player 3 at left 520 and tops 250, 205, 145 and 180.
@@ -883,10 +863,7 @@ TEST(Content, TopicsInTwoGroups) {
                           {23, 5, 20000, 6, 20000},
                           {40, 8, 50000, 10, 20000}};
     for (const Twin& t : twins) {
-        if (!GroupPresent(t.groupA) || !GroupPresent(t.groupB)) {
-            EXPECT_FALSE(kAllContentWritten) << "topic " << t.topic;
-            continue;
-        }
+        ASSERT_TRUE(GroupPresent(t.groupA) && GroupPresent(t.groupB)) << "topic " << t.topic;
         StatementList a = *content.Step(t.groupA, t.seeTimeA);
         StatementList b = *content.Step(t.groupB, t.seeTimeB);
         if (t.topic == 10) {
@@ -1004,12 +981,11 @@ TEST(Content, Topic23InItsTwoGroups) {
 TEST(Content, Totals) {
     REQUIRE_CONTENT();
     const TourContent& content = *Content().content;
-    int groups = 0;
     int subTopicSteps = 0;
     int placed = 0;
     int swapped = 0;
     int highestCtrlNo = -1;
-    std::set<QString> narrations{Name(kOpeningNarration)};
+    std::set<QString> narrations{Text(kOpeningNarration)};
     const auto count = [&](const StatementList& list) {
         for (const Statement& st : list) {
             placed += IsPlacement(st) ? 1 : 0;
@@ -1021,9 +997,7 @@ TEST(Content, Totals) {
         }
     };
     for (int g = 1; g <= 10; ++g) {
-        if (!GroupPresent(g))
-            continue;
-        ++groups;
+        ASSERT_TRUE(GroupPresent(g)) << "no script for group " << g;
         for (const auto& [seeTime, list] : content.groups[static_cast<std::size_t>(g)].steps) {
             subTopicSteps += seeTime >= 10000 ? 1 : 0;
             count(list);
@@ -1033,10 +1007,7 @@ TEST(Content, Totals) {
         count(list);
 
     EXPECT_LE(highestCtrlNo, 10) << "the stage has players 0-10";
-    if (!kAllContentWritten || groups < 10 || !content.SharedTopic(kSharedTopic)) {
-        EXPECT_FALSE(kAllContentWritten) << groups << " of 10 groups written";
-        GTEST_SKIP() << groups << " of 10 groups written: " << placed << " pictures placed so far";
-    }
+    ASSERT_NE(content.SharedTopic(kSharedTopic), nullptr) << "no shared topic 15";
     EXPECT_EQ(static_cast<int>(narrations.size()), 48) << "topics";
     EXPECT_EQ(subTopicSteps, kSubTopicButtonCount);
     EXPECT_EQ(subTopicSteps, 42);
@@ -1084,8 +1055,8 @@ TEST(Content, CatalogueNamesTheGroupAndButtonPictures) {
         EXPECT_EQ(std::string(group->titlePicture), row.titlePicture);
         EXPECT_EQ(std::string(group->stagePicture), row.stagePicture);
         EXPECT_EQ(group->introTopic, row.introTopic);
-        EXPECT_EQ(Name(group->introNarration), QStringLiteral("\\Topic%1\\T%1.wav").arg(row.introTopic));
-        EXPECT_EQ(Name(group->folder), QStringLiteral("\\Topic%1").arg(row.introTopic));
+        EXPECT_EQ(Text(group->introNarration), QStringLiteral("\\Topic%1\\T%1.wav").arg(row.introTopic));
+        EXPECT_EQ(Text(group->folder), QStringLiteral("\\Topic%1").arg(row.introTopic));
     }
     EXPECT_EQ(FindMenuGroup(0), nullptr);
     EXPECT_EQ(FindMenuGroup(11), nullptr);
@@ -1254,23 +1225,22 @@ TEST(Content, NarrationNamesThePicturesOfEachTopic) {
     // Every copy of a topic, by topic number.
     std::map<int, std::vector<std::pair<std::string, std::vector<QString>>>> copies;
     for (const StepRow& row : StepRows()) {
-        if (row.topic == kSharedTopic || !GroupPresent(row.group))
+        if (row.topic == kSharedTopic)
             continue;
+        ASSERT_TRUE(GroupPresent(row.group)) << "no script for group " << row.group;
         const std::string where =
             "group " + std::to_string(row.group) + " step " + std::to_string(row.seeTime);
         copies[row.topic].emplace_back(where, PicturesOf(*content.Step(row.group, row.seeTime)));
     }
     if (const StatementList* shared = content.SharedTopic(kSharedTopic))
         copies[kSharedTopic].emplace_back("shared topic 15", PicturesOf(*shared));
-    std::vector<QString> opening{Name(kSplash.picture).section(QLatin1Char('\\'), -1)};
+    std::vector<QString> opening{Text(kSplash.picture).section(QLatin1Char('\\'), -1)};
     for (const OpeningRow& row : kOpeningSequence)
         if (row.action == OpeningAction::Show)
-            opening.push_back(Name(row.picture).section(QLatin1Char('\\'), -1));
+            opening.push_back(Text(row.picture).section(QLatin1Char('\\'), -1));
     copies[1].emplace_back("opening sequence", opening);
 
-    if (kAllContentWritten) {
-        EXPECT_EQ(copies.size(), 48u) << "topics";
-    }
+    EXPECT_EQ(copies.size(), 48u) << "topics";
     for (const auto& [topic, list] : copies) {
         const QString path = folder + QStringLiteral("T%1.txt").arg(topic);
         const NarrationFile narration = ReadNarration(path);
@@ -1305,7 +1275,7 @@ TEST(Content, CaptionsCoverTitleStageAndButtonPictures) {
         needed.push_back(button.releasedPicture);
     }
     for (const std::string_view picture : needed)
-        EXPECT_TRUE(captioned.contains(Name(picture)))
+        EXPECT_TRUE(captioned.contains(Text(picture)))
             << path.toStdString() << ": no caption for " << picture;
 }
 

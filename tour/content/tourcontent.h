@@ -1,7 +1,8 @@
 #pragma once
 // The tour's scripts as data: ten menu groups, each a map from a step value (0 introduction,
 // 5000 button set-up, 10000 * k sub-topic k) to a list of statements, plus the shared topics that
-// a statement can play in place. This is only the model; the player's engine gives it meaning.
+// a statement can play in place. This is only the model: the player's engine plays it, and the
+// stage walk (stagewalk.h) says what each statement means for placement and timing.
 
 #include <QString>
 #include <QStringList>

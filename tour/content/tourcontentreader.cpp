@@ -251,112 +251,131 @@ QString StepName(int seeTime) {
 
 } // namespace
 
-std::optional<ContentError> TourContentReader::ReadFile(const QString& fileName, const QString& text) {
-    enum class FileKind { None, Group, Shared };
-    FileKind kind = FileKind::None;
+struct TourContentReader::OpenFile {
+    enum class Kind { None, Group, Shared };
+    QString name;
+    Kind kind = Kind::None;
     int headerLine = 0;
     int topic = 0;
     GroupScript group;
-    std::map<int, int> stepLines;
+    std::map<int, int> stepLines; // SeeTime -> line of its 'step'
     StatementList sharedList;
-    StatementList* current = nullptr;
+    StatementList* current = nullptr; // where statements go
+};
 
+std::optional<ContentError> TourContentReader::ReadFile(const QString& fileName, const QString& text) {
+    OpenFile file;
+    file.name = fileName;
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int lineNo = static_cast<int>(i) + 1;
-        QString line = lines[i];
-        const qsizetype comment = line.indexOf(QLatin1Char('#'));
-        if (comment >= 0)
-            line.truncate(comment);
-        QStringList words = line.split(blanks, Qt::SkipEmptyParts);
+        QStringList words = lines[i].section(QLatin1Char('#'), 0, 0).split(blanks, Qt::SkipEmptyParts);
         if (words.isEmpty())
             continue;
         const QString name = words.takeFirst();
-
-        if (name == QStringLiteral("group") || name == QStringLiteral("shared")) {
-            const bool isGroup = name == QStringLiteral("group");
-            if (kind != FileKind::None)
-                return ErrorAt(fileName, lineNo, QStringLiteral("second '%1' in one file").arg(name));
-            FieldCursor fields(words);
-            const std::optional<int> number =
-                isGroup ? fields.takeInt(QStringLiteral("group"), 1, 10)
-                        : fields.takeInt(QStringLiteral("shared topic"), 1, kHighestInt16);
-            fields.finish();
-            if (fields.failed())
-                return ErrorAt(fileName, lineNo, fields.error());
-            std::map<int, QString>& owners = isGroup ? groupFiles_ : sharedFiles_;
-            if (const auto owner = owners.find(*number); owner != owners.end())
-                return ErrorAt(fileName, lineNo,
-                               QStringLiteral("duplicate %1 %2 (already in %3)")
-                                   .arg(name)
-                                   .arg(*number)
-                                   .arg(owner->second));
-            kind = isGroup ? FileKind::Group : FileKind::Shared;
-            topic = *number;
-            headerLine = lineNo;
-            if (kind == FileKind::Shared)
-                current = &sharedList;
-            continue;
-        }
-        if (kind == FileKind::None)
-            return ErrorAt(fileName, lineNo,
-                           QStringLiteral("a content file must begin with 'group N' or 'shared N'"));
-
-        if (name == QStringLiteral("step")) {
-            if (kind == FileKind::Shared)
-                return ErrorAt(fileName, lineNo, QStringLiteral("'step' in a shared-topic file"));
-            FieldCursor fields(words);
-            const std::optional<int> seeTime = TakeStepValue(fields, QStringLiteral("step"));
-            fields.finish();
-            if (fields.failed())
-                return ErrorAt(fileName, lineNo, fields.error());
-            if (group.steps.contains(*seeTime))
-                return ErrorAt(fileName, lineNo,
-                               QStringLiteral("duplicate step %1 (first on line %2)")
-                                   .arg(*seeTime)
-                                   .arg(stepLines[*seeTime]));
-            current = &group.steps[*seeTime];
-            stepLines[*seeTime] = lineNo;
-            continue;
-        }
-        if (!current)
-            return ErrorAt(fileName, lineNo, QStringLiteral("'%1' before the first 'step'").arg(name));
-
-        const auto syntax = StatementNames().constFind(name);
-        if (syntax == StatementNames().constEnd())
-            return ErrorAt(fileName, lineNo, QStringLiteral("unknown statement '%1'").arg(name));
-        Statement st;
-        st.kind = syntax->kind;
-        st.line = lineNo;
-        FieldCursor fields(words);
-        syntax->parse(fields, st);
-        fields.finish();
-        if (fields.failed())
-            return ErrorAt(fileName, lineNo, QStringLiteral("%1: %2").arg(name, fields.error()));
-        if (st.kind == StatementKind::PlaySharedTopic) {
-            if (kind == FileKind::Shared)
-                return ErrorAt(fileName, lineNo, QStringLiteral("a shared topic cannot play a shared topic"));
-            sharedCalls_.push_back({fileName, lineNo, st.value});
-        }
-        current->push_back(std::move(st));
-    }
-
-    if (kind == FileKind::None)
-        return ErrorAt(fileName, 1, QStringLiteral("no 'group N' or 'shared N' statement"));
-    if (kind == FileKind::Shared) {
-        if (auto error = CheckList(fileName, sharedList))
+        std::optional<ContentError> error;
+        if (name == QStringLiteral("group") || name == QStringLiteral("shared"))
+            error = ReadHeader(file, lineNo, name, words);
+        else if (file.kind == OpenFile::Kind::None)
+            error = ErrorAt(fileName, lineNo,
+                            QStringLiteral("a content file must begin with 'group N' or 'shared N'"));
+        else if (name == QStringLiteral("step"))
+            error = ReadStep(file, lineNo, words);
+        else
+            error = ReadStatement(file, lineNo, name, words);
+        if (error)
             return error;
-        sharedFiles_[topic] = fileName;
-        content_.sharedTopics[topic] = std::move(sharedList);
+    }
+    return CloseFile(file);
+}
+
+std::optional<ContentError> TourContentReader::ReadHeader(OpenFile& file, int line, const QString& name,
+                                                          const QStringList& words) {
+    const bool isGroup = name == QStringLiteral("group");
+    if (file.kind != OpenFile::Kind::None)
+        return ErrorAt(file.name, line, QStringLiteral("second '%1' in one file").arg(name));
+    FieldCursor fields(words);
+    const std::optional<int> number = isGroup
+                                          ? fields.takeInt(QStringLiteral("group"), 1, 10)
+                                          : fields.takeInt(QStringLiteral("shared topic"), 1, kHighestInt16);
+    fields.finish();
+    if (fields.failed())
+        return ErrorAt(file.name, line, fields.error());
+    const std::map<int, QString>& owners = isGroup ? groupFiles_ : sharedFiles_;
+    if (const auto owner = owners.find(*number); owner != owners.end())
+        return ErrorAt(
+            file.name, line,
+            QStringLiteral("duplicate %1 %2 (already in %3)").arg(name).arg(*number).arg(owner->second));
+    file.kind = isGroup ? OpenFile::Kind::Group : OpenFile::Kind::Shared;
+    file.topic = *number;
+    file.headerLine = line;
+    if (file.kind == OpenFile::Kind::Shared)
+        file.current = &file.sharedList;
+    return std::nullopt;
+}
+
+std::optional<ContentError> TourContentReader::ReadStep(OpenFile& file, int line, const QStringList& words) {
+    if (file.kind == OpenFile::Kind::Shared)
+        return ErrorAt(file.name, line, QStringLiteral("'step' in a shared-topic file"));
+    FieldCursor fields(words);
+    const std::optional<int> seeTime = TakeStepValue(fields, QStringLiteral("step"));
+    fields.finish();
+    if (fields.failed())
+        return ErrorAt(file.name, line, fields.error());
+    if (file.group.steps.contains(*seeTime))
+        return ErrorAt(file.name, line,
+                       QStringLiteral("duplicate step %1 (first on line %2)")
+                           .arg(*seeTime)
+                           .arg(file.stepLines[*seeTime]));
+    file.current = &file.group.steps[*seeTime];
+    file.stepLines[*seeTime] = line;
+    return std::nullopt;
+}
+
+std::optional<ContentError> TourContentReader::ReadStatement(OpenFile& file, int line, const QString& name,
+                                                             const QStringList& words) {
+    if (!file.current)
+        return ErrorAt(file.name, line, QStringLiteral("'%1' before the first 'step'").arg(name));
+    const auto syntax = StatementNames().constFind(name);
+    if (syntax == StatementNames().constEnd())
+        return ErrorAt(file.name, line, QStringLiteral("unknown statement '%1'").arg(name));
+    Statement st;
+    st.kind = syntax->kind;
+    st.line = line;
+    FieldCursor fields(words);
+    syntax->parse(fields, st);
+    fields.finish();
+    if (fields.failed())
+        return ErrorAt(file.name, line, QStringLiteral("%1: %2").arg(name, fields.error()));
+    if (st.kind == StatementKind::PlaySharedTopic) {
+        if (file.kind == OpenFile::Kind::Shared)
+            return ErrorAt(file.name, line, QStringLiteral("a shared topic cannot play a shared topic"));
+        sharedCalls_.push_back({file.name, line, st.value});
+    }
+    file.current->push_back(std::move(st));
+    return std::nullopt;
+}
+
+std::optional<ContentError> TourContentReader::CloseFile(OpenFile& file) {
+    switch (file.kind) {
+    case OpenFile::Kind::None:
+        return ErrorAt(file.name, 1, QStringLiteral("no 'group N' or 'shared N' statement"));
+    case OpenFile::Kind::Shared:
+        if (auto error = CheckList(file.name, file.sharedList))
+            return error;
+        sharedFiles_[file.topic] = file.name;
+        content_.sharedTopics[file.topic] = std::move(file.sharedList);
+        return std::nullopt;
+    case OpenFile::Kind::Group:
+        file.group.TopicNo = file.topic;
+        file.group.file = file.name;
+        if (auto error = CheckGroup(file.group, file.headerLine, file.stepLines))
+            return error;
+        groupFiles_[file.topic] = file.name;
+        content_.groups[static_cast<std::size_t>(file.topic)] = std::move(file.group);
         return std::nullopt;
     }
-    group.TopicNo = topic;
-    group.file = fileName;
-    if (auto error = CheckGroup(group, headerLine, stepLines))
-        return error;
-    groupFiles_[topic] = fileName;
-    content_.groups[static_cast<std::size_t>(topic)] = std::move(group);
     return std::nullopt;
 }
 
@@ -412,94 +431,145 @@ std::optional<ContentError> TourContentReader::CheckList(const QString& file,
     return std::nullopt;
 }
 
-std::optional<ContentError> TourContentReader::CheckGroup(const GroupScript& group, int groupLine,
-                                                          const std::map<int, int>& stepLines) const {
-    const QString& file = group.file;
-    for (const auto& [seeTime, list] : group.steps)
-        if (auto error = CheckList(file, list))
+namespace {
+
+// The rules of a group file's steps, each one a named check that returns the first line breaking
+// it. They run in this order, so a file that breaks several rules is told about the first.
+class GroupRules {
+public:
+    GroupRules(const GroupScript& group, int groupLine, const std::map<int, int>& stepLines)
+        : group_(group)
+        , file_(group.file)
+        , groupLine_(groupLine)
+        , stepLines_(stepLines) {}
+
+    std::optional<ContentError> Check() {
+        if (auto error = HasStepsZeroAnd5000())
             return error;
+        if (auto error = IntroductionSetsSeeTime5000())
+            return error;
+        if (auto error = ButtonStepHasOneAddTopicButtonAndEnds())
+            return error;
+        if (auto error = EachButtonHasItsSubTopic())
+            return error;
+        for (const auto& [seeTime, list] : group_.steps)
+            if (seeTime >= 10000)
+                if (auto error = SubTopicRestoresItsButtonAndEnds(seeTime, list))
+                    return error;
+        return std::nullopt;
+    }
 
-    const auto lastLine = [&](int seeTime) {
-        const StatementList& list = group.steps.at(seeTime);
-        return list.empty() ? stepLines.at(seeTime) : list.back().line;
-    };
+private:
+    // The line of a step's last statement, or of its 'step' line when it has none.
+    int LastLine(int seeTime) const {
+        const StatementList& list = group_.steps.at(seeTime);
+        return list.empty() ? stepLines_.at(seeTime) : list.back().line;
+    }
 
-    for (const int required : {0, 5000})
-        if (!group.steps.contains(required))
-            return ErrorAt(file, groupLine,
-                           QStringLiteral("group %1 has no step %2").arg(group.TopicNo).arg(required));
+    std::optional<ContentError> HasStepsZeroAnd5000() const {
+        for (const int required : {0, 5000})
+            if (!group_.steps.contains(required))
+                return ErrorAt(file_, groupLine_,
+                               QStringLiteral("group %1 has no step %2").arg(group_.TopicNo).arg(required));
+        return std::nullopt;
+    }
 
-    const StatementList& intro = group.steps.at(0);
-    if (std::none_of(intro.begin(), intro.end(), [](const Statement& st) {
-            return st.kind == StatementKind::SetSeeTime && st.value == 5000;
-        }))
-        return ErrorAt(file, lastLine(0), QStringLiteral("step 0 never sets SeeTime to 5000"));
+    std::optional<ContentError> IntroductionSetsSeeTime5000() const {
+        const StatementList& intro = group_.steps.at(0);
+        if (std::none_of(intro.begin(), intro.end(), [](const Statement& st) {
+                return st.kind == StatementKind::SetSeeTime && st.value == 5000;
+            }))
+            return ErrorAt(file_, LastLine(0), QStringLiteral("step 0 never sets SeeTime to 5000"));
+        return std::nullopt;
+    }
 
-    const StatementList& buttons = group.steps.at(5000);
-    const auto addButtons = std::find_if(buttons.begin(), buttons.end(), [](const Statement& st) {
-        return st.kind == StatementKind::AddTopicButton;
-    });
-    if (addButtons == buttons.end())
-        return ErrorAt(file, stepLines.at(5000), QStringLiteral("step 5000 has no AddTopicButton"));
-    if (const auto second =
-            std::find_if(addButtons + 1, buttons.end(),
-                         [](const Statement& st) { return st.kind == StatementKind::AddTopicButton; });
-        second != buttons.end())
-        return ErrorAt(file, second->line, QStringLiteral("second AddTopicButton in step 5000"));
-    if (buttons.back().kind != StatementKind::EndSequence)
-        return ErrorAt(file, lastLine(5000), QStringLiteral("step 5000 must end with EndSequence"));
+    // Also finds the step's AddTopicButton, whose pictures the sub-topic rules need.
+    std::optional<ContentError> ButtonStepHasOneAddTopicButtonAndEnds() {
+        const StatementList& buttons = group_.steps.at(5000);
+        const auto isAdd = [](const Statement& st) { return st.kind == StatementKind::AddTopicButton; };
+        const auto add = std::find_if(buttons.begin(), buttons.end(), isAdd);
+        if (add == buttons.end())
+            return ErrorAt(file_, stepLines_.at(5000), QStringLiteral("step 5000 has no AddTopicButton"));
+        if (const auto second = std::find_if(add + 1, buttons.end(), isAdd); second != buttons.end())
+            return ErrorAt(file_, second->line, QStringLiteral("second AddTopicButton in step 5000"));
+        if (buttons.back().kind != StatementKind::EndSequence)
+            return ErrorAt(file_, LastLine(5000), QStringLiteral("step 5000 must end with EndSequence"));
+        addButtons_ = &*add;
+        return std::nullopt;
+    }
 
-    const QStringList& pics = addButtons->buttonPics;
-    for (qsizetype k = 1; k <= pics.size(); ++k)
-        if (!group.steps.contains(static_cast<int>(10000 * k)))
-            return ErrorAt(file, addButtons->line,
-                           QStringLiteral("AddTopicButton lists %1 buttons but there is no step %2")
-                               .arg(pics.size())
-                               .arg(10000 * k));
+    std::optional<ContentError> EachButtonHasItsSubTopic() const {
+        const QStringList& pics = addButtons_->buttonPics;
+        for (qsizetype k = 1; k <= pics.size(); ++k)
+            if (!group_.steps.contains(static_cast<int>(10000 * k)))
+                return ErrorAt(file_, addButtons_->line,
+                               QStringLiteral("AddTopicButton lists %1 buttons but there is no step %2")
+                                   .arg(pics.size())
+                                   .arg(10000 * k));
+        return std::nullopt;
+    }
 
-    for (const auto& [seeTime, list] : group.steps) {
-        if (seeTime < 10000)
-            continue;
+    // Sub-topic k belongs to a listed button, ends with EndSequence after exactly one RestoreButton
+    // of button k with its released picture, and only waits between the two.
+    std::optional<ContentError> SubTopicRestoresItsButtonAndEnds(int seeTime,
+                                                                 const StatementList& list) const {
+        const QStringList& pics = addButtons_->buttonPics;
         const int k = seeTime / 10000;
         if (k > pics.size())
-            return ErrorAt(file, stepLines.at(seeTime),
+            return ErrorAt(file_, stepLines_.at(seeTime),
                            QStringLiteral("%1 has no button: AddTopicButton lists %2")
                                .arg(StepName(seeTime))
                                .arg(pics.size()));
         if (list.empty() || list.back().kind != StatementKind::EndSequence)
-            return ErrorAt(file, lastLine(seeTime),
+            return ErrorAt(file_, LastLine(seeTime),
                            QStringLiteral("sub-topic %1 must end with EndSequence").arg(StepName(seeTime)));
         std::vector<const Statement*> restores;
         for (const Statement& st : list)
             if (st.kind == StatementKind::RestoreButton)
                 restores.push_back(&st);
         if (restores.empty())
-            return ErrorAt(file, list.back().line,
+            return ErrorAt(file_, list.back().line,
                            QStringLiteral("sub-topic %1 has no RestoreButton before EndSequence")
                                .arg(StepName(seeTime)));
         if (restores.size() > 1)
-            return ErrorAt(file, restores[1]->line,
+            return ErrorAt(file_, restores[1]->line,
                            QStringLiteral("second RestoreButton in sub-topic %1").arg(StepName(seeTime)));
         const Statement& restore = *restores.front();
         if (restore.button != k)
-            return ErrorAt(file, restore.line,
+            return ErrorAt(file_, restore.line,
                            QStringLiteral("%1 restores button %2; it must restore button %3")
                                .arg(StepName(seeTime))
                                .arg(restore.button)
                                .arg(k));
         const QString& released = pics[k - 1];
         if (restore.pic.compare(released, Qt::CaseInsensitive) != 0)
-            return ErrorAt(file, restore.line,
+            return ErrorAt(file_, restore.line,
                            QStringLiteral("button %1 restored with %2, but AddTopicButton gives it %3")
                                .arg(k)
                                .arg(restore.pic, released));
         for (auto it = list.begin(); it != list.end() - 1; ++it)
             if (&*it > &restore && it->kind != StatementKind::Wait_till)
                 return ErrorAt(
-                    file, it->line,
+                    file_, it->line,
                     QStringLiteral("only Wait_till may come between RestoreButton and EndSequence"));
+        return std::nullopt;
     }
-    return std::nullopt;
+
+    const GroupScript& group_;
+    const QString& file_;
+    int groupLine_;
+    const std::map<int, int>& stepLines_;
+    const Statement* addButtons_ = nullptr; // step 5000's AddTopicButton, once found
+};
+
+} // namespace
+
+std::optional<ContentError> TourContentReader::CheckGroup(const GroupScript& group, int groupLine,
+                                                          const std::map<int, int>& stepLines) const {
+    for (const auto& [seeTime, list] : group.steps)
+        if (auto error = CheckList(group.file, list))
+            return error;
+    return GroupRules(group, groupLine, stepLines).Check();
 }
 
 ContentResult TourContentReader::Finish() {

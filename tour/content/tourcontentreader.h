@@ -27,6 +27,16 @@ private:
         int topic = 0;
     };
 
+    struct OpenFile; // the file being read: its kind, its header and the step being filled
+
+    // The three kinds of line of a content file, and the end of the file.
+    std::optional<ContentError> ReadHeader(OpenFile& file, int line, const QString& name,
+                                           const QStringList& words);
+    std::optional<ContentError> ReadStep(OpenFile& file, int line, const QStringList& words);
+    std::optional<ContentError> ReadStatement(OpenFile& file, int line, const QString& name,
+                                              const QStringList& words);
+    std::optional<ContentError> CloseFile(OpenFile& file);
+
     std::optional<ContentError> CheckGroup(const GroupScript& group, int groupLine,
                                            const std::map<int, int>& stepLines) const;
     std::optional<ContentError> CheckList(const QString& file, const StatementList& list) const;

@@ -1,74 +1,39 @@
 #include "cuetimeline.h"
 
 #include <content/catalogue.h>
+#include <content/stagewalk.h>
 
 #include <algorithm>
-#include <map>
+#include <optional>
 
 namespace tour::media {
 
 namespace {
 
-// Collects the cues of one step; the clock restarts at every StartTopics.
-class StepWalker {
+// Collects the cues of one step: a track per narration it starts, and in it the moment each
+// picture shows, as the stage walk tells them.
+class CueCollector : public StageObserver {
 public:
-    StepWalker(const TourContent& content, std::vector<NarrationCues>& tracks)
-        : content_(content)
-        , tracks_(tracks) {}
+    explicit CueCollector(std::vector<NarrationCues>& tracks)
+        : tracks_(tracks) {}
 
-    void Walk(const StatementList& statements, int depth = 0) {
-        for (const Statement& statement : statements)
-            Visit(statement, depth);
+    void NarrationStarted(const QString& wavFile) override {
+        tracks_.push_back({wavFile, {}, 0.0f});
+        current_ = tracks_.size() - 1;
+    }
+    void WaitedTill(float destTime) override {
+        if (current_)
+            tracks_[*current_].lastCue = std::max(tracks_[*current_].lastCue, destTime);
+    }
+    void PictureShown(const StagePlayer& player, StageChange change, float clock) override {
+        // A picture moved while it shows is not a new picture to speak about.
+        if (change != StageChange::Moved && current_)
+            tracks_[*current_].pictures.push_back({player.picture, clock});
     }
 
 private:
-    void Visit(const Statement& statement, int depth) {
-        switch (statement.kind) {
-        case StatementKind::StartTopics:
-            if (statement.wavFile.isEmpty())
-                return; // the waits stay measured from the previous narration
-            tracks_.push_back({statement.wavFile, {}, 0.0f});
-            current_ = tracks_.size() - 1;
-            clock_ = 0.0f;
-            return;
-        case StatementKind::Wait_till:
-            clock_ = std::max(clock_, statement.destTime);
-            if (current_)
-                tracks_[*current_].lastCue = std::max(tracks_[*current_].lastCue, statement.destTime);
-            return;
-        case StatementKind::ShowBitmap:
-        case StatementKind::ShowBitmapNew:
-            pending_[statement.ctrlNo] = statement.pic;
-            return;
-        case StatementKind::RevealPlayer:
-        case StatementKind::MakeVisible:
-            if (const auto found = pending_.find(statement.ctrlNo); found != pending_.end()) {
-                Cue(found->second);
-                pending_.erase(found);
-            }
-            return;
-        case StatementKind::SwapBitmap:
-            Cue(statement.pic);
-            return;
-        case StatementKind::PlaySharedTopic:
-            if (const StatementList* shared = content_.SharedTopic(statement.value); shared && depth < 4)
-                Walk(*shared, depth + 1);
-            return;
-        default:
-            return;
-        }
-    }
-
-    void Cue(const QString& picture) {
-        if (current_)
-            tracks_[*current_].pictures.push_back({picture, clock_});
-    }
-
-    const TourContent& content_;
     std::vector<NarrationCues>& tracks_;
     std::optional<size_t> current_;
-    float clock_ = 0.0f;
-    std::map<int, QString> pending_; // player -> picture placed but not yet revealed
 };
 
 void AddMerged(std::vector<NarrationCues>& merged, const NarrationCues& track) {
@@ -117,7 +82,8 @@ std::vector<NarrationCues> CollectNarrationCues(const TourContent& content) {
     for (const GroupScript& group : content.groups) {
         for (const auto& [seeTime, statements] : group.steps) {
             std::vector<NarrationCues> tracks;
-            StepWalker(content, tracks).Walk(statements);
+            CueCollector collector(tracks);
+            StageWalk(content, collector).Walk(statements);
             for (NarrationCues& track : tracks) {
                 Finish(track);
                 AddMerged(merged, track);

@@ -1,7 +1,8 @@
 #pragma once
-// When each picture of a narration appears: walks the scripts as the engine plays them (shared
-// topics in place, the clock advanced by Wait_till) and records, per narration file, the moment
-// each picture is revealed or swapped in and the step's last cue. Sound is left to the mixer.
+// When each picture of a narration appears: follows the stage walk of every step (shared topics in
+// place, the clock advanced by Wait_till) and records, per narration file, the moment each picture
+// shows (revealed, or another picture put in a shown player) and the step's last cue. Sound is left
+// to the mixer.
 
 #include <content/tourcontent.h>
 

@@ -1,51 +1,14 @@
 #include "cuetimeline.h"
 
 #include <content/catalogue.h>
+#include <content/testsupport/statements.h>
 
 #include <gtest/gtest.h>
 
 namespace tour::media {
 namespace {
 
-Statement Make(StatementKind kind) {
-    Statement s;
-    s.kind = kind;
-    return s;
-}
-Statement Start(const char* wav) {
-    Statement s = Make(StatementKind::StartTopics);
-    s.wavFile = QString::fromLatin1(wav);
-    return s;
-}
-Statement Show(int ctrl, const char* pic) {
-    Statement s = Make(StatementKind::ShowBitmap);
-    s.ctrlNo = ctrl;
-    s.x = 200;
-    s.y = 100;
-    s.pic = QString::fromLatin1(pic);
-    return s;
-}
-Statement Reveal(int ctrl) {
-    Statement s = Make(StatementKind::RevealPlayer);
-    s.ctrlNo = ctrl;
-    return s;
-}
-Statement Wait(float t) {
-    Statement s = Make(StatementKind::Wait_till);
-    s.destTime = t;
-    return s;
-}
-Statement Swap(int ctrl, const char* pic) {
-    Statement s = Make(StatementKind::SwapBitmap);
-    s.ctrlNo = ctrl;
-    s.pic = QString::fromLatin1(pic);
-    return s;
-}
-Statement PlayShared(int topic) {
-    Statement s = Make(StatementKind::PlaySharedTopic);
-    s.value = topic;
-    return s;
-}
+using namespace tour::testsupport;
 
 float CueOf(const NarrationCues& cues, const char* pic) {
     for (const CuedPicture& p : cues.pictures)

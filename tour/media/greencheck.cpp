@@ -1,6 +1,6 @@
 #include "greencheck.h"
 
-#include "mediapalette.h"
+#include "layout/puregreen.h"
 
 #include <vector>
 
@@ -9,7 +9,7 @@ namespace tour::media {
 namespace {
 
 bool IsGreen(const QImage& image, int x, int y) {
-    return (image.pixel(x, y) | 0xff000000) == kTransparentGreen;
+    return IsPureGreen(image.pixel(x, y));
 }
 
 } // namespace

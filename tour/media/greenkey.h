@@ -2,6 +2,7 @@
 // Turns a picture drawn with an alpha channel into the tour's keyed form: pixels that are mostly
 // transparent become pure green, the others are blended onto the colour they will be seen over, so
 // edges stay smooth without a green fringe. Opaque pictures are cleared of any stray pure green.
+// The keying itself is the layout's (layout/puregreen.h); these apply it to whole pictures.
 
 #include <QColor>
 #include <QImage>

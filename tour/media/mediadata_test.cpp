@@ -3,6 +3,8 @@
 
 #include "cuetimeline.h"
 #include "greencheck.h"
+#include "layout/puregreen.h"
+#include "layout/windowlayout.h"
 #include "mediapalette.h"
 #include "mediaplan.h"
 #include "narrationtexts.h"
@@ -11,6 +13,7 @@
 #include "wavfile.h"
 
 #include <content/catalogue.h>
+#include <content/testsupport/statements.h>
 #include <content/tourcontent.h>
 
 #include <QDir>
@@ -29,9 +32,7 @@ namespace {
 
 enum class Use { Keyed, Title, Opaque, Sound };
 
-QString Str(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using tour::testsupport::Text;
 
 QString Key(QString path) {
     path = path.toLower().replace(u'\\', u'/');
@@ -67,25 +68,25 @@ protected:
 
     static void NameAll() {
         for (const Background& background : kBackgrounds) {
-            Name(Str(background.picture640), Use::Opaque);
-            Name(Str(background.picture800), Use::Opaque);
+            Name(Text(background.picture640), Use::Opaque);
+            Name(Text(background.picture800), Use::Opaque);
         }
-        Name(Str(kSmallBackground), Use::Opaque);
-        Name(Str(kClickSound), Use::Sound);
-        Name(Str(kSplash.picture), Use::Keyed);
-        Name(Str(kOpeningNarration), Use::Sound);
+        Name(Text(kSmallBackground), Use::Opaque);
+        Name(Text(kClickSound), Use::Sound);
+        Name(Text(kSplash.picture), Use::Keyed);
+        Name(Text(kOpeningNarration), Use::Sound);
         for (const OpeningRow& row : kOpeningSequence)
             if (row.action == OpeningAction::Show)
-                Name(Str(row.picture), Use::Keyed);
+                Name(Text(row.picture), Use::Keyed);
         for (const MenuGroup& group : kMenuGroups) {
-            Name(Str(group.titlePicture), Use::Title);
-            Name(Str(group.stagePicture), Use::Keyed);
-            Name(Str(group.introNarration), Use::Sound);
+            Name(Text(group.titlePicture), Use::Title);
+            Name(Text(group.stagePicture), Use::Keyed);
+            Name(Text(group.introNarration), Use::Sound);
         }
         for (const SubTopicButton& button : kSubTopicButtons) {
-            Name(Str(button.pressedPicture), Use::Opaque);
-            Name(Str(button.releasedPicture), Use::Opaque);
-            Name(Str(button.narration), Use::Sound);
+            Name(Text(button.pressedPicture), Use::Opaque);
+            Name(Text(button.releasedPicture), Use::Opaque);
+            Name(Text(button.narration), Use::Sound);
         }
         auto walk = [](const StatementList& statements) {
             for (const Statement& s : statements) {
@@ -228,7 +229,7 @@ TEST_F(MediaData, PicturesLoadAndKeepTheGreenRules) {
             EXPECT_EQ(PureGreenPixels(image), 0);
         } else if (it.value() == Use::Title) {
             // Lettering on green: the counters of the letters are background too.
-            EXPECT_EQ(image.pixel(0, 0), kTransparentGreen);
+            EXPECT_EQ(image.pixel(0, 0), kPureGreen);
             EXPECT_LT(PureGreenPixels(image), image.width() * image.height());
         } else {
             EXPECT_EQ(EnclosedGreenPixels(image), 0);
@@ -257,41 +258,76 @@ TEST_F(MediaData, EverySlideWritesItsCaptionWhole) {
 TEST_F(MediaData, PicturesHaveTheSizesTheirControlsExpect) {
     for (const SubTopicButton& button : kSubTopicButtons)
         for (const std::string_view pic : {button.pressedPicture, button.releasedPicture})
-            EXPECT_EQ(Load(Key(Str(pic))).size(), QSize(131, 48)) << pic;
+            EXPECT_EQ(Load(Key(Text(pic))).size(), QSize(131, 48)) << pic;
     for (const MenuGroup& group : kMenuGroups) {
-        EXPECT_EQ(Load(Key(Str(group.stagePicture))).size(), QSize(466, 318)) << group.stagePicture;
-        const QSize title = Load(Key(Str(group.titlePicture))).size();
+        EXPECT_EQ(Load(Key(Text(group.stagePicture))).size(), QSize(466, 318)) << group.stagePicture;
+        const QSize title = Load(Key(Text(group.titlePicture))).size();
         EXPECT_LE(title.width(), 279) << group.titlePicture;
         EXPECT_LE(title.height(), 33) << group.titlePicture;
     }
     for (const Background& background : kBackgrounds) {
-        EXPECT_EQ(Load(Key(Str(background.picture640))).size(), QSize(630, 450));
-        EXPECT_EQ(Load(Key(Str(background.picture800))).size(), QSize(788, 562));
+        EXPECT_EQ(Load(Key(Text(background.picture640))).size(), QSize(630, 450));
+        EXPECT_EQ(Load(Key(Text(background.picture800))).size(), QSize(788, 562));
     }
-    EXPECT_EQ(Load(Key(Str(kSmallBackground))).size(), QSize(25, 18));
+    EXPECT_EQ(Load(Key(Text(kSmallBackground))).size(), QSize(25, 18));
 }
 
-TEST_F(MediaData, MainMenuEntriesLieUnderTheirHotSpots) {
+// The window's own click areas on the main menu: the hot spots of the shared layout, by group.
+std::vector<std::pair<int, QRect>> WindowHotSpots() {
+    std::vector<std::pair<int, QRect>> spots;
+    for (const ControlLayout& control : WindowLayout())
+        if (control.id.name == ControlName::HotSpot)
+            spots.emplace_back(control.id.index, control.twips);
+    return spots;
+}
+
+// The groups whose hot spot does not lie over the face of its entry in a main-menu picture: the
+// entry's plain card shows near the hot spot's right end, and paper just outside either end.
+std::vector<int> MislaidHotSpots(const QImage& menu, const ScreenLayout& layout,
+                                 const std::vector<std::pair<int, QRect>>& spots) {
     const QRgb card = MediaPalette::Card().rgb();
-    const struct {
-        const char* picture;
-        const ScreenLayout& layout;
-    } menus[] = {{"generic/main640.bmp", ScreenLayout::Layout640()},
-                 {"generic/main800.bmp", ScreenLayout::Layout800()}};
-    for (const auto& menu : menus) {
+    const auto at = [&](int x, int y) { return menu.valid(x, y) ? menu.pixel(x, y) : QRgb(0); };
+    std::vector<int> mislaid;
+    for (const auto& [group, twips] : spots) {
+        const QRect area = layout.FromTwips(twips);
+        const int y = area.center().y();
+        if (at(area.right() - int(10 * layout.scale), y) != card || at(area.left() - 2, y) == card ||
+            at(area.right() + 2, y) == card)
+            mislaid.push_back(group);
+    }
+    std::sort(mislaid.begin(), mislaid.end());
+    return mislaid;
+}
+
+const struct {
+    const char* picture;
+    const ScreenLayout& layout;
+} kMainMenus[] = {{"generic/main640.bmp", ScreenLayout::Layout640()},
+                  {"generic/main800.bmp", ScreenLayout::Layout800()}};
+
+TEST_F(MediaData, MainMenuEntriesLieUnderTheirHotSpots) {
+    ASSERT_EQ(WindowHotSpots().size(), 10u);
+    for (const auto& menu : kMainMenus) {
         const QImage image = Load(QString::fromLatin1(menu.picture));
         ASSERT_FALSE(image.isNull());
-        for (const HotSpot& spot : kHotSpots) {
-            SCOPED_TRACE(QStringLiteral("%1 group %2")
-                             .arg(QString::fromLatin1(menu.picture))
-                             .arg(spot.TopicNo)
-                             .toStdString());
-            const QRect area = menu.layout.FromTwips(spot.twips);
-            // The entry's face fills the hot spot: plain card near its right end, paper just outside.
-            EXPECT_EQ(image.pixel(area.right() - int(10 * menu.layout.scale), area.center().y()), card);
-            EXPECT_NE(image.pixel(area.left() - 2, area.center().y()), card);
-            EXPECT_NE(image.pixel(area.right() + 2, area.center().y()), card);
+        EXPECT_EQ(MislaidHotSpots(image, menu.layout, WindowHotSpots()), std::vector<int>{}) << menu.picture;
+    }
+}
+
+TEST_F(MediaData, AHotSpotMovedOffItsEntryIsFound) {
+    for (const auto& menu : kMainMenus) {
+        const QImage image = Load(QString::fromLatin1(menu.picture));
+        ASSERT_FALSE(image.isNull());
+        // A copy of the window's hot spots with group 4's moved down by its height, and group 9's
+        // moved left by a fifth of its width.
+        std::vector<std::pair<int, QRect>> spots = WindowHotSpots();
+        for (auto& [group, twips] : spots) {
+            if (group == 4)
+                twips.translate(0, twips.height());
+            if (group == 9)
+                twips.translate(-twips.width() / 5, 0);
         }
+        EXPECT_EQ(MislaidHotSpots(image, menu.layout, spots), (std::vector<int>{4, 9})) << menu.picture;
     }
 }
 

@@ -73,7 +73,9 @@ QByteArray EncodeImage(const QImage& image, const QString& path) {
     return bytes;
 }
 
-class Writer {
+} // namespace
+
+class MediaGenerator::Writer {
 public:
     explicit Writer(QString folder)
         : folder_(std::move(folder)) {}
@@ -110,14 +112,10 @@ private:
     QStringList written_;
 };
 
+namespace {
+
 // A sentence that starts this much after its cue is worth telling the author about.
 constexpr double kLateNote = 0.5;
-
-struct Job {
-    const MediaItem* item = nullptr;
-    QString relative;
-    QString fingerprint;
-};
 
 void RemoveEmptyFolders(const QString& root, const QString& relativeFile) {
     QDir dir(QFileInfo(QDir(root).filePath(relativeFile)).absolutePath());
@@ -158,14 +156,25 @@ GenerationReport MediaGenerator::Generate(const MediaPlan& plan, const Generatio
         return report;
     }
     const MediaManifest old = MediaManifest::Load(folder);
-    MediaManifest manifest;
-
     std::unique_ptr<SpeechSynthesizer> voice = options.voiceFactory(&report.voiceNote);
-    const QString voiceName = voice->Description();
 
-    FolderSpelling spelling(folder);
-    std::vector<Job> pictures;
-    std::vector<Job> sounds;
+    Work work = PlanWork(plan, options, voice->Description(), old, report);
+    Writer writer(folder);
+    WriteFiles(work, *voice, options.threads, writer, report);
+    SweepStaleFiles(folder, old, work.manifest, report);
+    RecordWritten(writer, work, report);
+    if (!(work.manifest == old) && !work.manifest.Save(folder))
+        report.errors << QStringLiteral("%1: cannot write the manifest").arg(folder);
+    return report;
+}
+
+// What this run has to write: every item of the plan that names a file inside the data folder
+// gets its manifest line, and those whose file is missing or was made from other inputs a job.
+MediaGenerator::Work MediaGenerator::PlanWork(const MediaPlan& plan, const GenerationOptions& options,
+                                              const QString& voiceName, const MediaManifest& old,
+                                              GenerationReport& report) {
+    Work work;
+    FolderSpelling spelling(options.outputFolder);
     for (const MediaItem& item : plan.items) {
         Job job{&item, spelling.FilePath(item.path), Fingerprint(item, options.toolFingerprint, voiceName)};
         if (!StaysInsideDataFolder(job.relative)) {
@@ -173,54 +182,64 @@ GenerationReport MediaGenerator::Generate(const MediaPlan& plan, const Generatio
                                  .arg(item.namedBy, item.path);
             continue;
         }
-        manifest.Set(job.relative, job.fingerprint);
+        work.manifest.Set(job.relative, job.fingerprint);
         if (old.Fingerprint(job.relative) == job.fingerprint &&
-            QFileInfo::exists(QDir(folder).filePath(job.relative))) {
+            QFileInfo::exists(QDir(options.outputFolder).filePath(job.relative))) {
             ++report.unchanged;
             continue;
         }
         const bool sound = item.kind == MediaKind::Narration || item.kind == MediaKind::ClickSound;
-        (sound ? sounds : pictures).push_back(std::move(job));
+        (sound ? work.sounds : work.pictures).push_back(std::move(job));
     }
+    return work;
+}
 
-    Writer writer(folder);
+// Pictures are drawn on a thread pool; speech runs beside them on one thread only.
+void MediaGenerator::WriteFiles(const Work& work, SpeechSynthesizer& voice, int threads, Writer& writer,
+                                GenerationReport& report) {
     QThreadPool pool;
-    if (options.threads > 0)
-        pool.setMaxThreadCount(options.threads);
-    for (const Job& job : pictures)
+    if (threads > 0)
+        pool.setMaxThreadCount(threads);
+    for (const Job& job : work.pictures)
         pool.start([&writer, job] {
             writer.Write(job.relative, EncodeImage(PicturePainter::Paint(*job.item), job.relative),
                          job.item->namedBy);
         });
-
-    // Speech runs beside the pictures, on this one thread only.
     std::thread speaker([&] {
-        NarrationMixer mixer(*voice, kNarrationSampleRate);
-        for (const Job& job : sounds) {
+        NarrationMixer mixer(voice, kNarrationSampleRate);
+        for (const Job& job : work.sounds) {
             if (job.item->kind == MediaKind::ClickSound) {
                 writer.Write(job.relative, EncodeWav(ClickSamples(), kNarrationSampleRate),
                              job.item->namedBy);
                 continue;
             }
             const MixedNarration mixed = mixer.Mix(job.item->narration);
-            for (size_t i = 0; i < mixed.placed.size(); ++i) {
-                const PlacedLine& line = mixed.placed[i];
-                // An ending follows the last picture's sentence on purpose: it has no cue to miss.
-                if (job.item->narration.lines[i].followsPrevious || line.start <= line.cue + kLateNote)
-                    continue;
-                report.notes << QStringLiteral("%1: the sentence cued at %2 s starts at %3 s, after the long "
-                                               "sentence before it")
-                                    .arg(job.item->path)
-                                    .arg(line.cue)
-                                    .arg(line.start, 0, 'f', 1);
-            }
+            NoteLateSentences(*job.item, mixed, report);
             writer.Write(job.relative, EncodeWav(mixed.samples, kNarrationSampleRate), job.item->namedBy);
         }
     });
     speaker.join();
     pool.waitForDone();
+}
 
-    // Files of earlier runs that nothing names any more.
+void MediaGenerator::NoteLateSentences(const MediaItem& item, const MixedNarration& mixed,
+                                       GenerationReport& report) {
+    for (size_t i = 0; i < mixed.placed.size(); ++i) {
+        const PlacedLine& line = mixed.placed[i];
+        // An ending follows the last picture's sentence on purpose: it has no cue to miss.
+        if (item.narration.lines[i].followsPrevious || line.start <= line.cue + kLateNote)
+            continue;
+        report.notes << QStringLiteral("%1: the sentence cued at %2 s starts at %3 s, after the long "
+                                       "sentence before it")
+                            .arg(item.path)
+                            .arg(line.cue)
+                            .arg(line.start, 0, 'f', 1);
+    }
+}
+
+// Files of earlier runs that nothing names any more are removed, and folders left empty with them.
+void MediaGenerator::SweepStaleFiles(const QString& folder, const MediaManifest& old,
+                                     const MediaManifest& manifest, GenerationReport& report) {
     for (auto entry = old.Entries().constBegin(); entry != old.Entries().constEnd(); ++entry) {
         if (manifest.Entries().contains(entry.key()) || !StaysInsideDataFolder(entry.key()))
             continue; // a manifest line that points outside the folder is never acted on
@@ -229,21 +248,18 @@ GenerationReport MediaGenerator::Generate(const MediaPlan& plan, const Generatio
             ++report.removed;
         RemoveEmptyFolders(folder, entry.key());
     }
+}
 
+void MediaGenerator::RecordWritten(const Writer& writer, Work& work, GenerationReport& report) {
     report.errors << writer.Errors();
     report.writtenFiles = writer.Written();
     report.writtenFiles.sort();
     report.written = int(report.writtenFiles.size());
     // Files that failed are left out of the manifest so the next run makes them again.
-    for (const Job& job : pictures)
-        if (!report.writtenFiles.contains(job.relative))
-            manifest.Set(job.relative, QString());
-    for (const Job& job : sounds)
-        if (!report.writtenFiles.contains(job.relative))
-            manifest.Set(job.relative, QString());
-    if (!(manifest == old) && !manifest.Save(folder))
-        report.errors << QStringLiteral("%1: cannot write the manifest").arg(folder);
-    return report;
+    for (const std::vector<Job>* jobs : {&work.pictures, &work.sounds})
+        for (const Job& job : *jobs)
+            if (!report.writtenFiles.contains(job.relative))
+                work.manifest.Set(job.relative, QString());
 }
 
 } // namespace tour::media

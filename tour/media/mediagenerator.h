@@ -4,7 +4,9 @@
 // whose inputs have not changed since the last run are left alone, and files that the tour no
 // longer names are removed.
 
+#include "mediamanifest.h"
 #include "mediaplan.h"
+#include "narrationmixer.h"
 #include "speechsynthesizer.h"
 
 #include <QByteArray>
@@ -12,6 +14,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace tour::media {
 
@@ -39,6 +42,30 @@ public:
 
     // The click of the sub-topic buttons: a short, soft tick.
     static std::vector<std::int16_t> ClickSamples();
+
+private:
+    class Writer; // writes files atomically from any thread and records what it wrote
+    struct Job {
+        const MediaItem* item = nullptr;
+        QString relative; // path under the data folder, as spelt on disk
+        QString fingerprint;
+    };
+    struct Work {
+        std::vector<Job> pictures;
+        std::vector<Job> sounds;
+        MediaManifest manifest; // every file this run names
+    };
+
+    // The steps of Generate: plan what to write, write it, sweep what is no longer named.
+    static Work PlanWork(const MediaPlan& plan, const GenerationOptions& options, const QString& voiceName,
+                         const MediaManifest& old, GenerationReport& report);
+    static void WriteFiles(const Work& work, SpeechSynthesizer& voice, int threads, Writer& writer,
+                           GenerationReport& report);
+    static void NoteLateSentences(const MediaItem& item, const MixedNarration& mixed,
+                                  GenerationReport& report);
+    static void SweepStaleFiles(const QString& folder, const MediaManifest& old,
+                                const MediaManifest& manifest, GenerationReport& report);
+    static void RecordWritten(const Writer& writer, Work& work, GenerationReport& report);
 };
 
 } // namespace tour::media

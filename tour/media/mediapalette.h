@@ -1,15 +1,13 @@
 #pragma once
 // The colours and fonts that every generated picture shares, so slides, buttons, titles and
-// backgrounds read as one product. None of these colours is the transparent pure green.
+// backgrounds read as one product. None of these colours is the transparent pure green
+// (kPureGreen of the layout).
 
 #include <QColor>
 #include <QFont>
 #include <QRgb>
 
 namespace tour::media {
-
-// The colour that picture players, the stage and the title area treat as transparent.
-inline constexpr QRgb kTransparentGreen = 0xff00ff00;
 
 struct MediaPalette {
     static QColor Paper() { return QColor(0xf3, 0xec, 0xdc); }      // beige paper of the backgrounds

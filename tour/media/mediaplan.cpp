@@ -1,8 +1,10 @@
 #include "mediaplan.h"
 
 #include "cuetimeline.h"
+#include "screenlayout.h"
 
 #include <content/catalogue.h>
+#include <content/stagewalk.h>
 
 #include <QFileInfo>
 #include <QHash>
@@ -17,17 +19,18 @@ namespace tour::media {
 
 namespace {
 
-// Where slides may lie in each layout: inside the window's width and above the navigation
+// Where slides may lie in each layout: inside the window's width and a little above the navigation
 // buttons of the group screen. ShowBitmap maps script positions into the 800-pixel layout;
 // ShowBitmapNew and MovePlayer use them as they are, so a slide can meet others differently there.
 struct StageLimits {
     int windowWidth = 0;
     int navigationTop = 0;
-    double scale = 1.0; // ShowBitmap: left = x * scale + offset, top = y * scale + offset
-    int offset = 0;
+    const ScreenLayout* layout = nullptr; // maps ShowBitmap's positions
 };
-constexpr StageLimits kStage640{630, 404, 1.0, 0};
-constexpr StageLimits kStage800{788, 506, 1.1, 50};
+constexpr int kSlideClearOfNavigation = 4;
+StageLimits LimitsOf(const ScreenLayout& layout) {
+    return {layout.clientSize().width(), layout.navigationTop - kSlideClearOfNavigation, &layout};
+}
 constexpr int kSlideMaxWidth = 280;
 constexpr int kSlideMaxHeight = 180;
 constexpr int kSlideMinWidth = 150;
@@ -53,6 +56,29 @@ struct Placement {
     int y = 0;
 };
 using Section = std::vector<Placement>; // the pictures between two clears of the stage
+
+// Adds each place where the stage walk shows a picture to the current section.
+class SectionCollector : public StageObserver {
+public:
+    SectionCollector(std::vector<Section>& sections, const ScreenLayout& layout)
+        : sections_(sections)
+        , layout_(layout) {}
+
+    void WalkStep(const TourContent& content, const StatementList& statements) {
+        sections_.emplace_back();
+        StageWalk(content, *this).Walk(statements);
+    }
+    void StageCleared() override { sections_.emplace_back(); }
+    void PictureShown(const StagePlayer& player, StageChange, float) override {
+        sections_.back().push_back({player.picture, Pixels(player.x), Pixels(player.y)});
+    }
+
+private:
+    int Pixels(const StageCoordinate& c) const { return c.mapped ? layout_.Mapped(c.value) : c.value; }
+
+    std::vector<Section>& sections_;
+    const ScreenLayout& layout_;
+};
 
 class PlanBuilder {
 public:
@@ -115,95 +141,45 @@ private:
     }
 
     void CollectPlacements() {
-        for (const StageLimits& stage : {kStage640, kStage800})
-            CollectPlacements(stage);
+        for (const ScreenLayout* layout : {&ScreenLayout::Layout640(), &ScreenLayout::Layout800()})
+            CollectPlacements(LimitsOf(*layout));
     }
 
     // The size of each slide where it shares the stage in one layout; a slide keeps the smallest
     // size that any of its places and either layout allows.
     void CollectPlacements(const StageLimits& stage) {
-        const auto mapped = [&](int value) { return int(std::lround(value * stage.scale + stage.offset)); };
+        const std::vector<Section> sections = StageSections(*stage.layout);
+        for (const Section& section : sections)
+            for (const Placement& placement : section)
+                KeepSmallest(placement.pic, SizeAmong(placement, section, stage));
+    }
+
+    void KeepSmallest(const QString& pic, QSize size) {
+        const QString key = NormalisedMediaPath(pic);
+        const auto known = sizes_.constFind(key);
+        sizes_.insert(key, known == sizes_.constEnd() ? size : known->boundedTo(size));
+    }
+
+    // Every place where a picture shows, in the layout's pixels, grouped by what shares the stage:
+    // a section ends where the stage is cleared and where a step or the opening ends. Each step and
+    // each shared topic is walked on its own as well as where it is played.
+    std::vector<Section> StageSections(const ScreenLayout& layout) const {
         std::vector<Section> sections(1);
-        auto walk = [&](const StatementList& statements) {
-            sections.emplace_back();
-            // Where each player's picture is now. A picture takes its place on the stage when it
-            // is revealed, and again wherever it is moved or swapped in while it shows.
-            struct Player {
-                Placement placement;
-                bool shown = false;
-            };
-            std::map<int, Player> players;
-            const auto show = [&](const Player& player) { sections.back().push_back(player.placement); };
-            for (const Statement& s : statements) {
-                const auto it = players.find(s.ctrlNo);
-                const bool known = it != players.end();
-                switch (s.kind) {
-                case StatementKind::Clearstage:
-                    sections.emplace_back();
-                    players.clear();
-                    break;
-                case StatementKind::ShowBitmap:
-                case StatementKind::ShowBitmapNew: {
-                    const bool map = s.kind == StatementKind::ShowBitmap;
-                    const int x = s.x.value_or(0);
-                    const int y = s.y.value_or(0);
-                    Player& player = players[s.ctrlNo];
-                    player.placement = {s.pic, map ? mapped(x) : x, map ? mapped(y) : y};
-                    if (player.shown)
-                        show(player);
-                    break;
-                }
-                case StatementKind::MovePlayer:
-                    if (known) {
-                        it->second.placement.x = s.x.value_or(it->second.placement.x);
-                        it->second.placement.y = s.y.value_or(it->second.placement.y);
-                        if (it->second.shown)
-                            show(it->second);
-                    }
-                    break;
-                case StatementKind::SwapBitmap:
-                    if (known) {
-                        it->second.placement.pic = s.pic;
-                        show(it->second);
-                    }
-                    break;
-                case StatementKind::RevealPlayer:
-                case StatementKind::MakeVisible:
-                    if (known) {
-                        it->second.shown = true;
-                        show(it->second);
-                    }
-                    break;
-                case StatementKind::HidePlayer:
-                    if (known)
-                        it->second.shown = false;
-                    break;
-                default:
-                    break;
-                }
-            }
-        };
+        SectionCollector collector(sections, layout);
         for (const GroupScript& group : content_.groups)
             for (const auto& [seeTime, statements] : group.steps)
-                walk(statements);
+                collector.WalkStep(content_, statements);
         for (const auto& [topic, statements] : content_.sharedTopics)
-            walk(statements);
-        sections.push_back({{Str(kSplash.picture), mapped(kSplash.x), mapped(kSplash.y)}});
+            collector.WalkStep(content_, statements);
+        sections.push_back({{Str(kSplash.picture), layout.Mapped(kSplash.x), layout.Mapped(kSplash.y)}});
         sections.emplace_back();
         for (const OpeningRow& row : kOpeningSequence) {
             if (row.action == OpeningAction::Clearstage)
                 sections.emplace_back();
             if (row.action == OpeningAction::Show)
-                sections.back().push_back({Str(row.picture), mapped(row.x), mapped(row.y)});
+                sections.back().push_back({Str(row.picture), layout.Mapped(row.x), layout.Mapped(row.y)});
         }
-        for (const Section& section : sections)
-            for (const Placement& placement : section) {
-                const QSize size = SizeAmong(placement, section, stage);
-                const QString key = NormalisedMediaPath(placement.pic);
-                const auto known = sizes_.constFind(key);
-                const QSize smallest = known == sizes_.constEnd() ? size : known->boundedTo(size);
-                sizes_.insert(key, smallest);
-            }
+        return sections;
     }
 
     // As large as a slide may be, inside the window and above the navigation buttons, but ending

@@ -1,6 +1,7 @@
 #include "mediaplan.h"
 
 #include <content/catalogue.h>
+#include <content/testsupport/statements.h>
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -10,12 +11,7 @@
 namespace tour::media {
 namespace {
 
-Statement Make(StatementKind kind, int line) {
-    Statement s;
-    s.kind = kind;
-    s.line = line;
-    return s;
-}
+using tour::testsupport::Make;
 
 // Group 7's introduction, cut down: two pictures, the second one below the first.
 TourContent SmallContent() {

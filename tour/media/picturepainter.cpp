@@ -163,7 +163,7 @@ void PaintMainMenu(QPainter& p, const ScreenLayout& layout, const QStringList& l
     p.drawText(QRectF(24 * s, 118 * s, 560 * s, 36 * s), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Click a topic to see and hear how it works."));
 
-    for (const HotSpot& spot : kHotSpots) {
+    for (const HotSpot& spot : MenuHotSpots()) {
         const QRectF area = layout.FromTwips(spot.twips).adjusted(3 * s, 4 * s, -3 * s, -4 * s);
         p.setPen(QPen(P::Rule(), 1));
         p.setBrush(P::Card());

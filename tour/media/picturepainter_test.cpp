@@ -3,6 +3,7 @@
 #include "greencheck.h"
 #include "greenkey.h"
 #include "illustrations.h"
+#include "layout/puregreen.h"
 #include "mediapalette.h"
 #include "screenlayout.h"
 
@@ -26,8 +27,8 @@ TEST(GreenKey, MostlyTransparentBecomesGreenAndNothingElseDoes) {
     argb.setPixel(1, 0, qRgba(0, 255, 0, 255)); // drawn pure green: must not become a hole
     argb.setPixel(2, 0, qRgba(0, 0, 0, 128));   // half: blended onto the backdrop
     const QImage keyed = KeyOnGreen(argb, QColor(200, 100, 50));
-    EXPECT_EQ(keyed.pixel(0, 0), kTransparentGreen);
-    EXPECT_NE(keyed.pixel(1, 0), kTransparentGreen);
+    EXPECT_EQ(keyed.pixel(0, 0), kPureGreen);
+    EXPECT_NE(keyed.pixel(1, 0), kPureGreen);
     EXPECT_EQ(keyed.pixel(2, 0), qRgb(100, 50, 25));
     EXPECT_EQ(PureGreenPixels(WithoutPureGreen(argb)), 0);
 }
@@ -49,11 +50,11 @@ TEST(PicturePainter, SlideIsACardOnGreenWithNoGreenInside) {
         const QImage slide = PicturePainter::Slide(c.size, QString::fromUtf8(c.caption), QString(), 3);
         EXPECT_EQ(slide.size(), c.size);
         EXPECT_FALSE(slide.hasAlphaChannel());
-        EXPECT_EQ(slide.pixel(0, 0), kTransparentGreen); // rounded corner shows the stage
-        EXPECT_EQ(slide.pixel(c.size.width() - 1, 0), kTransparentGreen);
+        EXPECT_EQ(slide.pixel(0, 0), kPureGreen); // rounded corner shows the stage
+        EXPECT_EQ(slide.pixel(c.size.width() - 1, 0), kPureGreen);
         EXPECT_GT(PureGreenPixels(slide), 0);
         EXPECT_EQ(EnclosedGreenPixels(slide), 0);
-        EXPECT_NE(slide.pixel(c.size.width() / 2, c.size.height() / 2), kTransparentGreen);
+        EXPECT_NE(slide.pixel(c.size.width() / 2, c.size.height() / 2), kPureGreen);
     }
 }
 
@@ -119,7 +120,7 @@ TEST(PicturePainter, TitleFitsTheTitleAreaOnGreen) {
         const QImage picture = PicturePainter::TitlePicture(QString::fromUtf8(title));
         EXPECT_LE(picture.width(), PicturePainter::kTitleMaximum.width());
         EXPECT_EQ(picture.height(), PicturePainter::kTitleMaximum.height());
-        EXPECT_EQ(picture.pixel(0, 0), kTransparentGreen);
+        EXPECT_EQ(picture.pixel(0, 0), kPureGreen);
         EXPECT_LT(PureGreenPixels(picture), picture.width() * picture.height()); // the lettering is there
     }
 }
@@ -128,7 +129,7 @@ TEST(PicturePainter, StagePictureHasTheStageSize) {
     const QImage stage =
         PicturePainter::StagePicture(QStringLiteral("Purchases"), QStringLiteral("Choose"), 7);
     EXPECT_EQ(stage.size(), PicturePainter::kStageSize);
-    EXPECT_EQ(stage.pixel(0, 0), kTransparentGreen);
+    EXPECT_EQ(stage.pixel(0, 0), kPureGreen);
     EXPECT_EQ(EnclosedGreenPixels(stage), 0);
 }
 
@@ -155,7 +156,7 @@ TEST(PicturePainter, BackgroundsHaveTheirLayoutsSizesAndNoGreen) {
 }
 
 TEST(ScreenLayout, HotSpotsConvertAtEachLayoutsTwipsPerPixel) {
-    const QRect gs = kHotSpots[0].twips;
+    const QRect gs = MenuHotSpots()[0].twips;
     EXPECT_EQ(ScreenLayout::Layout640().FromTwips(gs), QRect(17, 169, 281, 49));
     EXPECT_EQ(ScreenLayout::Layout800().FromTwips(gs), QRect(21, 211, 351, 61));
 }

@@ -27,9 +27,7 @@ std::pair<int, int> IndexRange(ControlName name) {
 } // namespace
 
 QString ControlText(ControlId id) {
-    static const char* const kNames[] = {"BitmapPlayer", "TextPlayer", "QuitBut",   "BigQuit", "TheStage",
-                                         "HotSpot",      "MainBut",    "TopicArea", "Button",  "Background"};
-    return QString::fromLatin1(kNames[static_cast<int>(id.name)]) + QString::number(id.index);
+    return QString::fromLatin1(NameOf(id.name)) + QString::number(id.index);
 }
 
 FakeControls::FakeControls() {

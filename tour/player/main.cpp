@@ -2,7 +2,7 @@
 
 #include "imagecontrol.h"
 #include "labelcontrol.h"
-#include "layouttable.h"
+#include "layout/windowlayout.h"
 #include "pathresolve.h"
 #include "storedpictures.h"
 #include "touraccessibility.h"
@@ -22,27 +22,22 @@ namespace tour {
 
 namespace {
 
-const char* NameOf(ControlName name) {
-    static constexpr std::array<const char*, 10> kNames{"BitmapPlayer", "TextPlayer", "QuitBut", "BigQuit",
-                                                        "TheStage",     "HotSpot",    "MainBut", "TopicArea",
-                                                        "Button",       "Background"};
-    return kNames[static_cast<std::size_t>(name)];
-}
-
 using SettingSetter = void (*)(fxkit::ImageControl&, int);
 
 SettingSetter SetterFor(ImageSetting setting) {
-    static constexpr std::array<SettingSetter, 8> kSetters{
-        [](fxkit::ImageControl& c, int v) { c.SetTransitionStyle(v); },
-        [](fxkit::ImageControl& c, int v) { c.SetTransitionA(v); },
-        [](fxkit::ImageControl& c, int v) { c.SetTransitionB(v); },
-        [](fxkit::ImageControl& c, int v) { c.SetTransitionSwitch(v != 0); },
-        [](fxkit::ImageControl& c, int v) { c.SetSecondStyle(v); },
-        [](fxkit::ImageControl& c, int v) { c.SetExtraSwitch(v != 0); },
-        [](fxkit::ImageControl& c, int v) { c.SetExtraOption(v); },
-        [](fxkit::ImageControl& c, int v) { c.SetStartReveal(v != 0); },
-    };
-    return kSetters[static_cast<std::size_t>(setting)];
+    static constexpr std::array<EnumEntry<ImageSetting, SettingSetter>, kImageSettingCount> kSetters{{
+        {ImageSetting::TransitionStyle, [](fxkit::ImageControl& c, int v) { c.SetTransitionStyle(v); }},
+        {ImageSetting::TransitionA, [](fxkit::ImageControl& c, int v) { c.SetTransitionA(v); }},
+        {ImageSetting::TransitionB, [](fxkit::ImageControl& c, int v) { c.SetTransitionB(v); }},
+        {ImageSetting::TransitionSwitch,
+         [](fxkit::ImageControl& c, int v) { c.SetTransitionSwitch(v != 0); }},
+        {ImageSetting::SecondStyle, [](fxkit::ImageControl& c, int v) { c.SetSecondStyle(v); }},
+        {ImageSetting::ExtraSwitch, [](fxkit::ImageControl& c, int v) { c.SetExtraSwitch(v != 0); }},
+        {ImageSetting::ExtraOption, [](fxkit::ImageControl& c, int v) { c.SetExtraOption(v); }},
+        {ImageSetting::StartReveal, [](fxkit::ImageControl& c, int v) { c.SetStartReveal(v != 0); }},
+    }};
+    static_assert(InEnumOrder(kSetters), "kSetters follows the order of ImageSetting");
+    return kSetters[static_cast<std::size_t>(setting)].value;
 }
 
 } // namespace

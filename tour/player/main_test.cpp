@@ -9,6 +9,7 @@
 #include "storedpictures.h"
 #include "systemclock.h"
 #include "timerbank.h"
+#include "tourtesting.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,9 +24,7 @@
 namespace tour {
 namespace {
 
-ControlId Id(ControlName name, int index = 0) {
-    return {name, index};
-}
+using namespace testsupport;
 
 struct Placement {
     const char* name;
@@ -254,12 +253,11 @@ TEST(SingleInstance, ASecondCopyIsRefusedUntilTheFirstEnds) {
 
 class RealClock : public testing::Test {
 protected:
-    FakeControls controls;
-    RecordingSound sound;
-    SystemClock clock;
-    TimerBank timers{0};
     TourContent content;
-    TourEngine engine{controls, sound, clock, timers, content};
+    RealClockRig rig{content};
+    FakeControls& controls = rig.controls;
+    SystemClock& clock = rig.clock;
+    TourEngine& engine = rig.engine;
 };
 
 TEST_F(RealClock, AWaitEndsWhenTheWallClockReachesItsTarget) {

@@ -1,7 +1,11 @@
 #pragma once
 // Plays one statement list of a topic script: a cursor that runs statement after statement through
-// a table from statement kind to handler. What each statement does to the window is the engine's;
-// the player only turns a statement's fields into the arguments of the engine's procedures.
+// a table from statement kind to handler. Most statements call the engine's procedure of their
+// name; the plain changes of a control or of the state (RevealPlayer, HidePlayer, MovePlayer,
+// SetPlayerSetting, ResetSecondStyle, RestoreButton, MarkVisited, SetSeeTime) are made on the
+// engine's controls and state directly. What a statement means for the stage and the narration
+// clock is also written down in the stage walk (content/stagewalk.h), which the media generator
+// follows; a test plays both over every script and keeps them in agreement.
 
 #include "content/tourcontent.h"
 

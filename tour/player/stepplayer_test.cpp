@@ -1,12 +1,9 @@
 #include "stepplayer.h"
 
 #include "content/catalogue.h"
-#include "content/tourcontent.h"
-#include "fakecontrols.h"
-#include "manualclock.h"
-#include "recordingsound.h"
-#include "timerbank.h"
-#include "tourengine.h"
+#include "content/stagewalk.h"
+#include "layout/windowlayout.h"
+#include "tourtesting.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -14,56 +11,8 @@
 namespace tour {
 namespace {
 
-constexpr double kStart = 36000.0;
-const QString kData = QStringLiteral("/data");
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-ControlId Id(ControlName name, int index = 0) {
-    return {name, index};
-}
-ControlId Player(int i) {
-    return Id(ControlName::BitmapPlayer, i);
-}
-
-struct Rig {
-    explicit Rig(const TourContent& content)
-        : engine(controls, sound, clock, timers, content) {
-        engine.state().DataDir = kData;
-    }
-    void OpenGroup(int group) {
-        engine.HotSpot_Click(group);
-        engine.Background_TransitionFinished();
-    }
-    // Ticks the group's timer, one interval apart, until it is switched off; returns the ticks.
-    int PlayUntilIdle(int group, int limit = 10) {
-        int ticks = 0;
-        while (timers.IsOn(group) && ticks < limit) {
-            clock.Advance(1.0);
-            timers.Fire(group);
-            ++ticks;
-        }
-        return ticks;
-    }
-    FakeControls controls;
-    RecordingSound sound;
-    ManualClock clock{kStart};
-    TimerBank timers{0};
-    TourEngine engine;
-};
-
-Statement Setting(int ctrlNo, PlayerSetting setting, int value, ProfileStyle style = ProfileStyle::None,
-                  bool onlyIfNotAborted = false) {
-    Statement s;
-    s.kind = StatementKind::SetPlayerSetting;
-    s.ctrlNo = ctrlNo;
-    s.setting = setting;
-    s.value = value;
-    s.profileStyle = style;
-    s.onlyIfNotAborted = onlyIfNotAborted;
-    return s;
-}
+using namespace testsupport;
+using Rig = ManualRig;
 
 TEST(StepPlayer, EveryStatementKindHasAHandler) {
     EXPECT_TRUE(StepPlayer::HandlesEveryKind());
@@ -129,8 +78,6 @@ protected:
     static void TearDownTestSuite() { content_.reset(); }
     void SetUp() override { ASSERT_TRUE(content_) << error_.toStdString(); }
 
-    static bool HasGroup(int group) { return !content_->groups[group].steps.empty(); }
-
     static std::unique_ptr<TourContent> content_;
     static QString error_;
 };
@@ -138,8 +85,6 @@ std::unique_ptr<TourContent> Scripts::content_;
 QString Scripts::error_;
 
 TEST_F(Scripts, Group7PlaysItsWholeCycle) {
-    if (!HasGroup(7))
-        GTEST_SKIP() << "group 7 has no script yet";
     Rig rig(*content_);
     std::vector<std::pair<int, double>> reveals;
     rig.controls.onReveal = [&](ControlId id) {
@@ -179,8 +124,6 @@ TEST_F(Scripts, Group7PlaysItsWholeCycle) {
 TEST_F(Scripts, TheClickSoundIsHeardOnTheFirstVisitOfGroups1And5Only) {
     for (const MenuGroup& group : kMenuGroups) {
         const int g = group.TopicNo;
-        if (!HasGroup(g))
-            continue;
         Rig rig(*content_);
         rig.OpenGroup(g);
         rig.PlayUntilIdle(g);
@@ -192,12 +135,9 @@ TEST_F(Scripts, TheClickSoundIsHeardOnTheFirstVisitOfGroups1And5Only) {
 // Every group and every sub-topic, headless on the test clock: each step ends as its script says,
 // every button gets its released picture back and no control outside the layout is addressed.
 TEST_F(Scripts, EveryGroupAndEverySubTopicPlaysToItsEnd) {
-    int played = 0;
     for (const MenuGroup& group : kMenuGroups) {
         const int g = group.TopicNo;
-        if (!HasGroup(g))
-            continue;
-        ++played;
+        ASSERT_FALSE(content_->groups[g].steps.empty()) << "no script for group " << g;
         Rig rig(*content_);
         rig.controls.pictureWidths[QStringLiteral("%1_head.png").arg(group.introTopic)] = 279;
         rig.OpenGroup(g);
@@ -244,7 +184,67 @@ TEST_F(Scripts, EveryGroupAndEverySubTopicPlaysToItsEnd) {
         rig.PlayUntilIdle(g);
         EXPECT_FALSE(rig.sound.Played(kData + Text(kClickSound))) << "group " << g;
     }
-    EXPECT_GT(played, 0);
+}
+
+// The stage walk gives each statement its meaning for the media generator (where each slide shows,
+// and when). Played statement by statement beside the step player over every step of every script
+// in both layouts, the two agree after each statement on which players show, what and where, and
+// on the narration clock.
+TEST_F(Scripts, TheStepPlayerAndTheStageWalkAgreeOnEveryStatement) {
+    struct Step {
+        QString name;
+        const StatementList* statements;
+    };
+    std::vector<Step> steps;
+    for (const GroupScript& group : content_->groups)
+        for (const auto& [seeTime, statements] : group.steps)
+            steps.push_back({QStringLiteral("%1 step %2").arg(group.file).arg(seeTime), &statements});
+    for (const auto& [topic, statements] : content_->sharedTopics)
+        steps.push_back({QStringLiteral("shared topic %1").arg(topic), &statements});
+    ASSERT_FALSE(steps.empty());
+
+    for (const bool layout640 : {true, false}) {
+        for (const Step& step : steps) {
+            Rig rig(*content_);
+            TourState& state = rig.engine.state();
+            state.Layout640 = layout640;
+            if (!layout640) {
+                state.LayoutScaleX = state.LayoutScaleY = kMapScale800;
+                state.LayoutOffsetX = state.LayoutOffsetY = kMapOffset800;
+            }
+            state.NarrationStart = rig.clock.Now();
+            StageObserver ignore;
+            StageWalk walk(*content_, ignore);
+            StepPlayer player(rig.engine);
+            player.Start(*step.statements);
+            for (const Statement& statement : *step.statements) {
+                ASSERT_TRUE(player.Next());
+                walk.Step(statement);
+                const std::string where = QStringLiteral("%1, line %2, %3 layout")
+                                              .arg(step.name)
+                                              .arg(statement.line)
+                                              .arg(layout640 ? 640 : 800)
+                                              .toStdString();
+                EXPECT_NEAR(rig.clock.Now() - state.NarrationStart, walk.clock(), 1e-3) << where;
+                for (int p = 0; p < TourEngine::kPlayerCount; ++p) {
+                    const FakeControl& control = rig.controls[Player(p)];
+                    const auto walked = walk.players().find(p);
+                    const bool shown = walked != walk.players().end() && walked->second.shown;
+                    ASSERT_EQ(control.visible, shown) << where << ", player " << p;
+                    if (!shown)
+                        continue;
+                    const StagePlayer& expected = walked->second;
+                    const auto pixels = [&](const StageCoordinate& c) {
+                        return c.mapped && !layout640 ? float(MappedTo800(c.value)) : float(c.value);
+                    };
+                    EXPECT_EQ(control.picture, kData + expected.picture) << where << ", player " << p;
+                    EXPECT_NEAR(control.left, pixels(expected.x), 1e-3) << where << ", player " << p;
+                    EXPECT_NEAR(control.top, pixels(expected.y), 1e-3) << where << ", player " << p;
+                }
+            }
+            EXPECT_FALSE(player.Next()) << step.name.toStdString();
+        }
+    }
 }
 
 } // namespace

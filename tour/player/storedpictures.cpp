@@ -1,16 +1,18 @@
 #include "storedpictures.h"
 
+#include "layout/puregreen.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRandomGenerator>
 #include <cmath>
+#include <span>
 
 namespace tour {
 
 namespace {
 
-const QColor kPureGreen(0, 255, 0);
 const QColor kPaper(233, 222, 193);
 const QColor kInk(96, 38, 28);         // dark red-brown of the arrows
 const QColor kButtonFace(32, 86, 112); // teal of the navigation buttons
@@ -25,24 +27,12 @@ QImage Canvas(QSize size) {
 // Pictures on green must not blend their edges into the green: a pixel is either the picture's
 // own colour or pure green, so the control can show the stage through every green pixel.
 QImage OnPureGreen(const QImage& drawn) {
-    QImage result = drawn.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < drawn.height(); ++y) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
-        QRgb* out = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = 0; x < drawn.width(); ++x) {
-            const int alpha = qAlpha(in[x]);
-            if (alpha < 128) {
-                out[x] = kPureGreen.rgb();
-            } else {
-                // Undo the premultiplication of the edge pixels that are kept.
-                out[x] =
-                    qRgb(qRed(in[x]) * 255 / alpha, qGreen(in[x]) * 255 / alpha, qBlue(in[x]) * 255 / alpha);
-                if (out[x] == kPureGreen.rgb())
-                    out[x] = qRgb(0, 254, 0);
-            }
-        }
+    QImage result = drawn.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < result.height(); ++y) {
+        const std::span<Argb> line(reinterpret_cast<Argb*>(result.scanLine(y)), size_t(result.width()));
+        KeyRow(line, line, std::nullopt);
     }
-    return result;
+    return result.convertToFormat(QImage::Format_RGB32);
 }
 
 QFont CaptionFont(qreal pixelSize, bool bold = true) {

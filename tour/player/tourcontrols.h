@@ -3,29 +3,12 @@
 // addressed by its name (and index for the arrays), with the few operations the tour uses. The
 // window implements this with the control kit; tests implement it with plain records.
 
+#include "layout/controlid.h"
+
 #include <QString>
 #include <optional>
 
 namespace tour {
-
-enum class ControlName {
-    BitmapPlayer, // index 0-11
-    TextPlayer,   // index 0-11
-    QuitBut,      // index 0
-    BigQuit,
-    TheStage,
-    HotSpot, // index = menu group 1-10 (GSBut 1 ... TaxBut 10)
-    MainBut,
-    TopicArea,
-    Button, // index 1-6 (Button1 ... Button6)
-    Background,
-};
-
-struct ControlId {
-    ControlName name = ControlName::Background;
-    int index = 0;
-    bool operator==(const ControlId&) const = default;
-};
 
 // Image-control settings that the tour changes at run time.
 enum class ImageSetting {
@@ -38,6 +21,8 @@ enum class ImageSetting {
     ExtraOption,
     StartReveal,
 };
+
+inline constexpr std::size_t kImageSettingCount = static_cast<std::size_t>(ImageSetting::StartReveal) + 1;
 
 class TourControls {
 public:

@@ -3,6 +3,7 @@
 #include "clock.h"
 #include "content/catalogue.h"
 #include "content/tourcontent.h"
+#include "layout/windowlayout.h"
 #include "soundbackend.h"
 #include "startuprules.h"
 #include "stepplayer.h"
@@ -28,9 +29,6 @@ constexpr int kTitleSecondStyle = 6;
 constexpr int kResetTransitionA = 20;
 constexpr int kResetTransitionB = 5;
 constexpr int kClearedPlayerSize = 10;
-constexpr int kStageLeft800 = 220;
-constexpr int kStageTop800 = 90;
-constexpr int kMainButLeft800 = 500;
 // Groups whose opening marks them visited at once; the others mark themselves in their scripts.
 constexpr std::array<bool, TourState::kGroupCount + 1> kVisitedOnOpening{
     false, false, true, true, true, false, false, true, false, true, true};
@@ -147,9 +145,37 @@ void TourEngine::PlayWave(const QString& wavFile, int SectionNumber) {
     SetTransitionSwitchOnAllPlayers(true);
 }
 
+// A wait handles the window's events, so these handlers can run while a step is suspended here,
+// and leave behind for it:
+//
+//   handler                        what the suspended step finds when the wait returns
+//   Stage_Click                    AbortFlag set, narration stopped: the wait returns on its next
+//                                  pass; the rest of the step runs aborted (no ShowBitmap) up to
+//                                  the next StartTopics or PlayWave
+//   FocusLost (also the wait's     as Stage_Click, and the group's timer off; the wait switches it
+//   own check of the window)       on again (GroupTimerResumes, AfterWait)
+//   Activated                      nothing for the step; a step held back between two steps by a
+//                                  focus loss is resumed (GroupTimerResumes, OnActivation)
+//   Button_Click                   a button pressed already: as Stage_Click. Otherwise timers off,
+//                                  stage cleared, the chosen sub-topic pending (ChosenDuringWait)
+//                                  on the group's timer; the step is aborted and its EndSequence
+//                                  does nothing
+//   MainBut_Click                  every timer off, TopicNo 0, aborted: no timer comes on again
+//                                  and the step's EndSequence finds no group
+//   HotSpot_Click                  (main menu only: the opening's last wait, or after
+//                                  MainBut_Click) TopicNo is the new group, its reveal pending
+//                                  (BackgroundReveal): the wait does not switch its timer on
+//   Background_TransitionFinished  the pending group starts: SeeTime set, its timer on; its first
+//                                  tick may come inside this wait
+//   Timer_Tick                     another timer's step, played to its end or to its own wait
+//                                  inside this one; never the ticking timer's own (TimerBank)
+//   KeyPress                       the version box, a modal loop of its own
+//   Leave_Click, Closing           closed: this and every other wait return at once, no timer
+//                                  comes on again and no group starts
 void TourEngine::Wait_till(float DestTime) {
     const int group = state_.TopicNo;
-    SwitchGroupTimer(false);
+    if (IsGroup(group))
+        timers_.SetOn(group, false);
     // Every pass handles the window's pending events and looks at the clock; between passes the
     // wait sleeps in the event loop until the next event arrives or the clock wakes it at the
     // deadline. Readings are taken as time since the narration start, so a narration that runs
@@ -165,10 +191,8 @@ void TourEngine::Wait_till(float DestTime) {
             break;
         clock_.WakeAfter(DestTime - elapsed);
     }
-    // Only the timer this wait switched off is switched on again: a group chosen from the main
-    // menu while the wait ran (the opening's last seconds) starts when its background is shown.
-    if (!closed_ && group == state_.TopicNo)
-        SwitchGroupTimer(true);
+    if (GroupTimerResumes(group, Resume::AfterWait))
+        timers_.SetOn(group, true);
 }
 
 void TourEngine::ShowBitmap(int CtrlNo, int y, int x, const QString& Pic) {
@@ -237,7 +261,10 @@ void TourEngine::Clearstage() {
 
 void TourEngine::EndSequence() {
     const MenuGroup* group = FindMenuGroup(state_.TopicNo);
-    if (!group || stepSuperseded_)
+    // A step cut short for a sub-topic leaves the timer on for it; one that ends while another
+    // group's background is being revealed leaves that group alone.
+    if (!group || pending_.reason == PendingReason::ChosenDuringWait ||
+        pending_.reason == PendingReason::BackgroundReveal)
         return;
     state_.PressedButton = 0;
     timers_.SetOn(state_.TopicNo, false);
@@ -264,7 +291,7 @@ void TourEngine::KillEffects() {
 void TourEngine::KillTimers() {
     for (int timer = 1; timer <= TimerBank::kTimerCount; ++timer)
         timers_.SetOn(timer, false);
-    heldBack_ = {};
+    ClearPending(PendingReason::FocusLoss);
     ProcessPendingEvents();
 }
 
@@ -347,14 +374,14 @@ void TourEngine::PlayGroupStep(int group) {
         return;
     StepPlayer player(*this);
     player.Play(step->second);
-    stepSuperseded_ = false;
+    ClearPending(PendingReason::ChosenDuringWait);
 }
 
 void TourEngine::HotSpot_Click(int group) {
     if (!IsGroup(group))
         return;
     state_.TopicNo = group;
-    backgroundRevealPending_ = true;
+    pending_ = {PendingReason::BackgroundReveal, group, 0};
     controls_.SetSetting({ControlName::Background}, ImageSetting::StartReveal, 1);
     controls_.SetBusyCursor(true);
     ClearMain();
@@ -365,9 +392,9 @@ void TourEngine::HotSpot_Click(int group) {
 void TourEngine::Background_TransitionFinished() {
     // Only the reveal that a hot spot started opens a group; and a group left for the main menu
     // while its background was still being revealed is not started any more.
-    if (!backgroundRevealPending_ || closed_)
+    if (pending_.reason != PendingReason::BackgroundReveal || closed_)
         return;
-    backgroundRevealPending_ = false;
+    pending_ = {};
     const int group = state_.TopicNo;
     if (const MenuGroup* menuGroup = FindMenuGroup(group)) {
         state_.SeeTime = state_.Visited[group] ? kButtonStep : kIntroStep;
@@ -403,7 +430,7 @@ void TourEngine::Button_Click(int button) {
         // sub-topic to start on the next tick instead of switching its timer off again.
         if (timers_.IsTicking(state_.TopicNo)) {
             AbortTopic();
-            stepSuperseded_ = true;
+            pending_ = {PendingReason::ChosenDuringWait, state_.TopicNo, button};
         }
     }
     state_.PressedButton = button;
@@ -440,7 +467,7 @@ void TourEngine::FocusLost() {
     // again: the step it was about to play (the buttons, a chosen sub-topic) is held back until the
     // window is active again, instead of never coming.
     if (IsGroup(state_.TopicNo) && timers_.IsOn(state_.TopicNo) && !timers_.IsTicking(state_.TopicNo))
-        heldBack_ = {state_.TopicNo, state_.PressedButton};
+        pending_ = {PendingReason::FocusLoss, state_.TopicNo, state_.PressedButton};
     AbortTopic();
     sound_.SendCommand(SoundCommand::Stop);
     if (IsGroup(state_.TopicNo))
@@ -449,8 +476,10 @@ void TourEngine::FocusLost() {
 
 void TourEngine::Activated() {
     sound_.SendCommand(SoundCommand::Activate);
-    const HeldBackStep step = std::exchange(heldBack_, {});
-    if (IsGroup(step.group) && step.group == state_.TopicNo && !timers_.IsOn(step.group)) {
+    if (pending_.reason != PendingReason::FocusLoss)
+        return;
+    const PendingStep step = std::exchange(pending_, {});
+    if (GroupTimerResumes(step.group, Resume::OnActivation)) {
         state_.PressedButton = step.pressedButton;
         timers_.SetOn(step.group, true);
     }
@@ -472,16 +501,32 @@ void TourEngine::Closing() {
     closed_ = true;
     for (int timer = 1; timer <= TimerBank::kTimerCount; ++timer)
         timers_.SetOn(timer, false);
-    heldBack_ = {};
+    ClearPending(PendingReason::FocusLoss);
     AbortTopic();
     sound_.SendCommand(SoundCommand::Close);
 }
 
 // ---- helpers -------------------------------------------------------------------------------------
 
-void TourEngine::SwitchGroupTimer(bool on) {
-    if (IsGroup(state_.TopicNo))
-        timers_.SetOn(state_.TopicNo, on);
+bool TourEngine::GroupTimerResumes(int group, Resume when) const {
+    // Only a group that is still the one playing, in a window that stays open, plays on. After a
+    // wait that is the timer the wait switched off (a group chosen from the main menu while the
+    // wait ran, in the opening's last seconds, starts when its background is shown instead); on
+    // activation, a timer that nothing has switched on since the focus loss.
+    if (closed_ || !IsGroup(group) || group != state_.TopicNo)
+        return false;
+    switch (when) {
+    case Resume::AfterWait:
+        return true;
+    case Resume::OnActivation:
+        return !timers_.IsOn(group);
+    }
+    return false;
+}
+
+void TourEngine::ClearPending(PendingReason reason) {
+    if (pending_.reason == reason)
+        pending_ = {};
 }
 
 void TourEngine::SetTransitionSwitchOnAllPlayers(bool on) {

@@ -24,8 +24,6 @@ public:
     static constexpr int kIntroStep = 0;        // SeeTime of a group's introduction
     static constexpr int kButtonStep = 5000;    // SeeTime of the button set-up
     static constexpr int kSubTopicStep = 10000; // SeeTime of sub-topic k is k times this
-    static constexpr double kMapScale800 = 1.1;
-    static constexpr int kMapOffset800 = 50;
 
     // The engine becomes the handler of the timers' ticks.
     TourEngine(TourControls& controls, SoundBackend& sound, Clock& clock, TimerBank& timers,
@@ -84,12 +82,37 @@ public:
     // Top of Button1 for n buttons in the 640-pixel layout; 0 for a count that shows no buttons.
     static int FirstButtonTop(int count);
     static constexpr int kButtonSpacing = 54;
-    static constexpr int kButtonOffset800 = 45;
 
 private:
+    // A group's step that is to play next but not yet: why it waits, and so what resumes it. The
+    // engine's handlers can run inside a step's Wait_till (see the table there), so a handler may
+    // decide what comes next while another step is still suspended below it; this is where that
+    // decision is kept. At most one step is pending at a time.
+    enum class PendingReason {
+        None,
+        BackgroundReveal, // a hot spot started the group's background reveal; its end starts the group
+        FocusLoss,        // a focus loss between two steps switched the group's timer off; the window's
+                          // activation switches it on again
+        ChosenDuringWait, // a sub-topic was chosen while a step of the group waited: that step is cut
+                          // short and its EndSequence leaves the timer on, so the next tick plays it
+    };
+    struct PendingStep {
+        PendingReason reason = PendingReason::None;
+        int group = 0;         // the group whose step is pending
+        int pressedButton = 0; // the sub-topic button that step belongs to, 0 none
+    };
+
+    // The points at which a group's timer, switched off under a step, may be switched on again.
+    enum class Resume {
+        AfterWait,    // a Wait_till returns
+        OnActivation, // the window is active again after a focus loss
+    };
+
     void PlayOpening();
     void PlayGroupStep(int group);
-    void SwitchGroupTimer(bool on);
+    // The one rule for switching a group's timer on again, at either point.
+    bool GroupTimerResumes(int group, Resume when) const;
+    void ClearPending(PendingReason reason);
     void SetTransitionSwitchOnAllPlayers(bool on);
     void ResetPlayerEffects(int player);
     static ControlId Player(int index) { return {ControlName::BitmapPlayer, index}; }
@@ -101,14 +124,8 @@ private:
     TimerBank& timers_;
     const TourContent& content_;
     TourState state_;
-    bool backgroundRevealPending_ = false;
-    bool closed_ = false;
-    bool stepSuperseded_ = false; // a sub-topic was chosen while the group's previous step waited
-    struct HeldBackStep {
-        int group = 0;         // whose timer a focus loss switched off between two steps
-        int pressedButton = 0; // the sub-topic button that step belongs to, 0 none
-    };
-    HeldBackStep heldBack_;
+    PendingStep pending_;
+    bool closed_ = false; // the window is closing: every wait returns at once, no timer comes on again
 };
 
 } // namespace tour

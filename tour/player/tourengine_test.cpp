@@ -5,6 +5,7 @@
 #include "manualclock.h"
 #include "recordingsound.h"
 #include "timerbank.h"
+#include "tourtesting.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -13,76 +14,10 @@
 namespace tour {
 namespace {
 
-constexpr double kStart = 36000.0; // 10:00, when each test's clock starts
-const QString kData = QStringLiteral("/data");
+using namespace testsupport;
 
-ControlId Id(ControlName name, int index = 0) {
-    return {name, index};
-}
-ControlId Player(int i) {
-    return Id(ControlName::BitmapPlayer, i);
-}
-ControlId Button(int i) {
-    return Id(ControlName::Button, i);
-}
 const ControlId kStage{ControlName::TheStage};
 const ControlId kTitle{ControlName::TopicArea};
-
-Statement Make(StatementKind kind) {
-    Statement s;
-    s.kind = kind;
-    return s;
-}
-Statement Start(const char* wav) {
-    Statement s = Make(StatementKind::StartTopics);
-    s.wavFile = QString::fromLatin1(wav);
-    return s;
-}
-Statement Show(int ctrlNo, int x, int y, const char* pic) {
-    Statement s = Make(StatementKind::ShowBitmap);
-    s.ctrlNo = ctrlNo;
-    s.x = x;
-    s.y = y;
-    s.pic = QString::fromLatin1(pic);
-    return s;
-}
-Statement Reveal(int ctrlNo) {
-    Statement s = Make(StatementKind::RevealPlayer);
-    s.ctrlNo = ctrlNo;
-    return s;
-}
-Statement Wait(float t) {
-    Statement s = Make(StatementKind::Wait_till);
-    s.destTime = t;
-    return s;
-}
-Statement SeeTime(int value) {
-    Statement s = Make(StatementKind::SetSeeTime);
-    s.value = value;
-    return s;
-}
-Statement Visited(int group) {
-    Statement s = Make(StatementKind::MarkVisited);
-    s.sectionNumber = group;
-    return s;
-}
-Statement Click(int group) {
-    Statement s = Make(StatementKind::PlayWave);
-    s.wavFile = QStringLiteral("\\generic\\clickt.wav");
-    s.sectionNumber = group;
-    return s;
-}
-Statement Buttons(QStringList pics) {
-    Statement s = Make(StatementKind::AddTopicButton);
-    s.buttonPics = std::move(pics);
-    return s;
-}
-Statement Restore(int button, const char* pic) {
-    Statement s = Make(StatementKind::RestoreButton);
-    s.button = button;
-    s.pic = QString::fromLatin1(pic);
-    return s;
-}
 
 const QStringList kGroup7Buttons{
     QStringLiteral("\\Topic25\\i_up.png"), QStringLiteral("\\Topic25\\e&p_up.png"),
@@ -682,6 +617,27 @@ TEST_F(Engine, ReturningToTheMainMenuDuringAWaitLeavesEveryTimerOffAndTopicNo0) 
     for (int i = 1; i <= 6; ++i)
         EXPECT_FALSE(controls[Button(i)].visible);
     EXPECT_GE(sound.Count(SoundCommand::Close), 1);
+}
+
+// Group 6's step 5000 waits with its buttons shown; inside that wait the user goes back to the main
+// menu and picks group 7 before its background is revealed. When the old step runs out, its
+// EndSequence must not end group 7 before it has started (its stage picture, the pointer).
+TEST_F(Engine, AStepEndingWhileAnotherGroupsBackgroundIsRevealedLeavesThatGroupAlone) {
+    OpenGroup(6);
+    Tick(6);
+    ASSERT_EQ(state().SeeTime, 5000);
+    clock.At(clock.Now() + 1 + 2, [&] {
+        engine->MainBut_Click();
+        engine->HotSpot_Click(7);
+    });
+    ASSERT_TRUE(Tick(6));
+    EXPECT_EQ(state().TopicNo, 7);
+    EXPECT_FALSE(controls[kStage].visible);
+    EXPECT_TRUE(controls.busy);
+    EXPECT_EQ(TimersOn(), 0);
+    engine->Background_TransitionFinished();
+    EXPECT_TRUE(timers.IsOn(7));
+    EXPECT_EQ(state().SeeTime, 0);
 }
 
 TEST_F(Engine, AGroupLeftWhileItsBackgroundWasRevealedDoesNotStart) {

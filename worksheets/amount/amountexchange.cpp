@@ -62,11 +62,28 @@ void ReadIntoAmount(appframe::DataExchange& dx, QLineEdit* control, Amount& amou
         return Refuse(dx, control, amount, Amount::State::OutOfRange, amount.tooSmallMessage,
                       "Value is too small.");
     // The limits of a percentage are in percent units, so it is scaled only now.
-    if (amount.kind == Amount::Kind::Percent)
-        number *= 0.01;
-    amount.value = number;
+    Amount accepted = amount;
+    accepted.value = amount.kind == Amount::Kind::Percent ? number * 0.01 : number;
+    accepted.state = Amount::State::Ok;
+    accepted.moneyPower = MoneyPowerOf(amount);
+    // The field is rewritten in its shown form and saved in its profile form, and those texts are
+    // what every later exchange reads; an entry whose shown value rounds past a limit (99999999.99
+    // shows as $100,000,000.00) would be refused then and lost. It is refused now instead.
+    for (const int bufferSize : {Amount::kDisplayBufferSize, Amount::kProfileBufferSize}) {
+        QString shownText;
+        accepted.Format(shownText, bufferSize);
+        double shown = 0.0;
+        const bool readsBack = Amount::ParseAmountText(shownText, shown) == 0;
+        if (readsBack ? !(shown <= amount.maxValue) : number >= 0.0)
+            return Refuse(dx, control, amount, Amount::State::OutOfRange, amount.tooBigMessage,
+                          "Value is too big.");
+        if (!readsBack || shown < amount.minValue)
+            return Refuse(dx, control, amount, Amount::State::OutOfRange, amount.tooSmallMessage,
+                          "Value is too small.");
+    }
+    amount.value = accepted.value;
     amount.state = Amount::State::Ok;
-    amount.moneyPower = MoneyPowerOf(amount);
+    amount.moneyPower = accepted.moneyPower;
 }
 
 } // namespace

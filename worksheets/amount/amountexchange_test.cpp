@@ -185,6 +185,13 @@ TEST_F(ExchangeTest, TowardsTheAmountChecksTheEntry) {
          Amount::kTooSmallMessage},
         {"precision of the text is kept", Kind::Currency, -99999999.49, 99999999.49, 0, "0.315", State::Ok,
          0.315, 0},
+        {"shown form above the maximum", Kind::Currency, 0, 99999999.99, 0, "99999999.99", State::OutOfRange,
+         7, Amount::kTooBigMessage},
+        {"largest entry shown within the maximum", Kind::Currency, 0, 99999999.99, 0, "99999999.94",
+         State::Ok, 99999999.94, 0},
+        {"shown form below the minimum", Kind::Currency, -99999999.49, 99999999.49, 0, "-99999999.49",
+         State::OutOfRange, 7, Amount::kTooSmallMessage},
+        {"percent shown at its maximum", Kind::Percent, 0, 100, 0, "99.7", State::Ok, 0.997, 0},
     };
     for (const ToAmountRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -263,6 +270,65 @@ TEST_F(ExchangeTest, EntryKeepsOnlyThePrecisionItShows) {
     EXPECT_DOUBLE_EQ(money.value, 0.31);
 }
 
+// What a field accepts reads back accepted from the text it then shows and from the text it is
+// saved as, right up to its limits, in every kind.
+TEST_F(ExchangeTest, AcceptedEntryStaysAcceptedWhenShownAndWhenSaved) {
+    struct Limits {
+        Kind kind;
+        double minimum;
+        double maximum;
+    };
+    const Limits limits[] = {
+        {Kind::Currency, 0.0, 99999999.99},
+        {Kind::Currency, Amount::kDefaultMinimum, Amount::kDefaultMaximum},
+        {Kind::Number, Amount::kDefaultMinimum, Amount::kDefaultMaximum},
+        {Kind::Percent, 0.0, 100.0},
+        {Kind::Percent, -99.95, 99.95},
+    };
+    const char* const typed[] = {"99999999.99", "99999999.95", "99999999.949", "99999999.94",
+                                 "99999999.49", "99999999.45", "99999999.44",  "100",
+                                 "99.99",       "99.96",       "99.95",        "99.94"};
+    int accepted = 0, refused = 0;
+    for (const Limits& limit : limits) {
+        for (const char* text : typed) {
+            for (const QString& entry :
+                 {QString::fromLatin1(text), QLatin1Char('-') + QString::fromLatin1(text)}) {
+                SCOPED_TRACE(entry.toStdString() + " kind " + std::to_string(static_cast<int>(limit.kind)) +
+                             " maximum " + std::to_string(limit.maximum));
+                Amount amount;
+                amount.SetKind(limit.kind);
+                amount.SetMaximum(limit.maximum, Amount::kTooBigMessage);
+                amount.SetMinimum(limit.minimum, Amount::kTooSmallMessage);
+                field_->setText(entry);
+                other_->setFocus();
+                messages_.clear();
+                if (Exchange(Direction::ToMembers, amount)) {
+                    ++refused;
+                    continue;
+                }
+                ++accepted;
+                // Shown in the field and read again, as the next exchange does.
+                Exchange(Direction::ToControls, amount);
+                const QString shown = field_->text();
+                EXPECT_FALSE(Exchange(Direction::ToMembers, amount)) << "shown as " << shown.toStdString();
+                // Saved, loaded at the next start, shown and read.
+                QString saved;
+                amount.Format(saved, Amount::kProfileBufferSize);
+                Amount loaded;
+                loaded.SetKind(limit.kind);
+                loaded.SetMaximum(limit.maximum, Amount::kTooBigMessage);
+                loaded.SetMinimum(limit.minimum, Amount::kTooSmallMessage);
+                loaded.SetText(saved);
+                Exchange(Direction::ToControls, loaded);
+                EXPECT_FALSE(Exchange(Direction::ToMembers, loaded)) << "saved as " << saved.toStdString();
+                EXPECT_TRUE(messages_.empty());
+            }
+        }
+    }
+    EXPECT_GT(accepted, 10);
+    EXPECT_GT(refused, 10);
+}
+
 TEST_F(ExchangeTest, MissingControlLeavesTheAmountAlone) {
     Amount amount(3.0);
     EXPECT_FALSE(Exchange(Direction::ToMembers, amount, 999));
@@ -307,6 +373,12 @@ TEST_F(ExchangeTest, RandomEntriesNeverBreakTheExchange) {
         QString saved;
         amount.Format(saved, Amount::kProfileBufferSize, 0);
         ASSERT_LE(saved.size(), Amount::kProfileBufferSize - 1);
+        // What was accepted reads back accepted from the text it now shows.
+        if (!failed) {
+            const QString shown = field_->text();
+            ASSERT_FALSE(Exchange(Direction::ToMembers, amount))
+                << typed.toStdString() << " shown as " << shown.toStdString();
+        }
     }
 }
 

@@ -3,34 +3,21 @@
 #include "worksheetdialog.h"
 
 #include "appframe/accessiblenames.h"
-#include "appframe/controlsupport.h"
 #include "appframe/staticcontrol.h"
 #include "appframe/stringtable.h"
 
 namespace dialogs {
 
-// A "?" button's operation in the worksheet's message map names its text by calling ShowHelp;
-// asked with the probe set, ShowHelp records the string id and shows nothing, so every worksheet's
-// help texts are found from its own message map, without a second table to keep in step with it.
-int WorksheetDialog::HelpStringOf(int buttonId) {
-    int stringId = -1;
-    helpProbe_ = &stringId;
-    Notify(buttonId, appframe::notify::Clicked);
-    helpProbe_ = nullptr;
-    return stringId;
-}
-
 void WorksheetDialog::DescribeFieldsByTheirHelp() {
-    for (QWidget* button : Controls()) {
-        if (!appframe::IsHelpButton(button))
+    for (const HelpButton& help : helpButtons_) {
+        QWidget* button = Control(help.buttonId);
+        if (!button)
             continue;
-        const int stringId = HelpStringOf(ControlId(button));
-        if (stringId < 0)
-            continue;
-        const QString help = appframe::StaticControl::StripMnemonics(appframe::LoadContinuedString(stringId));
-        button->setAccessibleDescription(help);
+        const QString text =
+            appframe::StaticControl::StripMnemonics(appframe::LoadContinuedString(help.stringId));
+        button->setAccessibleDescription(text);
         if (QWidget* field = appframe::FieldLeftOf(Controls(), button))
-            field->setAccessibleDescription(help);
+            field->setAccessibleDescription(text);
     }
 }
 

@@ -8,10 +8,10 @@
 namespace dialogs {
 
 namespace {
-const QColor DarkGrey(128, 128, 128);
-const QColor White(255, 255, 255);
-const QColor Black(0, 0, 0);
-const QColor LightGrey(192, 192, 192);
+using framecolor::Black;
+using framecolor::DarkGrey;
+using framecolor::LightGrey;
+using framecolor::White;
 } // namespace
 
 Bevel::Bevel(QWidget* parent)

@@ -1,6 +1,7 @@
 #include "worksheetdialog.h"
 
 #include "fontdescription.h"
+#include "helppopup.h"
 
 #include "amount/amountexchange.h"
 #include "appframe/application.h"
@@ -8,9 +9,11 @@
 #include "appframe/stringtable.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QShortcut>
 #include <algorithm>
 #include <new>
 
@@ -41,6 +44,20 @@ private:
 
 const QColor Red(255, 0, 0);
 
+namespace strings = resources::strings;
+
+// The amounts name their texts and messages by number, without the string table; these are the
+// table's numbers for them.
+static_assert(Amount::kOverflowText == strings::Overflow);
+static_assert(Amount::kUnderflowText == strings::Underflow);
+static_assert(Amount::kTooBigMessage == strings::ValueTooBig);
+static_assert(Amount::kTooSmallMessage == strings::ValueTooSmall);
+static_assert(Amount::kNotANumberMessage == strings::EnterANumber);
+// The fonts are kept in one array by their entry's number.
+static_assert(strings::FontBold == strings::FontNormal + 1 && strings::FontSmall == strings::FontNormal + 2 &&
+              strings::FontTitle == strings::FontNormal + 3 &&
+              strings::FontHeading == strings::FontNormal + 4);
+
 } // namespace
 
 WorksheetDialog::WorksheetDialog(int templateId, QWidget* parent)
@@ -56,6 +73,8 @@ WorksheetDialog::WorksheetDialog(int templateId, QWidget* parent)
         {kPrintButton, notify::SetFocus, &WorksheetDialog::Ignore},
     };
     AddMessageMap<WorksheetDialog>(messageMap);
+    auto* helpKey = new QShortcut(QKeySequence::HelpContents, this);
+    connect(helpKey, &QShortcut::activated, this, &WorksheetDialog::OnHelpKey);
 }
 
 WorksheetDialog::~WorksheetDialog() = default;
@@ -80,6 +99,22 @@ void WorksheetDialog::AddRedLabel(int controlId) {
     redLabels.push_front(controlId);
 }
 
+void WorksheetDialog::AddEntryField(int controlId) {
+    AddMessageEntry(controlId, notify::SetFocus, [this] { OnFieldSetFocus(); });
+    AddMessageEntry(controlId, notify::KillFocus, [this] { OnFieldKillFocus(); });
+}
+
+void WorksheetDialog::AddHelpButtons(std::span<const HelpButton> buttons) {
+    helpButtons_.insert(helpButtons_.end(), buttons.begin(), buttons.end());
+    for (const HelpButton& button : buttons)
+        AddMessageEntry(button.buttonId, notify::Clicked,
+                        [this, stringId = button.stringId] { ShowHelp(stringId); });
+}
+
+void WorksheetDialog::AddLabelFonts(std::span<const LabelFont> labels) {
+    labelFonts.insert(labelFonts.end(), labels.begin(), labels.end());
+}
+
 const QFont* WorksheetDialog::Font(int stringId) const {
     if (stringId < kFirstFont || stringId > kLastFont)
         return nullptr;
@@ -99,11 +134,20 @@ bool WorksheetDialog::OnInitDialog() {
     backgroundBrush = QBrush(backgroundColor);
     appframe::TemplateDialog::OnInitDialog();
     CreateFonts();
+    for (const int button : {kDoneButton, kPrintButton})
+        if (QWidget* control = Control(button))
+            control->installEventFilter(this);
     for (QWidget* control : Controls()) {
         if (appframe::IsClass(control, QStringLiteral("button")))
             continue;
         const bool result = appframe::IsClass(control, QStringLiteral("edit")) && !control->isEnabledTo(this);
-        SendFont(control, *Font(result ? kFirstFont + 1 : kFirstFont));
+        SendFont(control, *Font(result ? strings::FontBold : strings::FontNormal));
+    }
+    for (const LabelFont& label : labelFonts) {
+        QWidget* control = RequireControl(label.controlId);
+        const QFont* font = Font(label.fontId);
+        if (control && font)
+            SendFont(control, *font);
     }
     DescribeFieldsByTheirHelp();
     return true;
@@ -121,6 +165,23 @@ appframe::ControlColors WorksheetDialog::OnCtlColor(QWidget* control, ColorKind 
         return colors;
     colors.background = backgroundBrush ? backgroundBrush->color() : backgroundColor;
     return colors;
+}
+
+bool WorksheetDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Shortcut && watched->isWidgetType() &&
+        !FocusButtonForShortcut(static_cast<QWidget*>(watched)))
+        return true;
+    return appframe::TemplateDialog::eventFilter(watched, event);
+}
+
+bool WorksheetDialog::FocusButtonForShortcut(QWidget* button) {
+    // A click takes the focus with the press, which reads the field it leaves (and a refused entry
+    // takes it back); a shortcut press would otherwise close or print with the text typed since
+    // the field was last read unread, and so lost.
+    if (focusWidget() == button || !button->isEnabled())
+        return true;
+    GotoDlgCtrl(button);
+    return focusWidget() == button;
 }
 
 void WorksheetDialog::DoDataExchange(appframe::DataExchange& dx) {
@@ -166,24 +227,72 @@ void WorksheetDialog::ShowControl(int controlId) {
         control->show();
 }
 
-void WorksheetDialog::PrintOn(QPainter&, const QPrinter*) {}
-
-void WorksheetDialog::PrintWorksheet() {}
-
 void WorksheetDialog::ShowHelp(int stringId) {
-    if (helpProbe_) {
-        *helpProbe_ = stringId;
-        return;
-    }
+    HelpPopup popup(this, stringId, helpAnchor_);
+    popup.DoModal();
+    // Where the window system handed the activation to the box, it comes back here with the focus.
+    if (!isActiveWindow())
+        activateWindow();
     GotoDlgCtrl(Control(lastFocusId));
+}
+
+QWidget* WorksheetDialog::HelpButtonOf(const QWidget* field) const {
+    if (!field)
+        return nullptr;
+    const QRect fieldRect = field->geometry();
+    QWidget* nearest = nullptr;
+    int nearestDistance = 0;
+    for (QWidget* control : Controls()) {
+        if (!appframe::IsClass(control, QStringLiteral("button")) || !control->isVisibleTo(this) ||
+            !control->isEnabled())
+            continue;
+        const QRect buttonRect = control->geometry();
+        const bool sameLine =
+            buttonRect.top() <= fieldRect.bottom() && buttonRect.bottom() >= fieldRect.top();
+        const int distance = buttonRect.left() - (fieldRect.left() + fieldRect.width());
+        if (!sameLine || distance < 0 || (nearest && distance >= nearestDistance))
+            continue;
+        nearest = control;
+        nearestDistance = distance;
+    }
+    return nearest;
+}
+
+void WorksheetDialog::OnHelpKey() {
+    QWidget* field = QApplication::focusWidget();
+    if (ControlId(field) == -1 || !appframe::IsClass(field, QStringLiteral("edit")))
+        return;
+    QWidget* button = HelpButtonOf(field);
+    if (!button)
+        return;
+    helpAnchor_ = button;
+    Notify(ControlId(button), notify::Clicked);
+    helpAnchor_ = nullptr;
 }
 
 int WorksheetDialog::FocusedControlId() const {
     return ControlId(QApplication::focusWidget());
 }
 
-void WorksheetDialog::OnFieldSetFocus() {
+bool WorksheetDialog::StartsPass(FocusChange change) const {
     if (closing_)
+        return false;
+    switch (change) {
+    case FocusChange::FieldGained:
+        return true;
+    case FocusChange::FieldLost:
+        // The restore only passes the focus through OK and back to the field where it landed,
+        // which was read when it was left; reading it again would repeat a refused entry's
+        // message.
+        return !recalculating_ && !restoring_;
+    case FocusChange::ButtonRestore:
+        return !restoring_;
+    }
+    return false;
+}
+
+void WorksheetDialog::OnFieldSetFocus() {
+    if (!StartsPass(FocusChange::FieldGained))
         return;
     lastFocusId = FocusedControlId();
     if (leavingToButton)
@@ -191,9 +300,7 @@ void WorksheetDialog::OnFieldSetFocus() {
 }
 
 void WorksheetDialog::OnFieldKillFocus() {
-    // The restore only passes the focus through OK and back to the field where it landed, which
-    // was read when it was left; reading it again would repeat a refused entry's message.
-    if (recalculating_ || restoring_ || closing_)
+    if (!StartsPass(FocusChange::FieldLost))
         return;
     const int focused = FocusedControlId();
     if (focused == kOkButton || focused == kDoneButton || focused == kPrintButton)
@@ -202,7 +309,7 @@ void WorksheetDialog::OnFieldKillFocus() {
 }
 
 void WorksheetDialog::RestoreDefaultButton() {
-    if (restoring_ || closing_)
+    if (!StartsPass(FocusChange::ButtonRestore))
         return;
     FlagScope restoring(restoring_);
     const int focused = FocusedControlId();

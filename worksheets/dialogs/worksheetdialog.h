@@ -7,6 +7,7 @@
 
 #include "amount/amount.h"
 #include "appframe/templatedialog.h"
+#include "resources/resourceids.h"
 
 #include <QBrush>
 #include <QColor>
@@ -15,6 +16,8 @@
 #include <array>
 #include <deque>
 #include <optional>
+#include <span>
+#include <vector>
 
 class QPainter;
 class QPrinter;
@@ -25,18 +28,18 @@ class WorksheetDialog : public appframe::TemplateDialog {
     Q_OBJECT
 public:
     // Ids of the buttons every worksheet template has.
-    static constexpr int kOkButton = 1;
-    static constexpr int kDoneButton = 1012;
-    static constexpr int kPrintButton = 1024;
-    // The profile section of the bound fields.
+    static constexpr int kOkButton = resources::controls::Ok;
+    static constexpr int kDoneButton = resources::controls::Done;
+    static constexpr int kPrintButton = resources::controls::Print;
+    // The profile section of the bound fields, and of everything else the program remembers.
     static constexpr char kDefaultsSection[] = "Defaults";
     // Profile values longer than this are cut when read.
     static constexpr int kMaxProfileValue = 259;
     // Enter moves through at most this many controls looking for the next entry field.
     static constexpr int kMaxEnterSteps = 12;
-    // The string-table entries of the five fonts, and the font each entry stands for.
-    static constexpr int kFirstFont = 5;
-    static constexpr int kLastFont = 9;
+    // The string-table entries of the five fonts, which follow one another.
+    static constexpr int kFirstFont = resources::strings::FontNormal;
+    static constexpr int kLastFont = resources::strings::FontHeading;
 
     struct FieldBinding {
         Amount* amount = nullptr;
@@ -54,7 +57,43 @@ public:
                    double emptyValue);
     // Draws the text of control controlId in red.
     void AddRedLabel(int controlId);
+    // Routes the focus notifications of entry field controlId to OnFieldSetFocus and
+    // OnFieldKillFocus, as every bound field of a worksheet has them.
+    void AddEntryField(int controlId);
 
+    // An entry field of a worksheet of class Worksheet, as its constructor binds it.
+    template <class Worksheet> struct EntryField {
+        Amount Worksheet::*amount;
+        int controlId;
+        const char* profileKey;
+        Amount::Kind kind = Amount::Kind::Currency;
+        double emptyValue = 0.0;
+    };
+    // Wires and binds each field (AddEntryField, then BindField) in the order given.
+    template <class Worksheet> void BindEntryFields(std::span<const EntryField<Worksheet>> fields) {
+        for (const EntryField<Worksheet>& field : fields) {
+            AddEntryField(field.controlId);
+            BindField(static_cast<Worksheet*>(this)->*field.amount, field.kind, field.controlId,
+                      QLatin1String(field.profileKey), field.emptyValue);
+        }
+    }
+
+    // A "?" button and the first string of the help text it shows.
+    struct HelpButton {
+        int buttonId;
+        int stringId;
+    };
+    void AddHelpButtons(std::span<const HelpButton> buttons);
+
+    // A control that takes font fontId (5 to 9) instead of font 5 when the dialog opens.
+    struct LabelFont {
+        int controlId;
+        int fontId;
+    };
+    void AddLabelFonts(std::span<const LabelFont> labels);
+
+    // Draws the dialog's labels, field texts and icon on a printer page, scaled from the screen
+    // (worksheetprinting.cpp, with PrintWorksheet); printInfo is not used.
     virtual void PrintOn(QPainter& painter, const QPrinter* printInfo);
     virtual void SaveFields();
     // Reads and checks every bound field and rewrites the one that was left (controlId, 0 for
@@ -62,7 +101,10 @@ public:
     virtual void Recalculate(int controlId);
     virtual void HideControl(int controlId);
     virtual void ShowControl(int controlId);
+    // Prints the dialog through the print dialog, then gives the focus back to the last field.
     virtual void PrintWorksheet();
+    // Shows the help box for the paragraph that starts at stringId under the "?" button just
+    // pressed, then gives the focus back to the last field.
     virtual void ShowHelp(int stringId);
     virtual void OnFieldSetFocus();
     virtual void OnFieldKillFocus();
@@ -75,8 +117,12 @@ public:
     int IconId() const { return iconId; }
     // Font 5 to 9, once the dialog has been initialised; nullptr before or for another number.
     const QFont* Font(int stringId) const;
+    // The "?" button beside an entry field: the nearest push button to its right on the same line;
+    // nullptr when there is none.
+    QWidget* HelpButtonOf(const QWidget* field) const;
 
     appframe::ControlColors OnCtlColor(QWidget* control, appframe::ColorKind kind) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 protected:
     bool OnInitDialog() override;
@@ -98,6 +144,7 @@ protected:
 
     std::deque<FieldBinding> fieldList;
     std::deque<int> redLabels;
+    std::vector<LabelFont> labelFonts;
     QColor backgroundColor{192, 192, 192};
     std::optional<QBrush> backgroundBrush;
     std::array<std::optional<QFont>, kLastFont - kFirstFont + 1> fonts;
@@ -109,21 +156,34 @@ protected:
 private:
     void OnDone();
     void OnPrint();
+    // F1 in an entry field presses its "?" button; elsewhere it does nothing.
+    void OnHelpKey();
     void Ignore() {}
     void CreateFonts();
     int FocusedControlId() const;
-    // Gives every field with a "?" button that button's help text as its accessible description
-    // (accessiblehelp.cpp).
+    // Gives every "?" button, and the field beside it, the button's help text as its accessible
+    // description (accessiblehelp.cpp).
     void DescribeFieldsByTheirHelp();
-    int HelpStringOf(int buttonId);
+    // Before Done's or Print's Alt shortcut presses the button, moves the focus to it as a click
+    // does, so that an entry being typed is read and checked; false when a refused entry took the
+    // focus back, and the press is dropped.
+    bool FocusButtonForShortcut(QWidget* button);
 
-    // Focus changes that the dialog itself makes while it reads its fields, restores the default
-    // button or closes are not the user's moves and start no further pass.
+    // The focus changes the dialog answers with a pass of its own: a field gained (it becomes the
+    // field last focused), a field lost (the fields are read) and Done or Print lost, or a field
+    // gained after leaving for a button (the default button is restored).
+    enum class FocusChange { FieldGained, FieldLost, ButtonRestore };
+    // Whether this focus change is the user's move and starts its pass. Focus changes that the
+    // dialog itself makes while it reads its fields, restores the default button or closes are not.
+    bool StartsPass(FocusChange change) const;
+
     bool recalculating_ = false;
     bool restoring_ = false;
     bool closing_ = false;
-    // While set, ShowHelp records the string id it was asked for here instead of showing it.
-    int* helpProbe_ = nullptr;
+    // The "?" buttons as AddHelpButtons declared them.
+    std::vector<HelpButton> helpButtons_;
+    // The "?" button that F1 pressed, under which the help box goes; nullptr for a real press.
+    const QWidget* helpAnchor_ = nullptr;
 };
 
 } // namespace dialogs

@@ -399,11 +399,6 @@ void PrintTo(const CloseCase& c, std::ostream* os) {
 
 const CloseCase CloseCases[] = {
     {"Escape", [](TestWorksheet&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
-    {"DoneMnemonic",
-     [](TestWorksheet& d) {
-         QTest::keyClick(d.windowHandle(), Qt::Key_D, Qt::AltModifier);
-         EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); })); // the button animates its press
-     }},
     {"DoneSecondPressCode", [](TestWorksheet& d) { d.Notify(1012, appframe::notify::DoubleClicked); }},
     {"WindowClose", [](TestWorksheet& d) { d.close(); }},
 };
@@ -435,6 +430,98 @@ TEST_F(WorksheetDialogTest, ClickingDoneReadsTheFieldItTakesTheFocusFromThenSave
     QTest::mouseClick(dialog->Control(1012), Qt::LeftButton);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), appframe::TemplateDialog::IdCancel);
+    EXPECT_EQ(Saved("First"), QStringLiteral("$20,000.00"));
+    EXPECT_TRUE(messages.empty());
+}
+
+// Alt+D and Alt+P while an entry is being typed act as a click on Done and Print: the focus goes
+// to the button first, so the typed text is read, checked and (by Done) saved.
+class ShortcutTest : public WorksheetDialogTest {
+protected:
+    // A worksheet that counts its print requests.
+    class PrintCounting : public TestWorksheet {
+    public:
+        void PrintWorksheet() override { ++prints; }
+        int prints = 0;
+    };
+
+    PrintCounting& OpenCounting() {
+        auto counting = std::make_unique<PrintCounting>();
+        PrintCounting& shown = *counting;
+        dialog = std::move(counting);
+        EXPECT_TRUE(env.ShowActive(*dialog));
+        return shown;
+    }
+    void PressAlt(Qt::Key key) { QTest::keyClick(dialog->windowHandle(), key, Qt::AltModifier); }
+    // The button animates the press its shortcut starts, and clicks only when that is over.
+    static void WaitForTheAnimatedPress() { QTest::qWait(250); }
+};
+
+TEST_F(ShortcutTest, AltDWhileTypingSavesTheTypedEntryAndEnds) {
+    Save("First", QStringLiteral("$5.00"));
+    Open();
+    Type(QStringLiteral("20000"));
+    PressAlt(Qt::Key_D);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }));
+    EXPECT_EQ(dialog->result(), appframe::TemplateDialog::IdCancel);
+    EXPECT_EQ(Saved("First"), QStringLiteral("$20,000.00"));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ShortcutTest, AltDOnAnEntryThatIsRefusedShowsItsMessageAndStaysOpen) {
+    AnswerMessagesInABoxOfTheirOwn();
+    Save("Rate", QStringLiteral("28%"));
+    Open();
+    FocusField(kRate);
+    Type(QStringLiteral("abc"));
+    PressAlt(Qt::Key_D);
+    WaitForTheAnimatedPress();
+    WaitUntilTheDialogIsActiveAgain();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("Please enter a number."));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(FocusId(), kRate);
+    EXPECT_EQ(Edit(kRate)->selectedText(), QStringLiteral("abc"));
+    // Escape still closes without reading the field again; the refused rate is saved empty, as
+    // every way of closing saves a refused entry.
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(Saved("Rate"), QString());
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(ShortcutTest, AltPWhileTypingReadsTheEntryThenPrints) {
+    PrintCounting& counting = OpenCounting();
+    Type(QStringLiteral("20000"));
+    PressAlt(Qt::Key_P);
+    EXPECT_TRUE(QTest::qWaitFor([&counting] { return counting.prints == 1; }));
+    EXPECT_EQ(Edit(kMoney)->text(), QStringLiteral("$20,000.00"));
+    EXPECT_EQ(Edit(kResult)->text(), QStringLiteral("$20,000.00"));
+    EXPECT_EQ(FocusId(), 1024);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ShortcutTest, AltPOnAnEntryThatIsRefusedDoesNotPrint) {
+    PrintCounting& counting = OpenCounting();
+    Type(QStringLiteral("abc"));
+    PressAlt(Qt::Key_P);
+    WaitForTheAnimatedPress();
+    EXPECT_EQ(counting.prints, 0);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(FocusId(), kMoney);
+}
+
+TEST_F(ShortcutTest, AltDFromTheButtonItselfEndsAsBefore) {
+    Open();
+    Type(QStringLiteral("20000"));
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(FocusId(), 1012);
+    PressAlt(Qt::Key_D);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }));
     EXPECT_EQ(Saved("First"), QStringLiteral("$20,000.00"));
     EXPECT_TRUE(messages.empty());
 }

@@ -1,6 +1,7 @@
 #include "worksheettesting.h"
 
-#include "bevel.h"
+#include "controlclasses.h"
+#include "worksheetdialog.h"
 
 #include "amount/currencysettings.h"
 #include "appframe/controlsupport.h"
@@ -8,7 +9,6 @@
 #include "appframe/stringtable.h"
 #include "resources/resourceids.h"
 #include "resources/resources.h"
-#include "zctl3d/zctl3d.h"
 
 #include <QApplication>
 #include <QTest>
@@ -16,7 +16,7 @@
 namespace dialogs::testsupport {
 
 namespace {
-const QString Defaults = QStringLiteral("Defaults");
+const QString Defaults = QLatin1String(WorksheetDialog::kDefaultsSection);
 }
 
 WorksheetEnvironment::WorksheetEnvironment()
@@ -25,8 +25,7 @@ WorksheetEnvironment::WorksheetEnvironment()
     app_->SetProfileDirectory(profileDir_.path());
     resources::InstallResources();
     app_->SetTitle(appframe::LoadString(resources::strings::ApplicationTitle));
-    app_->Classes().RegisterClass(QStringLiteral("Bevel"), &Bevel::Create);
-    zctl3d::Register(*app_);
+    RegisterControlClasses(*app_);
     appframe::SetMessageBoxHook([this](const appframe::MessageRequest& request) {
         messages.push_back(request);
         if (onMessage)
@@ -36,7 +35,7 @@ WorksheetEnvironment::WorksheetEnvironment()
 
 WorksheetEnvironment::~WorksheetEnvironment() {
     appframe::SetMessageBoxHook({});
-    zctl3d::Unregister(*app_);
+    UnregisterControlClasses(*app_);
     app_.reset();
     CurrencySettings::Unpin();
 }
@@ -69,6 +68,16 @@ void WorksheetEnvironment::Type(const QString& text) {
 
 void WorksheetEnvironment::Press(int key) {
     QTest::keyClick(Focused(), static_cast<Qt::Key>(key));
+}
+
+void WorksheetEnvironment::Enter(const QString& text) {
+    Press(Qt::Key_Backspace);
+    Type(text);
+    Press(Qt::Key_Tab);
+}
+
+void WorksheetEnvironment::PressAlt(QWidget& window, int key) {
+    QTest::keyClick(window.windowHandle(), static_cast<Qt::Key>(key), Qt::AltModifier);
 }
 
 } // namespace dialogs::testsupport

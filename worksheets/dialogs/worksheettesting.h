@@ -4,15 +4,18 @@
 // boxes answered by a hook that records them. Key presses go to the focused widget, as a user's do.
 
 #include "appframe/application.h"
+#include "appframe/controlsupport.h"
 #include "appframe/messagebox.h"
 
+#include <QLineEdit>
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
-class QLineEdit;
 class QWidget;
 
 namespace dialogs::testsupport {
@@ -37,6 +40,11 @@ public:
     static int FocusedId();
     static void Type(const QString& text);
     static void Press(int key);
+    // Replaces the text of the focused field by typing (its text is selected when the focus came
+    // with Tab), then leaves it with Tab.
+    static void Enter(const QString& text);
+    // Alt+key on the window, as Done's and Print's shortcuts are pressed.
+    static void PressAlt(QWidget& window, int key);
 
     std::vector<appframe::MessageRequest> messages;
     // Runs while a message box is being answered (after it has been recorded).
@@ -45,6 +53,45 @@ public:
 private:
     QTemporaryDir profileDir_;
     std::unique_ptr<appframe::Application> app_;
+};
+
+// A worksheet of class Worksheet whose "?" buttons record the help text they ask for instead of
+// showing it.
+template <class Worksheet> class HelpRecording : public Worksheet {
+public:
+    void ShowHelp(int stringId) override { help.push_back(stringId); }
+    std::vector<int> help;
+};
+
+// One worksheet dialog under test with its environment, which is made first and so goes last.
+template <class Dialog> class WorksheetFixture {
+public:
+    // Builds a new dialog, shows it and waits until it is active; false when it never became so.
+    bool Open() {
+        dialog = std::make_unique<Dialog>();
+        return WorksheetEnvironment::ShowActive(*dialog);
+    }
+    QString Text(int id) const { return appframe::GetWindowText(dialog->Control(id)); }
+    QLineEdit* Edit(int id) const { return qobject_cast<QLineEdit*>(dialog->Control(id)); }
+    // Moves the focus to control id as the program does; whether it got there.
+    bool Focus(int id) {
+        dialog->GotoDlgCtrl(dialog->Control(id));
+        return WorksheetEnvironment::FocusedId() == id;
+    }
+    // Enters each text into its field, in the order given, each field reached by the Tab that left
+    // the one before; returns the id of the first field that did not have the focus when its turn
+    // came (nothing more is entered then), 0 when every one had.
+    int Fill(std::initializer_list<std::pair<int, const char*>> entries) {
+        for (const auto& [id, text] : entries) {
+            if (WorksheetEnvironment::FocusedId() != id)
+                return id;
+            WorksheetEnvironment::Enter(QString::fromUtf8(text));
+        }
+        return 0;
+    }
+
+    WorksheetEnvironment env;
+    std::unique_ptr<Dialog> dialog;
 };
 
 } // namespace dialogs::testsupport

@@ -21,7 +21,7 @@ appframe::DialogTemplate AboutTemplate() {
                 {"static", -1, "Zenfold Worksheet Application", {49, 10, 119, 8}, Visible | StaticCenter},
                 {"static", -1, "Version 0.0", {49, 22, 119, 8}, Visible | StaticCenter},
                 {"static", -1, "Five small-business calculators", {49, 34, 119, 8}, Visible | StaticCenter},
-                {"button", 1, "OK", {176, 6, 32, 14}, Visible | TabStop | DefPushButton},
+                {"button", controls::Ok, "OK", {176, 6, 32, 14}, Visible | TabStop | DefPushButton},
             },
     };
 }

@@ -28,14 +28,15 @@ struct IconResource {
 constexpr IconResource Icons[] = {
     {icons::Program, ":/worksheets/icons/program.svg"},
     {icons::Growth, ":/worksheets/icons/growth.svg"},
+    {icons::Discounting, ":/worksheets/icons/discounting.svg"},
+    {icons::BreakEven, ":/worksheets/icons/breakeven.svg"},
 };
 
 using TemplateMaker = appframe::DialogTemplate (*)();
 
 constexpr TemplateMaker Templates[] = {
-    AboutTemplate,
-    GrowthTemplate,
-    UnknownWorksheetTemplate,
+    AboutTemplate,       GrowthTemplate,    HelpTemplate,
+    DiscountingTemplate, BreakEvenTemplate, UnknownWorksheetTemplate,
 };
 
 } // namespace

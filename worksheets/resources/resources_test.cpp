@@ -23,7 +23,9 @@ protected:
     void SetUp() override { InstallResources(); }
 };
 
-const int TemplateIds[] = {templates::About, templates::Growth, templates::UnknownWorksheet};
+const int TemplateIds[] = {templates::About,       templates::Growth,
+                           templates::Help,        templates::UnknownWorksheet,
+                           templates::Discounting, templates::BreakEven};
 
 TEST_F(ResourcesTest, EveryTemplateIsRegisteredWithUniqueControlIds) {
     for (int id : TemplateIds) {
@@ -90,8 +92,44 @@ TEST_F(ResourcesTest, GrowthTabStopsAreTheEntryFieldsThenPrintAndDone) {
     EXPECT_EQ(tabStops, (std::vector<int>{1000, 1002, 1001, 1024, 1012}));
 }
 
+// The discounting and break-even templates: every entry and result field has a Bevel around it,
+// and the tab order runs through the entry fields, then Print and Done.
+TEST_F(ResourcesTest, DiscountingAndBreakEvenFieldsAreFramedAndInTabOrder) {
+    const struct {
+        int templateId;
+        std::vector<int> tabStops;
+    } cases[] = {
+        {templates::Discounting, {1034, 1035, 1036, 1003, 1024, 1012}},
+        {templates::BreakEven, {1074, 1075, 1076, 1077, 1079, 1024, 1012}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.templateId);
+        const appframe::DialogTemplate* dialog = appframe::FindTemplate(c.templateId);
+        ASSERT_NE(dialog, nullptr);
+        std::set<int> edits, framed;
+        std::vector<int> tabStops;
+        for (const auto& control : dialog->controls) {
+            if (control.className == "edit")
+                edits.insert(control.id);
+            if (control.style & appframe::style::TabStop)
+                tabStops.push_back(control.id);
+            if (control.className != "Bevel")
+                continue;
+            const QPoint centre = control.rect.center();
+            for (const auto& field : dialog->controls)
+                if (field.className == "edit" && field.rect.contains(centre))
+                    framed.insert(field.id);
+        }
+        EXPECT_EQ(framed, edits);
+        EXPECT_EQ(tabStops, c.tabStops);
+    }
+}
+
 TEST_F(ResourcesTest, HelpTextChainsEndWithinTheTable) {
-    for (int first : {strings::HelpOwnersEquity, strings::HelpAnnualSales, strings::HelpNetIncome}) {
+    for (int first : {strings::HelpOwnersEquity, strings::HelpAnnualSales, strings::HelpNetIncome,
+                      strings::HelpCurrentPrice, strings::HelpCurrentCost, strings::HelpDiscountedPrice,
+                      strings::HelpDiscountedCost, strings::HelpUnitPrice, strings::HelpUnitCost,
+                      strings::HelpVariableCosts, strings::HelpFixedCosts}) {
         int id = first;
         while (appframe::LoadString(id).endsWith(u'\\'))
             ++id;

@@ -1,6 +1,8 @@
 #pragma once
 // The entries of the worksheet program's string table, by number.
 
+#include "resourceids.h"
+
 #include <QString>
 #include <map>
 

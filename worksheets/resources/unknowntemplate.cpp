@@ -22,7 +22,7 @@ appframe::DialogTemplate UnknownWorksheetTemplate() {
                  "There seems to be a configuration problem.  Please try re-installing.",
                  {15, 9, 150, 27},
                  Visible | StaticLeft},
-                {"button", 1, "OK", {68, 41, 50, 14}, Visible | TabStop | DefPushButton},
+                {"button", controls::Ok, "OK", {68, 41, 50, 14}, Visible | TabStop | DefPushButton},
             },
     };
 }

@@ -4,31 +4,14 @@
 // sales out. The arithmetic is GrowthCalculation's; this dialog moves the values in and out.
 
 #include "dialogs/worksheetdialog.h"
+#include "resources/growthtemplate.h"
 
 namespace sheets {
 
 class GrowthWorksheet : public dialogs::WorksheetDialog {
     Q_OBJECT
 public:
-    enum ControlIds {
-        kOwnersEquity = 1000,
-        kNetIncome = 1001,
-        kAnnualSales = 1002,
-        kRate = 1003,
-        kSalesNextYear = 1004,
-        kSalesYear2 = 1005,
-        kSalesYear3 = 1006,
-        kTitle = 1007,
-        kHeading = 1009,
-        kSentence = 1011,
-        kOwnersEquityHelp = 1021,
-        kAnnualSalesHelp = 1022,
-        kNetIncomeHelp = 1023,
-        kEquityNote = 1028,
-        kSalesNote = 1029,
-        kIncomeNote = 1030,
-        kRateLabel = 1031,
-    };
+    using enum resources::growth::ControlId;
     static constexpr double kMaximum = 99999999.99;
 
     explicit GrowthWorksheet(QWidget* parent = nullptr);
@@ -44,10 +27,6 @@ protected:
     bool OnInitDialog() override;
 
 private:
-    void OnOwnersEquityHelp();
-    void OnAnnualSalesHelp();
-    void OnNetIncomeHelp();
-
     Amount ownersEquity;
     Amount netIncome;
     Amount annualSales;

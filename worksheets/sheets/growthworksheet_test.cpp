@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace sheets {
 namespace {
@@ -160,6 +161,32 @@ TEST_F(GrowthWorksheetTest, DoneSavesTheFieldsAndTheNextRunShowsThem) {
     EXPECT_EQ(Text(G::kSalesYear3), QStringLiteral("$140,492.80"));
 }
 
+TEST_F(GrowthWorksheetTest, AltDWhileTypingSavesTheTypedEntry) {
+    env.Save(QStringLiteral("AnnualSales"), QStringLiteral("$5.00"));
+    Open();
+    dialog->GotoDlgCtrl(dialog->Control(G::kAnnualSales));
+    Env::Type(QStringLiteral("75000"));
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_D, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }));
+    EXPECT_EQ(env.Saved(QStringLiteral("AnnualSales")), QStringLiteral("$75,000.00"));
+    EXPECT_TRUE(env.messages.empty());
+}
+
+TEST(GrowthHelp, EachQuestionButtonShowsItsHelpText) {
+    // Records the help texts its "?" buttons ask for instead of showing them.
+    class Recording : public GrowthWorksheet {
+    public:
+        void ShowHelp(int stringId) override { help.push_back(stringId); }
+        std::vector<int> help;
+    };
+    Env env;
+    Recording dialog;
+    ASSERT_TRUE(Env::ShowActive(dialog));
+    for (int button : {G::kOwnersEquityHelp, G::kAnnualSalesHelp, G::kNetIncomeHelp})
+        QTest::mouseClick(dialog.Control(button), Qt::LeftButton);
+    EXPECT_EQ(dialog.help, (std::vector<int>{48, 52, 27}));
+}
+
 struct RefusalCase {
     const char* name;
     int field;
@@ -174,6 +201,8 @@ const RefusalCase RefusalCases[] = {
     {"NegativeSales", G::kAnnualSales, "-0.01", "Annual sales cannot be negative."},
     {"IncomeTooBig", G::kNetIncome, "100,000,000", "Value is too big."},
     {"EquityJustTooBig", G::kOwnersEquity, "99999999.991", "Value is too big."},
+    {"SalesShownAboveTheLimit", G::kAnnualSales, "99999999.99", "Value is too big."},
+    {"IncomeShownAboveTheLimit", G::kNetIncome, "99999999.95", "Value is too big."},
     {"NotANumber", G::kAnnualSales, "lots", "Please enter a number."},
 };
 
@@ -203,12 +232,21 @@ TEST_P(GrowthRefusals, BadEntryShowsItsMessageAndKeepsTheFocus) {
 INSTANTIATE_TEST_SUITE_P(Cases, GrowthRefusals, testing::ValuesIn(RefusalCases),
                          [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
-TEST_F(GrowthWorksheetTest, LargestEntryIsAccepted) {
+// The largest entry is the largest whose shown form (nine significant digits) stays within the
+// limit: it is accepted, reads back accepted at every later move and is saved as shown.
+TEST_F(GrowthWorksheetTest, LargestEntryIsAcceptedShownAndSaved) {
     Open();
-    Fill("50,000,000", "10", "99999999.99");
+    Fill("50,000,000", "99999999.94", "99999999.94");
     EXPECT_TRUE(env.messages.empty());
+    EXPECT_EQ(Text(G::kAnnualSales), QStringLiteral("$99,999,999.90"));
     EXPECT_EQ(Text(G::kRate), QStringLiteral("200%"));
-    EXPECT_EQ(Text(G::kSalesNextYear), QStringLiteral("$30.00"));
+    for (int i = 0; i < 4; ++i) // round the fields again: every one reads back accepted
+        Env::Press(Qt::Key_Tab);
+    QTest::mouseClick(dialog->Control(G::kDoneButton), Qt::LeftButton);
+    EXPECT_TRUE(env.messages.empty());
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(env.Saved(QStringLiteral("AnnualSales")), QStringLiteral("$99,999,999.90"));
+    EXPECT_EQ(env.Saved(QStringLiteral("NetIncome")), QStringLiteral("$99,999,999.90"));
 }
 
 // Texts a user, a paste or a damaged profile might put into a field.

@@ -1,6 +1,8 @@
 #include "commandword.h"
 
 #include "resources/resourceids.h"
+#include "sheets/breakevenworksheet.h"
+#include "sheets/discountingworksheet.h"
 #include "sheets/growthworksheet.h"
 
 namespace shell {
@@ -17,6 +19,8 @@ template <class Worksheet> std::unique_ptr<appframe::TemplateDialog> CreateWorks
 
 constexpr CommandWord Words[] = {
     {u"growth", &CreateWorksheet<sheets::GrowthWorksheet>},
+    {u"discounting", &CreateWorksheet<sheets::DiscountingWorksheet>},
+    {u"breakeven", &CreateWorksheet<sheets::BreakEvenWorksheet>},
     {u"about", &CreateBox<resources::templates::About>},
 };
 

@@ -1,11 +1,11 @@
 // Opening the growth worksheet (construction from its template, initialisation, first
 // recalculation, first paint into an image) against a plain QDialog holding as many line edits,
 // labels and buttons, measured side by side in one run; the "ratio" counter is growth / plain.
-#include "controlclasses.h"
 #include "worksheetapp.h"
 
 #include "amount/currencysettings.h"
 #include "appframe/stringtable.h"
+#include "dialogs/controlclasses.h"
 #include "resources/resources.h"
 #include "sheets/growthworksheet.h"
 
@@ -97,10 +97,10 @@ int main(int argc, char** argv) {
     app.SetProfileDirectory(profile.path());
     app.SetTitle(appframe::LoadString(57344));
     CurrencySettings::Pin(CurrencySettings{});
-    shell::RegisterControlClasses(app);
+    dialogs::RegisterControlClasses(app);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    shell::UnregisterControlClasses(app);
+    dialogs::UnregisterControlClasses(app);
     return 0;
 }

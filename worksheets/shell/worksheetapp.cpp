@@ -1,9 +1,9 @@
 #include "worksheetapp.h"
 
-#include "commandword.h"
-#include "controlclasses.h"
-
 #include "appframe/templatedialog.h"
+#include "commandword.h"
+#include "dialogs/controlclasses.h"
+#include "dialogs/worksheetdialog.h"
 
 namespace shell {
 
@@ -29,15 +29,16 @@ void RunWorksheet(const QString& word, const DialogRunner& run) {
 
 bool WorksheetApp::InitInstance() {
     SetDialogBkColor(DialogGrey, Qt::black);
-    RegisterControlClasses(*this);
+    dialogs::RegisterControlClasses(*this);
     const QString command = CommandLine();
     if (!command.isEmpty()) {
         RunWorksheet(command, runner_);
-        WriteProfileString(QLatin1String(kDefaultsSection), QLatin1String(kLastCommandKey), command);
+        WriteProfileString(QLatin1String(dialogs::WorksheetDialog::kDefaultsSection),
+                           QLatin1String(kLastCommandKey), command);
     } else {
         RunWorksheet(QStringLiteral("about"), runner_);
     }
-    UnregisterControlClasses(*this);
+    dialogs::UnregisterControlClasses(*this);
     return false;
 }
 

@@ -21,7 +21,7 @@ class WorksheetApp : public appframe::Application {
 public:
     WorksheetApp();
 
-    static constexpr char kDefaultsSection[] = "Defaults";
+    // The profile key of the last command-line word, in the worksheets' section.
     static constexpr char kLastCommandKey[] = "LastCommand";
 
     bool InitInstance() override;

@@ -2,16 +2,20 @@
 // control classes around the run. Dialogs are answered through the application's dialog runner.
 #include "worksheetapp.h"
 
-#include "controlclasses.h"
-
 #include "appframe/controlsupport.h"
 #include "appframe/stringtable.h"
+#include "dialogs/controlclasses.h"
 #include "dialogs/worksheettesting.h"
+#include "resources/resourceids.h"
+#include "sheets/breakevenworksheet.h"
+#include "sheets/discountingworksheet.h"
 #include "sheets/growthworksheet.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -72,9 +76,10 @@ const CommandCase CommandCases[] = {
     {"Unknown", "nonsense", {103}},
     {"TrailingBlank", "growth ", {103}},
     {"TwoWords", "growth auto", {103}},
-    {"All", "all", {102}}, // every worksheet that exists, in the order of
-                           // "all"
-    {"AllUpperCase", "ALL", {102}},
+    {"Discounting", "discounting", {108}},
+    {"BreakEven", "BreakEven", {111}},
+    {"All", "all", {111, 108, 102}}, // every worksheet that exists, in the order of "all"
+    {"AllUpperCase", "ALL", {111, 108, 102}},
 };
 
 class CommandTest : public WorksheetAppTest, public testing::WithParamInterface<CommandCase> {};
@@ -153,12 +158,82 @@ TEST_F(WorksheetAppTest, GrowthSavesItsFieldsBeforeLastCommandIsWritten) {
     EXPECT_EQ(LastCommand(), QStringLiteral("growth"));
 }
 
+TEST_F(WorksheetAppTest, OwnClassesRegisterInTheirOrderWithTheirExtraBytes) {
+    const struct {
+        QString name;
+        int extraBytes;
+    } order[] = {
+        {QStringLiteral("Bevel"), 0}, {QStringLiteral("ZfwsText"), 4}, {QStringLiteral("ZfwsCheck"), 12}};
+    ASSERT_TRUE(dialogs::RegisterControlClasses(app));
+    for (const auto& own : order)
+        EXPECT_EQ(app.Classes().ExtraBytes(own.name), own.extraBytes) << own.name.toStdString();
+    ASSERT_TRUE(dialogs::UnregisterControlClasses(app));
+    // A class that another copy holds stops the registration there: those before it are
+    // registered, those after it are not.
+    for (std::size_t taken = 0; taken < std::size(order); ++taken) {
+        ASSERT_TRUE(app.Classes().RegisterClass(
+            order[taken].name,
+            [](QWidget* parent, const appframe::ControlTemplate&) { return new QWidget(parent); }));
+        EXPECT_FALSE(dialogs::RegisterControlClasses(app));
+        for (std::size_t i = 0; i < std::size(order); ++i)
+            if (i != taken) {
+                EXPECT_EQ(app.Classes().IsRegistered(order[i].name), i < taken)
+                    << order[i].name.toStdString() << " with " << order[taken].name.toStdString() << " taken";
+            }
+        for (const auto& own : order)
+            app.Classes().UnregisterClass(own.name);
+    }
+}
+
+// "all" opens each worksheet only after the previous one has closed, whichever way it was closed,
+// and each sees what the previous ones saved: the price and cost per unit that break-even saves
+// are the discounting worksheet's starting values.
+TEST_F(WorksheetAppTest, AllRunsTheWorksheetsInTurnEachSeeingWhatThePreviousSaved) {
+    std::vector<QString> openAtOnce;
+    std::vector<QString> pricesSeen;
+    onDialog = [&](appframe::TemplateDialog& dialog) {
+        ASSERT_TRUE(Env::ShowActive(dialog));
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && widget != &dialog && qobject_cast<appframe::TemplateDialog*>(widget))
+                openAtOnce.push_back(widget->windowTitle());
+        switch (dialog.TemplateId()) {
+        case resources::templates::BreakEven:
+            pricesSeen.push_back(appframe::GetWindowText(dialog.Control(sheets::BreakEvenWorksheet::kPrice)));
+            Env::Enter(QStringLiteral("50"));
+            Env::Enter(QStringLiteral("30"));
+            QTest::mouseClick(dialog.Control(sheets::BreakEvenWorksheet::kDoneButton), Qt::LeftButton);
+            break;
+        case resources::templates::Discounting:
+            pricesSeen.push_back(
+                appframe::GetWindowText(dialog.Control(sheets::DiscountingWorksheet::kCurrentPrice)));
+            pricesSeen.push_back(
+                appframe::GetWindowText(dialog.Control(sheets::DiscountingWorksheet::kCurrentCost)));
+            Env::Enter(QStringLiteral("60"));
+            Env::Press(Qt::Key_Escape);
+            break;
+        case resources::templates::Growth:
+            dialog.close();
+            break;
+        }
+        EXPECT_FALSE(dialog.isVisible()) << dialog.TemplateId();
+    };
+    app.SetCommandLine(QStringLiteral("all"));
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(shown, (std::vector<int>{111, 108, 102}));
+    EXPECT_TRUE(openAtOnce.empty());
+    EXPECT_EQ(pricesSeen, (std::vector<QString>{"$0", "$50.00", "$30.00"}));
+    EXPECT_EQ(env.Saved(QStringLiteral("CurrentSalesPricePerUnit")), QStringLiteral("$60.00"))
+        << "the discounting worksheet saved its own entry over the break-even one";
+    EXPECT_EQ(LastCommandLine(), QStringLiteral("LastCommand=all"));
+    EXPECT_EQ(lastCommandWhileOpen, QStringLiteral("<none>"));
+}
+
 TEST_F(WorksheetAppTest, ClassThatCannotBeRegisteredStillLetsTheWorksheetOpen) {
     // A copy of the program that is still open holds "Bevel" already.
     ASSERT_TRUE(app.Classes().RegisterClass(
         QStringLiteral("Bevel"),
         [](QWidget* parent, const appframe::ControlTemplate&) { return new QWidget(parent); }));
-    EXPECT_FALSE(RegisterControlClasses(app));
+    EXPECT_FALSE(dialogs::RegisterControlClasses(app));
     EXPECT_FALSE(app.Classes().IsRegistered(QStringLiteral("ZCtl3dBtn"))) << "the library's call is skipped";
     onDialog = [&](appframe::TemplateDialog& dialog) {
         ASSERT_TRUE(Env::ShowActive(dialog));

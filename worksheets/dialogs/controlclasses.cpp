@@ -1,11 +1,13 @@
 #include "controlclasses.h"
 
-#include "dialogs/bevel.h"
+#include "bevel.h"
+#include "zfwscheck.h"
+#include "zfwstext.h"
 
 #include "appframe/application.h"
 #include "zctl3d/zctl3d.h"
 
-namespace shell {
+namespace dialogs {
 
 namespace {
 
@@ -15,10 +17,11 @@ struct ControlClass {
     int extraBytes;
 };
 
-// In registration order. "ZfwsText" (4 extra bytes) and "ZfwsCheck" (12) follow "Bevel" once
-// they exist.
+// In registration order.
 constexpr ControlClass Classes[] = {
-    {"Bevel", &dialogs::Bevel::Create, 0},
+    {"Bevel", &Bevel::Create, 0},
+    {"ZfwsText", &ZfwsText::Create, 4},
+    {"ZfwsCheck", &ZfwsCheck::Create, 12},
 };
 
 } // namespace
@@ -40,4 +43,4 @@ bool UnregisterControlClasses(appframe::Application& app) {
     return true;
 }
 
-} // namespace shell
+} // namespace dialogs

@@ -1,5 +1,6 @@
-#include "layouttable.h"
+#include "layout/windowlayout.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace tour {
@@ -95,9 +96,32 @@ std::span<const ControlLayout> WindowLayout() {
     return kLayout;
 }
 
+const ControlLayout* FindControlLayout(ControlId id) {
+    const std::span<const ControlLayout> layout = WindowLayout();
+    const auto found = std::find_if(layout.begin(), layout.end(),
+                                    [&](const ControlLayout& control) { return control.id == id; });
+    return found == layout.end() ? nullptr : &*found;
+}
+
+std::optional<QRect> HotSpotTwips(int group) {
+    if (const ControlLayout* spot = FindControlLayout({ControlName::HotSpot, group}))
+        return spot->twips;
+    return std::nullopt;
+}
+
 int TwipsToPixels(int twips, int twipsPerPixel) {
     // Half pixels round up, as the 800-pixel layout's 9450 twips give 788 pixels.
     return (2 * twips + twipsPerPixel) / (2 * twipsPerPixel);
+}
+
+QRect TwipsToPixels(const QRect& twips, int twipsPerPixel) {
+    return {TwipsToPixels(twips.x(), twipsPerPixel), TwipsToPixels(twips.y(), twipsPerPixel),
+            TwipsToPixels(twips.width(), twipsPerPixel), TwipsToPixels(twips.height(), twipsPerPixel)};
+}
+
+QSize ClientPixels(int twipsPerPixel) {
+    return {TwipsToPixels(kClientWidthTwips, twipsPerPixel),
+            TwipsToPixels(kClientHeightTwips, twipsPerPixel)};
 }
 
 } // namespace tour

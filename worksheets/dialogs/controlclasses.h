@@ -1,12 +1,13 @@
 #pragma once
-// The window classes the worksheet program registers for its dialogs: its own controls, in a
-// fixed order, then the 3-D control library's. Start-up ignores what the two calls return.
+// The window classes the worksheet dialogs are built from: their own controls, in a fixed order,
+// then the 3-D control library's. The program registers them for its run (its start-up ignores
+// what the two calls return) and the dialogs' test support registers the same list.
 
 namespace appframe {
 class Application;
 }
 
-namespace shell {
+namespace dialogs {
 
 // True when every own class was registered and the 3-D library was asked to register; false at
 // the first own class that fails (the classes after it and the library are then skipped).
@@ -14,4 +15,4 @@ bool RegisterControlClasses(appframe::Application& app);
 // The same for unregistering.
 bool UnregisterControlClasses(appframe::Application& app);
 
-} // namespace shell
+} // namespace dialogs

@@ -1,0 +1,151 @@
+// The print command on a view of its own: the real print dialog cancelled, the page loop for a
+// view that knows its page count and for one that does not, the job's name, and a job that
+// cannot start.
+#include "appframe/printcommand.h"
+
+#include "appframe/messagebox.h"
+#include "appframe/printprogressbox.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace appframe {
+namespace {
+
+// A view whose pages are counted as they are drawn.
+class CountingView : public PrintView {
+public:
+    explicit CountingView(int pageCount = PrintInfo::kUnknownPageCount)
+        : pageCount_(pageCount) {
+        GetDocument().SetTitle(QStringLiteral("Counting"));
+    }
+    void OnDraw(QPainter& painter) override { painter.drawText(QPointF(100, 100), QStringLiteral("page")); }
+    bool OnPreparePrinting(PrintInfo& info) override {
+        info.maxPage = pageCount_;
+        return DoPreparePrinting(info);
+    }
+    void OnPrint(QPainter& painter, PrintInfo& info) override {
+        pages.push_back(info.currentPage);
+        OnDraw(painter);
+    }
+    std::vector<int> pages;
+
+private:
+    int pageCount_;
+};
+
+class PrintCommandTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        SetMessageBoxHook([this](const MessageRequest& request) { messages.push_back(request.text); });
+    }
+    void TearDown() override {
+        SetPrintDialogHook({});
+        SetPrintProgressHook({});
+        SetMessageBoxHook({});
+    }
+    // Answers the print dialog with a PDF file and the given range (0, 0: the whole range).
+    QString AnswerWithPdf(const char* name, int from = 0, int to = 0) {
+        const QString path = dir.filePath(QLatin1String(name));
+        SetPrintDialogHook([path, from, to](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            if (from > 0) {
+                printer.setPrintRange(QPrinter::PageRange);
+                printer.setFromTo(from, to);
+            }
+            return true;
+        });
+        return path;
+    }
+
+    QTemporaryDir dir;
+    std::vector<QString> messages;
+};
+
+TEST_F(PrintCommandTest, CancellingTheRealPrintDialogPrintsNothing) {
+    bool sawDialog = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr) << "the platform's print dialog is open";
+        sawDialog = true;
+        EXPECT_EQ(dialog->minPage(), 1);
+        EXPECT_EQ(dialog->maxPage(), PrintInfo::kUnknownPageCount);
+        EXPECT_EQ(dialog->printRange(), QAbstractPrintDialog::AllPages);
+        dialog->reject();
+    });
+    CountingView view;
+    view.OnFilePrint();
+    EXPECT_TRUE(sawDialog);
+    EXPECT_TRUE(view.pages.empty());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(PrintCommandTest, PageLoopFollowsTheRangeAndWhetherThePageCountIsKnown) {
+    struct Case {
+        const char* name;
+        int pageCount;
+        int from, to;
+        std::vector<int> pages;
+    };
+    const Case cases[] = {
+        {"unknown count, whole range: page 1 only", PrintInfo::kUnknownPageCount, 0, 0, {1}},
+        {"unknown count, range from page 2: no page", PrintInfo::kUnknownPageCount, 2, 9, {}},
+        {"known count, whole range", 3, 0, 0, {1, 2, 3}},
+        {"known count, range 2 to 3", 3, 2, 3, {2, 3}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString path =
+            AnswerWithPdf(QStringLiteral("loop%1.pdf").arg(++n).toLatin1().constData(), c.from, c.to);
+        CountingView view(c.pageCount);
+        view.OnFilePrint();
+        EXPECT_EQ(view.pages, c.pages) << c.name;
+        EXPECT_EQ(QFile::exists(path), !c.pages.empty()) << c.name << ": a job only when a page prints";
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(PrintCommandTest, ProgressBoxNamesTheJobAndItsCancelStopsIt) {
+    const QString path = AnswerWithPdf("cancelled.pdf");
+    QStringList lines;
+    SetPrintProgressHook([&](PrintProgressBox& box) {
+        lines = box.Lines();
+        box.CancelButton()->click();
+    });
+    CountingView view(3);
+    view.OnFilePrint();
+    EXPECT_EQ(lines,
+              (QStringList{QStringLiteral("Printing"), QStringLiteral("Counting"), QStringLiteral("on the"),
+                           QStringLiteral("PDF file"), QStringLiteral("on cancelled.pdf"), QString()}));
+    EXPECT_TRUE(view.pages.empty());
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(PrintCommandTest, JobThatCannotStartIsReported) {
+    AnswerWithPdf("missing/folder.pdf");
+    CountingView view;
+    view.OnFilePrint();
+    EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("Could not start print job.")});
+    EXPECT_TRUE(view.pages.empty());
+}
+
+TEST(PrintJobName, TitlesOf32CharactersOrMoreAreCutTo31) {
+    EXPECT_EQ(PrintJobName(QString(31, u'a')), QString(31, u'a'));
+    EXPECT_EQ(PrintJobName(QString(32, u'a')), QString(31, u'a'));
+    EXPECT_EQ(PrintJobName(QString(42, u'b')), QString(31, u'b'));
+    EXPECT_EQ(PrintJobName(QString()), QString());
+}
+
+} // namespace
+} // namespace appframe

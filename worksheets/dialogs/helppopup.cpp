@@ -1,0 +1,165 @@
+#include "helppopup.h"
+
+#include "appframe/controlsupport.h"
+#include "appframe/staticcontrol.h"
+#include "appframe/stringtable.h"
+#include "resources/resourceids.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimerEvent>
+#include <QWindow>
+
+namespace dialogs {
+
+namespace {
+
+// The screen rectangle of a window, right and bottom just outside it.
+struct ScreenRect {
+    int left, top, right, bottom;
+};
+
+ScreenRect ScreenRectOf(const QWidget& window) {
+    const QPoint topLeft = window.mapToGlobal(QPoint(0, 0));
+    return {topLeft.x(), topLeft.y(), topLeft.x() + window.width(), topLeft.y() + window.height()};
+}
+
+// The thin border, drawn above the text control so that the control, which reaches below the
+// box, never covers it: the border of the old pop-up lay outside the area its controls draw in.
+class Border : public QWidget {
+public:
+    explicit Border(QWidget* box)
+        : QWidget(box) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        box->installEventFilter(this);
+        setGeometry(box->rect());
+        raise();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        return QWidget::eventFilter(watched, event);
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+// The last entry a paragraph can read, so that a table full of continued entries still ends.
+constexpr int kLastStringId = 0xFFFF;
+
+} // namespace
+
+HelpPopup::HelpPopup(QWidget* parent, int stringId, const QWidget* anchor)
+    : WorksheetDialog(resources::templates::Help, parent)
+    , stringId(stringId) {
+    backgroundColor = QColor(255, 255, 255);
+    // A pop-up window holds the pointer and the keyboard of the whole program while it is open,
+    // so that a click elsewhere closes it instead of reaching the window under it.
+    setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    setAttribute(Qt::WA_NoMouseReplay);
+    if (QWidget* text = Control(kTextControl))
+        text->setAttribute(Qt::WA_TransparentForMouseEvents);
+    new Border(this);
+    if (!parent)
+        return;
+    if (!anchor)
+        anchor = QApplication::focusWidget();
+    if (!anchor)
+        return;
+    const ScreenRect button = ScreenRectOf(*anchor);
+    anchorX = (button.left + button.right) / 2;
+    anchorY = button.bottom;
+}
+
+HelpPopup::~HelpPopup() = default;
+
+QString HelpPopup::AssembleText(int stringId) {
+    QString text;
+    for (int id = stringId; id <= kLastStringId; ++id) {
+        const QString entry = appframe::LoadString(id).left(kMaxEntry);
+        if (entry.isEmpty())
+            break;
+        if (!entry.endsWith(QLatin1Char('\\'))) {
+            text += entry;
+            break;
+        }
+        // The blanks before the backslash stay: they part the sentences.
+        text += entry.chopped(1);
+    }
+    return text;
+}
+
+bool HelpPopup::OnInitDialog() {
+    WorksheetDialog::OnInitDialog();
+    PlaceBox();
+    timerId = startTimer(kRecaptureMilliseconds);
+    return true;
+}
+
+void HelpPopup::PlaceBox() {
+    int boxHeight = -1;
+    if (QWidget* text = Control(kTextControl)) {
+        const QString paragraph = AssembleText(stringId);
+        appframe::SetWindowText(text, paragraph);
+        // Measured in the control's own font (font 5), so the box holds the wrapped text as drawn.
+        const QRect area = text->geometry();
+        const QFontMetrics metrics(text->font());
+        const int height =
+            metrics
+                .boundingRect(QRect(0, 0, area.width(), 1 << 20), Qt::AlignLeft | Qt::TextWordWrap,
+                              appframe::StaticControl::StripMnemonics(paragraph))
+                .height();
+        text->resize(area.width(), height + 50);
+        boxHeight = 2 * area.top() + height;
+    }
+    if (anchorX == 0 && anchorY == 0)
+        return;
+    // Centred below the anchor; the box is not kept within the screen.
+    const QRect box = geometry();
+    const int centre = (box.left() + box.left() + box.width()) / 2;
+    const QPoint topLeft(box.left() + anchorX - centre, anchorY);
+    if (boxHeight >= 0)
+        setFixedSize(box.width(), boxHeight);
+    move(topLeft);
+}
+
+void HelpPopup::OnOK() {
+    OnCancel();
+}
+
+void HelpPopup::OnCancel() {
+    if (timerId != 0) {
+        killTimer(timerId);
+        timerId = 0;
+    }
+    if (QWindow* window = windowHandle())
+        window->setMouseGrabEnabled(false);
+    WorksheetDialog::OnCancel();
+}
+
+void HelpPopup::mousePressEvent(QMouseEvent* event) {
+    // Every press of the program comes here while the box is open; only the left button closes
+    // it, and none is handed on to the window under the pointer.
+    event->accept();
+    if (event->button() == Qt::LeftButton)
+        OnCancel();
+}
+
+void HelpPopup::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == timerId) {
+        if (QWindow* window = windowHandle(); window && isVisible())
+            window->setMouseGrabEnabled(true);
+    }
+    WorksheetDialog::timerEvent(event);
+}
+
+} // namespace dialogs

@@ -1,0 +1,171 @@
+// Printing a worksheet: PrintWorksheet runs the print command on a CWSView, and PrintOn draws the
+// dialog's labels, field texts and icon, scaled from the screen onto the page, without buttons,
+// frames or colours.
+#include "worksheetprinting.h"
+
+#include "drawmarkedtext.h"
+#include "worksheetdialog.h"
+#include "zfwscheck.h"
+
+#include "appframe/controlsupport.h"
+#include "appframe/dialogtemplate.h"
+#include "appframe/iconregistry.h"
+#include "appframe/staticcontrol.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+#include <cmath>
+#include <cstdint>
+
+namespace dialogs {
+
+namespace {
+
+// The size of an icon, drawn in the page's screen units.
+constexpr int kIconSize = 32;
+// The base units of the old system font at 96 dots per inch.
+constexpr int kSystemBaseX = 8;
+constexpr int kSystemBaseY = 16;
+
+bool IsClassName(const QString& className, const char* name) {
+    return className.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+
+// A static control of exactly the icon style, with none of the window style bits 16 to 19.
+bool IsIconStatic(std::uint32_t style) {
+    return (style & 0xFFFF) == appframe::style::StaticIcon && (style & 0x000F0000) == 0;
+}
+
+QRect ScreenRectOf(const QWidget& window) {
+    return QRect(window.mapToGlobal(QPoint(0, 0)), window.size());
+}
+
+void PrintIcon(QPainter& dc, int iconId, const QRect& child) {
+    if (iconId == 0)
+        return;
+    const QIcon icon = appframe::LoadIcon(iconId);
+    if (icon.isNull())
+        return;
+    // Rendered at the page's own resolution, so that the printed icon is as sharp as the page.
+    const QRectF target(child.left(), child.top(), kIconSize, kIconSize);
+    const QSizeF onPage = dc.transform().mapRect(target).size();
+    const QSize pixels(std::max(1, qCeil(onPage.width())), std::max(1, qCeil(onPage.height())));
+    const QPixmap pixmap = icon.pixmap(pixels);
+    if (!pixmap.isNull())
+        dc.drawPixmap(target, pixmap, QRectF(pixmap.rect()));
+}
+
+void PrintCheck(QPainter& dc, ZfwsCheck& check, const QRect& child) {
+    const int side = child.height();
+    const QRectF box = QRectF(child.left(), child.top(), side, side).adjusted(3, 3, -3, -3);
+    dc.save();
+    // One screen pixel wide, so that the box prints as it shows.
+    dc.setPen(QPen(Qt::black, 1));
+    dc.setBrush(Qt::NoBrush);
+    const QPointF corners[] = {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
+    for (int i = 0; i < 4; ++i)
+        dc.drawLine(corners[i], corners[(i + 1) % 4]);
+    if (check.SendMessage(ZfwsCheck::CM_GETCHECK) != 0) {
+        dc.drawLine(box.topLeft(), box.bottomRight());
+        dc.drawLine(box.topRight(), box.bottomLeft());
+    }
+    dc.restore();
+}
+
+// One child of the dialog on the page, at its screen rectangle, which the page's mapping places.
+void PrintChild(const WorksheetDialog& dialog, QWidget& child, QPainter& dc) {
+    if (!child.isVisibleTo(&dialog))
+        return;
+    const QString text = appframe::GetWindowText(&child).left(kMaxWindowText);
+    const QString className = appframe::ClassNameOf(&child);
+    const QRect rect = ScreenRectOf(child);
+    if (IsClassName(className, "button") || IsClassName(className, "ZCtl3dBtn") ||
+        IsClassName(className, "bevel"))
+        return;
+    if (IsClassName(className, "static") && IsIconStatic(appframe::StyleOf(&child))) {
+        // Each worksheet names the icon to print; the control's own is not used.
+        PrintIcon(dc, dialog.IconId(), rect);
+        return;
+    }
+    if (IsClassName(className, "ZfwsText")) {
+        DrawMarkedText(child, dc, rect);
+        return;
+    }
+    if (IsClassName(className, "ZfwsCheck")) {
+        if (auto* check = qobject_cast<ZfwsCheck*>(&child))
+            PrintCheck(dc, *check, rect);
+        return;
+    }
+    // A font sent to the control stays selected for the controls after it.
+    if (child.testAttribute(Qt::WA_SetFont))
+        dc.setFont(child.font());
+    if (IsClassName(className, "edit"))
+        dc.drawText(rect, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, text);
+    else
+        dc.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                    appframe::StaticControl::StripMnemonics(text));
+}
+
+} // namespace
+
+PrintScale WorksheetPrintScale(int baseUnitX, int baseUnitY) {
+    // Taken in 16 bits and shifted as unsigned numbers, as the old mapping did.
+    const auto across = static_cast<std::uint16_t>(baseUnitX * 92);
+    const auto down = static_cast<std::uint16_t>(baseUnitY * 92);
+    return {across >> 3, down >> 4};
+}
+
+CWSView::CWSView(WorksheetDialog& dialog)
+    : appframe::PrintView(&dialog)
+    , dialog(dialog) {
+    GetDocument().SetTitle(dialog.windowTitle());
+}
+
+void CWSView::OnPrint(QPainter& painter, appframe::PrintInfo& info) {
+    dialog.PrintOn(painter, info.printer);
+}
+
+void CWSView::StartPrinting() {
+    OnFilePrint();
+}
+
+void WorksheetDialog::PrintWorksheet() {
+    {
+        CWSView view(*this);
+        view.StartPrinting();
+    }
+    // The print dialog and the progress box had the activation; it comes back here with the focus.
+    if (!isActiveWindow())
+        activateWindow();
+    if (QWidget* ok = Control(kOkButton))
+        GotoDlgCtrl(ok);
+    if (QWidget* last = Control(lastFocusId))
+        GotoDlgCtrl(last);
+}
+
+void WorksheetDialog::PrintOn(QPainter& dc, const QPrinter*) {
+    const QRect dialogRect = frameGeometry();
+    const int pixelsPerInchX = dc.device()->logicalDpiX();
+    const int pixelsPerInchY = dc.device()->logicalDpiY();
+    // The screen's dialog base units, those of its system font.
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    const double screenDpi = shown ? shown->logicalDotsPerInchY() : 96.0;
+    const int baseX = qRound(kSystemBaseX * screenDpi / 96.0);
+    const int baseY = qRound(kSystemBaseY * screenDpi / 96.0);
+    const PrintScale scale = WorksheetPrintScale(baseX, baseY);
+
+    dc.save();
+    dc.setWindow(dialogRect.left(), dialogRect.top(), scale.pixelsAcross, scale.pixelsDown);
+    dc.setViewport(0, 0, pixelsPerInchX, pixelsPerInchY);
+    if (const QFont* normal = Font(kFirstFont))
+        dc.setFont(*normal);
+    printDC = &dc;
+    for (QWidget* child : Controls())
+        PrintChild(*this, *child, *printDC);
+    printDC = nullptr;
+    dc.restore();
+}
+
+} // namespace dialogs
