@@ -10,7 +10,7 @@ wait=3
 here=$(cd "$(dirname "$0")" && pwd)
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
-export ATSPI_WAIT=$wait ATSPI_HERE=$here XDG_RUNTIME_DIR=$runtime XDG_CONFIG_HOME=$runtime/config
+export ATSPI_WAIT=$wait ATSPI_HERE=$here XDG_RUNTIME_DIR=$runtime XDG_CONFIG_HOME=${XDG_CONFIG_HOME:-$runtime/config}
 chmod 700 "$runtime"
 xvfb-run -a -s "-screen 0 1600x1100x24" dbus-run-session -- bash -c '
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
