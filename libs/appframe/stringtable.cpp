@@ -23,4 +23,20 @@ bool HasString(int id) {
     return Table().contains(id);
 }
 
+QString LoadContinuedString(int id) {
+    QString text;
+    // The table is finite, so a chain of continued entries ends at its last entry.
+    for (;; ++id) {
+        const QString entry = LoadString(id);
+        if (entry.isEmpty())
+            break;
+        if (!entry.endsWith(QLatin1Char('\\'))) {
+            text += entry;
+            break;
+        }
+        text += QStringView(entry).chopped(1);
+    }
+    return text;
+}
+
 } // namespace appframe

@@ -13,4 +13,9 @@ QString LoadString(int id);
 // Whether the table has an entry id.
 bool HasString(int id);
 
+// A text stored over consecutive entries from id on: an entry that ends in a backslash continues
+// in the next one (the backslash dropped, the blanks before it kept). Ends at the first entry
+// without one, or at a missing or empty entry.
+QString LoadContinuedString(int id);
+
 } // namespace appframe

@@ -1,5 +1,6 @@
 #include "appframe/templatedialog.h"
 
+#include "appframe/accessiblenames.h"
 #include "appframe/application.h"
 #include "appframe/controlsupport.h"
 #include "appframe/staticcontrol.h"
@@ -127,6 +128,9 @@ void TemplateDialog::Build(const DialogTemplate& dialogTemplate) {
         if (next != controls_.end())
             label->SetMnemonicTarget(*next);
     }
+
+    InstallAccessibleFactory();
+    NameControlsForAccessibility(controls_);
 }
 
 int TemplateDialog::DoModal() {

@@ -5,6 +5,7 @@
 #include "fxkit/pathresolve.h"
 #include "layout/windowlayout.h"
 #include "player/storedpictures.h"
+#include "player/touraccessibility.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -58,6 +59,7 @@ Main::Main(const TourContent& content, bool layout640, QWidget* parent)
 
     timers_ = new TimerBank(TimerBank::kIntervalMs, this);
     engine_ = std::make_unique<TourEngine>(*this, *sound_, *clock_, *timers_, content);
+    accessibility_ = std::make_unique<TourAccessibility>(*this);
     BuildControls();
 }
 
@@ -103,6 +105,7 @@ void Main::BuildControls() {
         widget->QWidget::setVisible(layout.visibleAtStart);
         controls_[{layout.id.name, layout.id.index}] = widget;
         ConnectControl(layout.id, widget);
+        accessibility_->ControlMade(layout.id, *widget);
     }
     // Background's small picture lies inside BigQuit's area; on the main menu, where both are
     // shown, the leave arrow stays whole in front of it.
@@ -223,8 +226,11 @@ QRect Main::LayoutGeometry(ControlId control) const {
 }
 
 void Main::SetVisible(ControlId control, bool visible) {
-    if (QWidget* widget = Control(control))
+    if (QWidget* widget = Control(control)) {
+        // Told before an image control's reveal, so that the slide's caption is heard as it appears.
+        accessibility_->VisibilityChanging(control, visible);
         widget->setVisible(visible);
+    }
 }
 
 bool Main::IsVisible(ControlId control) const {
@@ -250,6 +256,7 @@ void Main::SetPicture(ControlId control, const QString& path) {
     fxkit::ImageControl* image = Image(control);
     if (!image)
         return;
+    accessibility_->PictureSet(control, *image, path);
     if (qFuzzyCompare(pixelRatio_, 1.0)) {
         image->SetPicture(path);
         return;

@@ -23,6 +23,7 @@ class LabelControl;
 namespace tour {
 
 struct TourContent;
+class TourAccessibility;
 
 class Main : public QWidget, public TourControls {
     Q_OBJECT
@@ -89,6 +90,7 @@ private:
     std::unique_ptr<FxSoundBackend> sound_;
     TimerBank* timers_ = nullptr; // child of this window
     std::unique_ptr<TourEngine> engine_;
+    std::unique_ptr<TourAccessibility> accessibility_;
 };
 
 } // namespace tour

@@ -12,6 +12,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("rovex"));
+    // Wayland desktops match the window with its menu entry and icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zenfold.Rovex"));
 
     const tour::SingleInstance instance(QStringLiteral("rovex"));
     if (!instance.IsFirst())

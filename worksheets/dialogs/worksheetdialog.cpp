@@ -105,6 +105,7 @@ void WorksheetDialog::AddEntryField(int controlId) {
 }
 
 void WorksheetDialog::AddHelpButtons(std::span<const HelpButton> buttons) {
+    helpButtons_.insert(helpButtons_.end(), buttons.begin(), buttons.end());
     for (const HelpButton& button : buttons)
         AddMessageEntry(button.buttonId, notify::Clicked,
                         [this, stringId = button.stringId] { ShowHelp(stringId); });
@@ -148,6 +149,7 @@ bool WorksheetDialog::OnInitDialog() {
         if (control && font)
             SendFont(control, *font);
     }
+    DescribeFieldsByTheirHelp();
     return true;
 }
 

@@ -161,6 +161,9 @@ private:
     void Ignore() {}
     void CreateFonts();
     int FocusedControlId() const;
+    // Gives every "?" button, and the field beside it, the button's help text as its accessible
+    // description (accessiblehelp.cpp).
+    void DescribeFieldsByTheirHelp();
     // Before Done's or Print's Alt shortcut presses the button, moves the focus to it as a click
     // does, so that an entry being typed is read and checked; false when a refused entry took the
     // focus back, and the press is dropped.
@@ -177,6 +180,8 @@ private:
     bool recalculating_ = false;
     bool restoring_ = false;
     bool closing_ = false;
+    // The "?" buttons as AddHelpButtons declared them.
+    std::vector<HelpButton> helpButtons_;
     // The "?" button that F1 pressed, under which the help box goes; nullptr for a real press.
     const QWidget* helpAnchor_ = nullptr;
 };

@@ -1,0 +1,184 @@
+#include "appframe/accessiblenames.h"
+
+#include "appframe/controlsupport.h"
+#include "appframe/editcontrol.h"
+#include "appframe/staticcontrol.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace appframe {
+
+namespace {
+
+bool IsField(const QWidget* control) {
+    return IsClass(control, QStringLiteral("edit"));
+}
+
+StaticControl* AsTextLabel(QWidget* control) {
+    auto* label = qobject_cast<StaticControl*>(control);
+    if (!label || label->IsIcon() || AccessibleText(label->RawText()).isEmpty())
+        return nullptr;
+    return label;
+}
+
+int SharedHeight(const QRect& a, const QRect& b) {
+    return std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
+}
+
+// The control among candidates that lies left of target on its row: the one sharing the most of
+// its height, then the one whose right edge comes nearest to it.
+template <class Candidate>
+QWidget* NearestLeftOnRow(const std::vector<QWidget*>& controls, const QWidget* target,
+                          Candidate isCandidate) {
+    const QRect place = target->geometry();
+    QWidget* best = nullptr;
+    int bestShared = 0;
+    int bestRight = 0;
+    for (QWidget* control : controls) {
+        if (control == target || !isCandidate(control))
+            continue;
+        const QRect rect = control->geometry();
+        if (rect.center().x() >= place.left())
+            continue;
+        const int shared = SharedHeight(rect, place);
+        if (shared <= 0)
+            continue;
+        if (shared > bestShared || (shared == bestShared && rect.right() > bestRight)) {
+            best = control;
+            bestShared = shared;
+            bestRight = rect.right();
+        }
+    }
+    return best;
+}
+
+// A result field: the focus never enters it, so its text is read, not edited. Qt's own line-edit
+// interface would call it an unavailable entry field; this one tells its label and value and
+// offers the value through the text interface.
+class ResultFieldAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ResultFieldAccessible(QLineEdit* field)
+        : QAccessibleWidget(field, QAccessible::EditableText) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.disabled = false;
+        state.readOnly = true;
+        state.editable = false;
+        state.focusable = false;
+        return state;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return Field()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // QAccessibleTextInterface: the whole value, no caret and no selection.
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override {
+        return Field()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Field()->text().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    QLineEdit* Field() const { return static_cast<QLineEdit*>(widget()); }
+};
+
+QAccessibleInterface* CreateAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String(EditControl::staticMetaObject.className()))
+        return nullptr;
+    auto* field = static_cast<EditControl*>(object);
+    if (field->isEnabled() && !field->isReadOnly())
+        return nullptr; // an entry field: Qt's own line-edit interface, with caret and selection
+    return new ResultFieldAccessible(field);
+}
+
+} // namespace
+
+QString AccessibleText(const QString& windowText) {
+    return StaticControl::StripMnemonics(windowText).simplified();
+}
+
+StaticControl* LabelOf(const std::vector<QWidget*>& controls, const QWidget* field) {
+    if (QWidget* label =
+            NearestLeftOnRow(controls, field, [](QWidget* c) { return AsTextLabel(c) != nullptr; }))
+        return static_cast<StaticControl*>(label);
+    StaticControl* before = nullptr;
+    for (QWidget* control : controls) {
+        if (control == field)
+            return before;
+        if (StaticControl* label = AsTextLabel(control))
+            before = label;
+    }
+    return nullptr;
+}
+
+QWidget* FieldLeftOf(const std::vector<QWidget*>& controls, const QWidget* button) {
+    return NearestLeftOnRow(controls, button, [](QWidget* c) { return IsField(c); });
+}
+
+bool IsHelpButton(const QWidget* control) {
+    return IsClass(control, QStringLiteral("button")) &&
+           GetWindowText(control).trimmed() == QLatin1String("?");
+}
+
+void NameControlsForAccessibility(const std::vector<QWidget*>& controls) {
+    // Fields first, since a help button takes its name from its field's.
+    for (QWidget* control : controls) {
+        if (!IsField(control))
+            continue;
+        // Qt makes (and keeps) a field's interface as soon as the field reports a change, such as
+        // being disabled while the dialog is built; made again now, it is the one its final state
+        // calls for.
+        if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(control))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+        if (!control->accessibleName().isEmpty())
+            continue;
+        if (const StaticControl* label = LabelOf(controls, control))
+            control->setAccessibleName(AccessibleText(label->RawText()));
+    }
+    for (QWidget* control : controls) {
+        if (!IsHelpButton(control) || !control->accessibleName().isEmpty())
+            continue;
+        const QWidget* field = FieldLeftOf(controls, control);
+        const QString fieldName = field ? field->accessibleName() : QString();
+        control->setAccessibleName(fieldName.isEmpty() ? QStringLiteral("Help")
+                                                       : QStringLiteral("Help for ") + fieldName);
+    }
+}
+
+void InstallAccessibleFactory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&CreateAccessible);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace appframe

@@ -1,0 +1,135 @@
+// The growth worksheet as a screen reader finds it through Qt's accessibility interface: every
+// field named by its label with its help text as description, result fields as read-only text,
+// the buttons named without their mnemonic marks.
+#include "sheets/growthworksheet.h"
+
+#include "appframe/controlsupport.h"
+#include "appframe/stringtable.h"
+#include "dialogs/worksheettesting.h"
+
+#include <QAccessible>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace sheets {
+namespace {
+
+using Env = dialogs::testsupport::WorksheetEnvironment;
+
+class GrowthAccessibilityTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dialog = std::make_unique<GrowthWorksheet>();
+        ASSERT_TRUE(Env::ShowActive(*dialog));
+    }
+    void TearDown() override { dialog.reset(); }
+
+    QAccessibleInterface* Accessible(int controlId) const {
+        QWidget* control = dialog->Control(controlId);
+        return control ? QAccessible::queryAccessibleInterface(control) : nullptr;
+    }
+    // The help text that "?" button's pop-up shows, assembled from its string-table entries.
+    static QString Help(int firstEntry) {
+        return appframe::LoadContinuedString(firstEntry).replace(QStringLiteral("&&"), QStringLiteral("&"));
+    }
+
+    Env env;
+    std::unique_ptr<GrowthWorksheet> dialog;
+};
+
+// Control ids as template 102 gives them; the help texts start at the entries the "?" buttons show.
+TEST_F(GrowthAccessibilityTest, EntryFieldsAreNamedByTheirLabelsAndDescribedByTheirHelp) {
+    const struct {
+        int id;
+        const char* name;
+        int helpEntry;
+        const char* helpEnd; // words of the last entry, so that the whole continued text is there
+    } fields[] = {
+        {1000, "Owner's Equity", 48, "then create a balance sheet as of 12/31/95.)"},
+        {1002, "Annual Sales", 52, "for the period from 1/1/95-12/31/95.)"},
+        {1001, "Net Income", 27, "during that same time period."},
+    };
+    for (const auto& field : fields) {
+        SCOPED_TRACE(field.name);
+        QAccessibleInterface* entry = Accessible(field.id);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->role(), QAccessible::EditableText);
+        EXPECT_EQ(entry->text(QAccessible::Name).toStdString(), field.name);
+        EXPECT_EQ(entry->text(QAccessible::Description).toStdString(), Help(field.helpEntry).toStdString());
+        EXPECT_TRUE(entry->text(QAccessible::Description).endsWith(QString::fromUtf8(field.helpEnd)));
+        EXPECT_FALSE(entry->state().readOnly);
+        EXPECT_FALSE(entry->state().disabled);
+        EXPECT_TRUE(entry->state().focusable);
+        ASSERT_NE(entry->textInterface(), nullptr) << "typing is echoed through the text interface";
+    }
+    EXPECT_EQ(Help(27),
+              QStringLiteral("For this amount, use the Net Income line on your Profit & Loss report "
+                             "in Zenfold.  Make sure you deduct any distributions you may have "
+                             "made to yourself during that same time period."));
+}
+
+TEST_F(GrowthAccessibilityTest, ResultFieldsAreReadOnlyTextNamedByTheLabelOnTheirRow) {
+    // The template lists "Sales - Year 3" before the field of year 2 and "Sales - Year 2" after it:
+    // a label is found on its field's row, not by its place in the list.
+    const struct {
+        int id;
+        const char* name;
+    } results[] = {
+        {1003, "Your sustainable growth rate:"},
+        {1004, "Sales - Next Year"},
+        {1005, "Sales - Year 2"},
+        {1006, "Sales - Year 3"},
+    };
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("80000\t"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100000\t"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20000\t"));
+    for (const auto& result : results) {
+        SCOPED_TRACE(result.name);
+        QAccessibleInterface* field = Accessible(result.id);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->role(), QAccessible::EditableText);
+        EXPECT_EQ(field->text(QAccessible::Name).toStdString(), result.name);
+        EXPECT_TRUE(field->state().readOnly);
+        EXPECT_FALSE(field->state().disabled) << "a result is read, not greyed out";
+        EXPECT_FALSE(field->state().focusable);
+        const QString shown = appframe::GetWindowText(dialog->Control(result.id));
+        EXPECT_FALSE(shown.isEmpty());
+        EXPECT_EQ(field->text(QAccessible::Value).toStdString(), shown.toStdString());
+        ASSERT_NE(field->textInterface(), nullptr);
+        EXPECT_EQ(field->textInterface()->text(0, field->textInterface()->characterCount()).toStdString(),
+                  shown.toStdString());
+    }
+    EXPECT_EQ(Accessible(1003)->text(QAccessible::Value).toStdString(), "25%");
+    EXPECT_EQ(Accessible(1004)->text(QAccessible::Value).toStdString(), "$125,000.00");
+}
+
+TEST_F(GrowthAccessibilityTest, ButtonsAreNamedWithoutMnemonicMarks) {
+    const struct {
+        int id;
+        const char* name;
+        int helpEntry; // 0: no description
+    } buttons[] = {
+        {1021, "Help for Owner's Equity", 48},
+        {1022, "Help for Annual Sales", 52},
+        {1023, "Help for Net Income", 27},
+        {1012, "Done", 0},
+        {1024, "Print", 0},
+    };
+    for (const auto& button : buttons) {
+        SCOPED_TRACE(button.name);
+        QAccessibleInterface* control = Accessible(button.id);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->role(), QAccessible::Button);
+        EXPECT_EQ(control->text(QAccessible::Name).toStdString(), button.name);
+        EXPECT_EQ(control->text(QAccessible::Description),
+                  button.helpEntry ? Help(button.helpEntry) : QString());
+        ASSERT_NE(control->actionInterface(), nullptr);
+        EXPECT_TRUE(
+            control->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+}
+
+} // namespace
+} // namespace sheets
