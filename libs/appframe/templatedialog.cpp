@@ -332,7 +332,7 @@ void TemplateDialog::closeEvent(QCloseEvent* event) {
     OnCancel();
 }
 
-void TemplateDialog::paintEvent(QPaintEvent* event) {
+void TemplateDialog::paintEvent(QPaintEvent* /*event*/) {
     const ControlColors colors = OnCtlColor(this, ColorKind::Dialog);
     QPainter painter(this);
     painter.fillRect(rect(),

@@ -91,13 +91,13 @@ protected:
     // Called once after the controls exist and before the dialog is first shown. The base runs
     // UpdateData(false). Return true to let the dialog put the focus on the first tab stop.
     virtual bool OnInitDialog();
-    virtual void DoDataExchange(DataExchange& dx) {}
+    virtual void DoDataExchange(DataExchange& /*dx*/) {}
     // Enter (when no push button has the focus) with the default button 1; ends with IdOk.
     virtual void OnOK();
     // Escape, the title bar's Close; ends with IdCancel.
     virtual void OnCancel();
     // Notifications that no message-map entry handled; false by default.
-    virtual bool OnCommand(int controlId, int code) { return false; }
+    virtual bool OnCommand(int /*controlId*/, int /*code*/) { return false; }
 
     // Adds a dialog class's message map; maps added later (by derived classes) are searched first.
     template <class Dialog> void AddMessageMap(std::span<const MessageEntry<Dialog>> entries) {

@@ -1,6 +1,6 @@
-#include "imagecontrol.h"
+#include "fxkit/imagecontrol.h"
 
-#include "pathresolve.h"
+#include "fxkit/pathresolve.h"
 
 #include <QEventLoop>
 #include <QImageReader>
@@ -216,7 +216,7 @@ int ImageControl::HeightTwips() const {
     return qRound(double(height()) * kTwipsPerInch / EffectiveDpiY());
 }
 
-void ImageControl::paintEvent(QPaintEvent* event) {
+void ImageControl::paintEvent(QPaintEvent* /*event*/) {
     if (display_.isNull())
         return;
     QPainter painter(this);

@@ -4,9 +4,9 @@
 // reveal settings (TransitionStyle, TransitionA, TransitionB, TransitionSwitch, SecondStyle,
 // ExtraSwitch, ExtraOption), so equal settings always give equal transitions.
 
-#include "transition.h"
+#include "fxkit/transition.h"
 
-#include "clicktracker.h"
+#include "fxkit/clicktracker.h"
 #include <QImage>
 #include <QTimer>
 

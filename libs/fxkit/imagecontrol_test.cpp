@@ -1,4 +1,4 @@
-#include "imagecontrol.h"
+#include "fxkit/imagecontrol.h"
 
 #include <QPointer>
 #include <QSignalSpy>

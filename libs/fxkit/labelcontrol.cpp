@@ -1,4 +1,4 @@
-#include "labelcontrol.h"
+#include "fxkit/labelcontrol.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -2,7 +2,7 @@
 // Label control: a stored caption in a given font; it can be moved, shown and hidden, and reports
 // clicks. Its background is see-through, so the window's picture shows behind the caption.
 
-#include "clicktracker.h"
+#include "fxkit/clicktracker.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "pathresolve.h"
+#include "fxkit/pathresolve.h"
 
 #include <QDateTime>
 #include <QDir>

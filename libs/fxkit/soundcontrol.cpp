@@ -1,6 +1,6 @@
-#include "soundcontrol.h"
+#include "fxkit/soundcontrol.h"
 
-#include "pathresolve.h"
+#include "fxkit/pathresolve.h"
 
 #include <QSoundEffect>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "soundcontrol.h"
+#include "fxkit/soundcontrol.h"
 
 #include <QFile>
 #include <QTemporaryDir>

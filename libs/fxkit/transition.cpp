@@ -1,4 +1,4 @@
-#include "transition.h"
+#include "fxkit/transition.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -117,10 +117,10 @@ void Wipe(const FrameContext& c) {
     const int w = Ceil(c.width * c.progress);
     const int h = Ceil(c.height * c.progress);
     static constexpr std::array<QRect (*)(int, int, int, int), 4> kRects{
-        [](int W, int H, int w, int) { return QRect(0, 0, w, H); },
-        [](int W, int H, int w, int) { return QRect(W - w, 0, w, H); },
-        [](int W, int, int, int h) { return QRect(0, 0, W, h); },
-        [](int W, int H, int, int h) { return QRect(0, H - h, W, h); },
+        [](int, int height, int across, int) { return QRect(0, 0, across, height); },
+        [](int width, int height, int across, int) { return QRect(width - across, 0, across, height); },
+        [](int width, int, int, int down) { return QRect(0, 0, width, down); },
+        [](int width, int height, int, int down) { return QRect(0, height - down, width, down); },
     };
     DrawPart(c, kRects[c.step.direction](c.width, c.height, w, h));
 }

@@ -1,7 +1,7 @@
 // Frame rate of reveals at the tour's full window size, 630 x 450, against plain paints of the
 // whole picture in the same run: "x_plain" says how many plain paints one frame of the effect
 // costs, "fps" how many frames a second one core draws.
-#include "transition.h"
+#include "fxkit/transition.h"
 
 #include <QApplication>
 #include <QPainter>

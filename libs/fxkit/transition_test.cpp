@@ -1,4 +1,4 @@
-#include "transition.h"
+#include "fxkit/transition.h"
 
 #include <QCryptographicHash>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "catalogue.h"
+#include "content/catalogue.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // The content check: the compiled-in scripts against the tour's catalogue, step by step, with
 // the naming rules of the media files and the totals of the whole tour.
 
-#include "catalogue.h"
+#include "content/catalogue.h"
 #include "content/testsupport/statements.h"
-#include "tourcontent.h"
+#include "content/tourcontent.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -693,7 +693,7 @@ TEST_P(CatalogueGroups, IntroductionAndButtonSetUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, CatalogueGroups, testing::ValuesIn(kGroupRows),
-                         [](const auto& info) { return "Group" + std::to_string(info.param.group); });
+                         [](const auto& test) { return "Group" + std::to_string(test.param.group); });
 
 // ---------------------------------------------------------------------------------------------
 // The shared topic and the statements the catalogue names one by one.
@@ -1159,7 +1159,7 @@ void PrintTo(const Breakage& b, std::ostream* os) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, BrokenCopies, testing::ValuesIn(kBreakages),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The unbroken copy reads on its own, so the failures above come from the breakage alone.
 TEST(Content, Group7ReadsOnItsOwn) {

@@ -1,4 +1,4 @@
-#include "fieldcursor.h"
+#include "content/fieldcursor.h"
 
 #include <QRegularExpression>
 

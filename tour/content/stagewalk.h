@@ -41,15 +41,15 @@ class StageObserver {
 public:
     virtual ~StageObserver() = default;
     // A StartTopics with a narration: the clock starts again at 0.
-    virtual void NarrationStarted(const QString& wavFile) {}
+    virtual void NarrationStarted(const QString& /*wavFile*/) {}
     // A Wait_till has returned: the clock is at `destTime` or later (a cue that has passed leaves
     // it where it was).
-    virtual void WaitedTill(float destTime) {}
+    virtual void WaitedTill(float /*destTime*/) {}
     // Clearstage: every player is hidden and empty.
     virtual void StageCleared() {}
     // A picture shows where it did not before, or shows another picture: `player` as it is now,
     // `clock` the seconds since the narration started.
-    virtual void PictureShown(const StagePlayer& player, StageChange change, float clock) {}
+    virtual void PictureShown(const StagePlayer& /*player*/, StageChange /*change*/, float /*clock*/) {}
 };
 
 class StageWalk {

@@ -1,6 +1,6 @@
-#include "tourcontent.h"
+#include "content/tourcontent.h"
 
-#include "tourcontentreader.h"
+#include "content/tourcontentreader.h"
 
 namespace tour {
 

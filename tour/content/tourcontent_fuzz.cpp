@@ -1,6 +1,6 @@
 // libFuzzer entry: any text as a group file and as a shared-topic file. The reader must return
 // content or an error on a line of the text, and never crash or hang.
-#include "tourcontentreader.h"
+#include "content/tourcontentreader.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-#include "tourcontentreader.h"
+#include "content/tourcontentreader.h"
 
-#include "fieldcursor.h"
+#include "content/fieldcursor.h"
 
 #include <QDir>
 #include <QFile>

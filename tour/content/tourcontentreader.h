@@ -2,7 +2,7 @@
 // Reads the tour's content files (FORMAT.md) into a TourContent and checks the rules that the
 // player's engine relies on. It knows the text and the rules only; playing is left to the engine.
 
-#include "tourcontent.h"
+#include "content/tourcontent.h"
 
 #include <map>
 

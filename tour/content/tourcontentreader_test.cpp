@@ -1,4 +1,4 @@
-#include "tourcontentreader.h"
+#include "content/tourcontentreader.h"
 
 #include <QDir>
 #include <QFile>
@@ -247,7 +247,7 @@ TEST_P(StatementKinds, ParsesItsFields) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Reader, StatementKinds, testing::ValuesIn(kStatementCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(TourContentReader, PassedCueIsMarkedAndAllowed) {
     const ContentResult result = Read(Group(QStringLiteral("Wait_till 6.5\nWait_till 6 past")));
@@ -419,7 +419,7 @@ TEST_P(ReaderErrors, NameFileLineAndCause) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Reader, ReaderErrors, testing::ValuesIn(kErrorCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(TourContentReader, SharedFileRules) {
     struct Case {

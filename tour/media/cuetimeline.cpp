@@ -1,7 +1,7 @@
-#include "cuetimeline.h"
+#include "media/cuetimeline.h"
 
-#include <content/catalogue.h>
-#include <content/stagewalk.h>
+#include "content/catalogue.h"
+#include "content/stagewalk.h"
 
 #include <algorithm>
 #include <optional>

@@ -4,7 +4,7 @@
 // shows (revealed, or another picture put in a shown player) and the step's last cue. Sound is left
 // to the mixer.
 
-#include <content/tourcontent.h>
+#include "content/tourcontent.h"
 
 #include <QString>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "cuetimeline.h"
+#include "media/cuetimeline.h"
 
-#include <content/catalogue.h>
-#include <content/testsupport/statements.h>
+#include "content/catalogue.h"
+#include "content/testsupport/statements.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "espeaksynthesizer.h"
+#include "media/espeaksynthesizer.h"
 
-#include "wavfile.h"
+#include "media/wavfile.h"
 
 #include <espeak-ng/speak_lib.h>
 

@@ -3,7 +3,7 @@
 // synthesis callback. The library keeps global state and is not thread-safe, so a process uses
 // one of these at a time, from one thread.
 
-#include "speechsynthesizer.h"
+#include "media/speechsynthesizer.h"
 
 namespace tour::media {
 

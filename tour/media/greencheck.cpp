@@ -1,4 +1,4 @@
-#include "greencheck.h"
+#include "media/greencheck.h"
 
 #include "layout/puregreen.h"
 

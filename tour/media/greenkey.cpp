@@ -1,4 +1,4 @@
-#include "greenkey.h"
+#include "media/greenkey.h"
 
 #include "layout/puregreen.h"
 

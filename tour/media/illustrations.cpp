@@ -1,6 +1,6 @@
-#include "illustrations.h"
+#include "media/illustrations.h"
 
-#include "mediapalette.h"
+#include "media/mediapalette.h"
 
 #include <QFontMetricsF>
 #include <QPainterPath>

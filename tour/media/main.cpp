@@ -1,11 +1,11 @@
 // tour_media: writes the tour's data tree (pictures, backgrounds, button faces, click sound and
 // narration) from the same content files that the player reads.
 
-#include "mediagenerator.h"
-#include "mediaplan.h"
-#include "narrationtexts.h"
+#include "media/mediagenerator.h"
+#include "media/mediaplan.h"
+#include "media/narrationtexts.h"
 
-#include <content/tourcontent.h>
+#include "content/tourcontent.h"
 
 #include <QCommandLineParser>
 #include <QCryptographicHash>

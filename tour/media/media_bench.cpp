@@ -1,15 +1,15 @@
 // Benchmarks of the media generator: drawing a slide and a background against simply filling and
 // keying an image of the same size, speech synthesis against real time, and the whole media set
 // from the real content against a second, unchanged run into the same folder.
-#include "greenkey.h"
-#include "mediagenerator.h"
-#include "mediaplan.h"
-#include "narrationtexts.h"
-#include "picturepainter.h"
-#include "speechsynthesizer.h"
-#include "wavfile.h"
+#include "media/greenkey.h"
+#include "media/mediagenerator.h"
+#include "media/mediaplan.h"
+#include "media/narrationtexts.h"
+#include "media/picturepainter.h"
+#include "media/speechsynthesizer.h"
+#include "media/wavfile.h"
 
-#include <content/tourcontent.h>
+#include "content/tourcontent.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -1,20 +1,20 @@
 // The media check: the data tree that the build generated beside the player, against everything
 // the content and the catalogue name.
 
-#include "cuetimeline.h"
-#include "greencheck.h"
 #include "layout/puregreen.h"
 #include "layout/windowlayout.h"
-#include "mediapalette.h"
-#include "mediaplan.h"
-#include "narrationtexts.h"
-#include "picturepainter.h"
-#include "screenlayout.h"
-#include "wavfile.h"
+#include "media/cuetimeline.h"
+#include "media/greencheck.h"
+#include "media/mediapalette.h"
+#include "media/mediaplan.h"
+#include "media/narrationtexts.h"
+#include "media/picturepainter.h"
+#include "media/screenlayout.h"
+#include "media/wavfile.h"
 
-#include <content/catalogue.h>
-#include <content/testsupport/statements.h>
-#include <content/tourcontent.h>
+#include "content/catalogue.h"
+#include "content/testsupport/statements.h"
+#include "content/tourcontent.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,9 +1,9 @@
-#include "mediagenerator.h"
+#include "media/mediagenerator.h"
 
-#include "mediamanifest.h"
-#include "narrationmixer.h"
-#include "picturepainter.h"
-#include "wavfile.h"
+#include "media/mediamanifest.h"
+#include "media/narrationmixer.h"
+#include "media/picturepainter.h"
+#include "media/wavfile.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>

@@ -4,10 +4,10 @@
 // whose inputs have not changed since the last run are left alone, and files that the tour no
 // longer names are removed.
 
-#include "mediamanifest.h"
-#include "mediaplan.h"
-#include "narrationmixer.h"
-#include "speechsynthesizer.h"
+#include "media/mediamanifest.h"
+#include "media/mediaplan.h"
+#include "media/narrationmixer.h"
+#include "media/speechsynthesizer.h"
 
 #include <QByteArray>
 #include <QString>

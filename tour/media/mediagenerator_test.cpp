@@ -1,8 +1,8 @@
-#include "mediagenerator.h"
+#include "media/mediagenerator.h"
 
-#include "mediamanifest.h"
-#include "tonesynthesizer.h"
-#include "wavfile.h"
+#include "media/mediamanifest.h"
+#include "media/tonesynthesizer.h"
+#include "media/wavfile.h"
 
 #include <QDateTime>
 #include <QDir>

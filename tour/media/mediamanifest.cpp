@@ -1,4 +1,4 @@
-#include "mediamanifest.h"
+#include "media/mediamanifest.h"
 
 #include <QDir>
 #include <QFile>

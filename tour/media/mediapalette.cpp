@@ -1,4 +1,4 @@
-#include "mediapalette.h"
+#include "media/mediapalette.h"
 
 namespace tour::media {
 

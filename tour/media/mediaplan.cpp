@@ -1,10 +1,10 @@
-#include "mediaplan.h"
+#include "media/mediaplan.h"
 
-#include "cuetimeline.h"
-#include "screenlayout.h"
+#include "media/cuetimeline.h"
+#include "media/screenlayout.h"
 
-#include <content/catalogue.h>
-#include <content/stagewalk.h>
+#include "content/catalogue.h"
+#include "content/stagewalk.h"
 
 #include <QFileInfo>
 #include <QHash>

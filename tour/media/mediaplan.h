@@ -3,10 +3,10 @@
 // and the buttons name, with what each one should show or say. Building it decides the texts
 // (falling back where narration is missing); drawing and synthesis are left to the generator.
 
-#include "narrationmixer.h"
-#include "narrationtexts.h"
+#include "media/narrationmixer.h"
+#include "media/narrationtexts.h"
 
-#include <content/tourcontent.h>
+#include "content/tourcontent.h"
 
 #include <QSize>
 #include <QString>

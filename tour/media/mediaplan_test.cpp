@@ -1,7 +1,7 @@
-#include "mediaplan.h"
+#include "media/mediaplan.h"
 
-#include <content/catalogue.h>
-#include <content/testsupport/statements.h>
+#include "content/catalogue.h"
+#include "content/testsupport/statements.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

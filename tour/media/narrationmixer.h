@@ -4,7 +4,7 @@
 // and pushes the next sentence back by as little as needed. Silence fills the gaps and lasts past
 // the narration's last cue.
 
-#include "speechsynthesizer.h"
+#include "media/speechsynthesizer.h"
 
 #include <QString>
 #include <cstdint>

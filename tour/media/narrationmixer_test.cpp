@@ -1,4 +1,4 @@
-#include "narrationmixer.h"
+#include "media/narrationmixer.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

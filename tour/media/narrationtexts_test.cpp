@@ -1,4 +1,4 @@
-#include "narrationtexts.h"
+#include "media/narrationtexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "picturepainter.h"
+#include "media/picturepainter.h"
 
-#include "greenkey.h"
-#include "illustrations.h"
-#include "mediapalette.h"
-#include "screenlayout.h"
+#include "media/greenkey.h"
+#include "media/illustrations.h"
+#include "media/mediapalette.h"
+#include "media/screenlayout.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -3,7 +3,7 @@
 // transparent green, title pictures as lettering on green, sub-topic buttons in their released and
 // pressed looks, and the window backgrounds. Which file is drawn when is the generator's business.
 
-#include "mediaplan.h"
+#include "media/mediaplan.h"
 
 #include <QImage>
 

@@ -1,11 +1,11 @@
-#include "picturepainter.h"
+#include "media/picturepainter.h"
 
-#include "greencheck.h"
-#include "greenkey.h"
-#include "illustrations.h"
 #include "layout/puregreen.h"
-#include "mediapalette.h"
-#include "screenlayout.h"
+#include "media/greencheck.h"
+#include "media/greenkey.h"
+#include "media/illustrations.h"
+#include "media/mediapalette.h"
+#include "media/screenlayout.h"
 
 #include <QFontMetricsF>
 #include <gtest/gtest.h>

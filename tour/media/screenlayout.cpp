@@ -1,4 +1,4 @@
-#include "screenlayout.h"
+#include "media/screenlayout.h"
 
 #include "layout/windowlayout.h"
 

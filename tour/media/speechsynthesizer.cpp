@@ -1,9 +1,9 @@
-#include "speechsynthesizer.h"
+#include "media/speechsynthesizer.h"
 
-#include "tonesynthesizer.h"
+#include "media/tonesynthesizer.h"
 
 #ifdef ZF_HAVE_ESPEAK
-#include "espeaksynthesizer.h"
+#include "media/espeaksynthesizer.h"
 #endif
 
 namespace tour::media {

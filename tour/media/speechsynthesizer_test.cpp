@@ -1,6 +1,6 @@
-#include "speechsynthesizer.h"
+#include "media/speechsynthesizer.h"
 
-#include "wavfile.h"
+#include "media/wavfile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "tonesynthesizer.h"
+#include "media/tonesynthesizer.h"
 
-#include "wavfile.h"
+#include "media/wavfile.h"
 
 #include <cmath>
 #include <numbers>

@@ -2,7 +2,7 @@
 // Stand-in voice for builds without espeak-ng: a short, quiet, soft-edged tone for each sentence,
 // so every cue of a narration is still audible and the files keep their lengths.
 
-#include "speechsynthesizer.h"
+#include "media/speechsynthesizer.h"
 
 namespace tour::media {
 

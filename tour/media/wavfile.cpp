@@ -1,4 +1,4 @@
-#include "wavfile.h"
+#include "media/wavfile.h"
 
 #include <QFile>
 #include <QtEndian>

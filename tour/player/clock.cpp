@@ -1,4 +1,4 @@
-#include "clock.h"
+#include "player/clock.h"
 
 namespace tour {
 

@@ -1,4 +1,4 @@
-#include "fakecontrols.h"
+#include "player/fakecontrols.h"
 
 #include <QFileInfo>
 

@@ -2,7 +2,7 @@
 // Test stand-ins for the tour window's controls: plain records of what the engine set, with a log
 // of reveals and a list of every address outside the layout (a player index above 11, say).
 
-#include "tourcontrols.h"
+#include "player/tourcontrols.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,7 +39,7 @@ public:
     int WidthTwips(ControlId control) const override;
     int TwipsPerPixel() const override { return twipsPerPixel; }
     void SetWindowPicture(const QString& path) override { windowPicture = path; }
-    void SetBusyCursor(bool busy) override { this->busy = busy; }
+    void SetBusyCursor(bool on) override { busy = on; }
     bool IsActiveWindow() const override;
     void ShowVersionBox(const QString& text) override { versionBoxes.append(text); }
     void CloseWindow() override { closed = true; }

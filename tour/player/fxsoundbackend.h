@@ -1,9 +1,9 @@
 #pragma once
 // The sound backend of the running tour: the control kit's sound control.
 
-#include "soundbackend.h"
+#include "player/soundbackend.h"
 
-#include "soundcontrol.h"
+#include "fxkit/soundcontrol.h"
 
 namespace tour {
 

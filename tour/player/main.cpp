@@ -1,11 +1,11 @@
-#include "main.h"
+#include "player/main.h"
 
-#include "imagecontrol.h"
-#include "labelcontrol.h"
+#include "fxkit/imagecontrol.h"
+#include "fxkit/labelcontrol.h"
+#include "fxkit/pathresolve.h"
 #include "layout/windowlayout.h"
-#include "pathresolve.h"
-#include "storedpictures.h"
-#include "touraccessibility.h"
+#include "player/storedpictures.h"
+#include "player/touraccessibility.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -3,11 +3,11 @@
 // the window's own background picture, and the bridge between the controls' events and the
 // engine. The window decides nothing about the tour; it only shows what the engine sets.
 
-#include "fxsoundbackend.h"
-#include "systemclock.h"
-#include "timerbank.h"
-#include "tourcontrols.h"
-#include "tourengine.h"
+#include "player/fxsoundbackend.h"
+#include "player/systemclock.h"
+#include "player/timerbank.h"
+#include "player/tourcontrols.h"
+#include "player/tourengine.h"
 
 #include <QImage>
 #include <QWidget>

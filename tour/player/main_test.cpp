@@ -1,15 +1,15 @@
-#include "main.h"
+#include "player/main.h"
 
 #include "content/tourcontent.h"
-#include "fakecontrols.h"
-#include "imagecontrol.h"
-#include "labelcontrol.h"
-#include "recordingsound.h"
-#include "singleinstance.h"
-#include "storedpictures.h"
-#include "systemclock.h"
-#include "timerbank.h"
-#include "tourtesting.h"
+#include "fxkit/imagecontrol.h"
+#include "fxkit/labelcontrol.h"
+#include "player/fakecontrols.h"
+#include "player/recordingsound.h"
+#include "player/singleinstance.h"
+#include "player/storedpictures.h"
+#include "player/systemclock.h"
+#include "player/timerbank.h"
+#include "player/tourtesting.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "manualclock.h"
+#include "player/manualclock.h"
 
 #include <QMetaObject>
 #include <cmath>

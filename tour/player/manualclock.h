@@ -3,7 +3,7 @@
 // makes the clock jump to its deadline through a posted event, so a whole narration plays in an
 // instant; events scheduled with At() stop the clock at their moment and run there first.
 
-#include "clock.h"
+#include "player/clock.h"
 
 #include <QObject>
 #include <functional>

@@ -2,14 +2,14 @@
 // what a wait costs in processor time against an idle event loop, and the frame rate of a reveal
 // of a full-stage picture.
 #include "content/tourcontent.h"
-#include "fakecontrols.h"
-#include "imagecontrol.h"
-#include "recordingsound.h"
-#include "stepplayer.h"
-#include "systemclock.h"
-#include "timerbank.h"
-#include "tourengine.h"
-#include "transition.h"
+#include "fxkit/imagecontrol.h"
+#include "fxkit/transition.h"
+#include "player/fakecontrols.h"
+#include "player/recordingsound.h"
+#include "player/stepplayer.h"
+#include "player/systemclock.h"
+#include "player/timerbank.h"
+#include "player/tourengine.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #pragma once
 // A sound backend for tests: it records every command with the file it was given for.
 
-#include "soundbackend.h"
+#include "player/soundbackend.h"
 
 #include <QString>
 #include <utility>

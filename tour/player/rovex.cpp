@@ -1,8 +1,8 @@
 // The tour program: one window that plays the narrated overview of Zenfold.
 #include "content/tourcontent.h"
-#include "main.h"
-#include "singleinstance.h"
-#include "startuprules.h"
+#include "player/main.h"
+#include "player/singleinstance.h"
+#include "player/startuprules.h"
 
 #include <QApplication>
 #include <QMessageBox>

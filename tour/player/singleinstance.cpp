@@ -1,4 +1,4 @@
-#include "singleinstance.h"
+#include "player/singleinstance.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -2,7 +2,7 @@
 // The decisions the tour takes once at start-up from its surroundings: where its data lie, which
 // layout fits the display and which transition profile fits the machine.
 
-#include "tourstate.h"
+#include "player/tourstate.h"
 
 #include <QString>
 

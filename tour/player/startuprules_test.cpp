@@ -1,4 +1,4 @@
-#include "startuprules.h"
+#include "player/startuprules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "stepplayer.h"
+#include "player/stepplayer.h"
 
-#include "tourengine.h"
+#include "player/tourengine.h"
 
 #include <QVariantList>
 #include <array>
@@ -61,8 +61,8 @@ StepPlayer::Handler StepPlayer::HandlerFor(StatementKind kind) {
             {StatementKind::PlaySharedTopic, &StepPlayer::OnPlaySharedTopic},
             {StatementKind::EndSequence, &StepPlayer::OnEndSequence},
         };
-        for (const auto& [kind, handler] : entries)
-            table[static_cast<int>(kind)] = handler;
+        for (const auto& [entryKind, handler] : entries)
+            table[static_cast<int>(entryKind)] = handler;
         return table;
     }();
     const int index = static_cast<int>(kind);

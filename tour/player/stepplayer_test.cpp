@@ -1,9 +1,9 @@
-#include "stepplayer.h"
+#include "player/stepplayer.h"
 
 #include "content/catalogue.h"
 #include "content/stagewalk.h"
 #include "layout/windowlayout.h"
-#include "tourtesting.h"
+#include "player/tourtesting.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "storedpictures.h"
+#include "player/storedpictures.h"
 
 #include "layout/puregreen.h"
 

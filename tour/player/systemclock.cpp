@@ -1,4 +1,4 @@
-#include "systemclock.h"
+#include "player/systemclock.h"
 
 #include <QTime>
 #include <cmath>

@@ -2,7 +2,7 @@
 // The wall clock of the running tour: the local time of day, and a precise single-shot timer that
 // wakes a sleeping wait at its deadline.
 
-#include "clock.h"
+#include "player/clock.h"
 
 #include <QTimer>
 

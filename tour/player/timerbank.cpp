@@ -1,4 +1,4 @@
-#include "timerbank.h"
+#include "player/timerbank.h"
 
 namespace tour {
 

@@ -1,4 +1,4 @@
-#include "timerbank.h"
+#include "player/timerbank.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

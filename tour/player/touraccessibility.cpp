@@ -1,7 +1,7 @@
-#include "touraccessibility.h"
+#include "player/touraccessibility.h"
 
 #include "content/catalogue.h"
-#include "main.h"
+#include "player/main.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -5,7 +5,7 @@
 // pictures, the same texts the pictures were drawn with; the window only reports what it shows.
 
 #include "media/narrationtexts.h"
-#include "tourcontrols.h"
+#include "player/tourcontrols.h"
 
 #include <QString>
 #include <map>

@@ -1,10 +1,10 @@
 // The tour window as a screen reader finds it through Qt's accessibility interface: its hot spots
 // and buttons are buttons named by what they show and pressed by the tool's action, and the window
 // offers the caption of the slide on screen as its description.
-#include "main.h"
+#include "player/main.h"
 
 #include "content/tourcontent.h"
-#include "touraccessibility.h"
+#include "player/touraccessibility.h"
 
 #include <QAccessible>
 #include <QApplication>

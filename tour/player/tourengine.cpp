@@ -1,13 +1,13 @@
-#include "tourengine.h"
+#include "player/tourengine.h"
 
-#include "clock.h"
 #include "content/catalogue.h"
 #include "content/tourcontent.h"
 #include "layout/windowlayout.h"
-#include "soundbackend.h"
-#include "startuprules.h"
-#include "stepplayer.h"
-#include "timerbank.h"
+#include "player/clock.h"
+#include "player/soundbackend.h"
+#include "player/startuprules.h"
+#include "player/stepplayer.h"
+#include "player/timerbank.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

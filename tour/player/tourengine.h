@@ -4,8 +4,8 @@
 // only through TourControls and keeps time only through its Clock, so a test can play the whole
 // tour without a window on a clock it moves. Drawing and the look of the controls are the window's.
 
-#include "tourcontrols.h"
-#include "tourstate.h"
+#include "player/tourcontrols.h"
+#include "player/tourstate.h"
 
 #include <QString>
 #include <QVariantList>

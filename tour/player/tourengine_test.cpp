@@ -1,11 +1,11 @@
-#include "tourengine.h"
+#include "player/tourengine.h"
 
 #include "content/tourcontent.h"
-#include "fakecontrols.h"
-#include "manualclock.h"
-#include "recordingsound.h"
-#include "timerbank.h"
-#include "tourtesting.h"
+#include "player/fakecontrols.h"
+#include "player/manualclock.h"
+#include "player/recordingsound.h"
+#include "player/timerbank.h"
+#include "player/tourtesting.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

@@ -5,12 +5,12 @@
 
 #include "content/testsupport/statements.h"
 #include "content/tourcontent.h"
-#include "fakecontrols.h"
-#include "manualclock.h"
-#include "recordingsound.h"
-#include "systemclock.h"
-#include "timerbank.h"
-#include "tourengine.h"
+#include "player/fakecontrols.h"
+#include "player/manualclock.h"
+#include "player/recordingsound.h"
+#include "player/systemclock.h"
+#include "player/timerbank.h"
+#include "player/tourengine.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "amount/amount.h"
 
+#include "amount/amountenvironment.h"
 #include "amount/currencysettings.h"
 #include "amount/decimaldigits.h"
-#include "appframe/stringtable.h"
 
 #include <algorithm>
 #include <array>
@@ -24,7 +24,8 @@ constexpr int kMaxCleanLength = 62;
 // A text of the string table, or the built-in English one where the table lacks it, so that a
 // value never shows blank (which would look like a value that could not be computed).
 QString TableText(int id, const char* fallback) {
-    const QString text = appframe::LoadString(id);
+    const AmountEnvironment* environment = AmountEnvironment::Current();
+    const QString text = environment ? environment->LoadString(id) : QString();
     return text.isEmpty() ? QString::fromLatin1(fallback) : text;
 }
 

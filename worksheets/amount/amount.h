@@ -1,7 +1,8 @@
 #pragma once
 // The value of every worksheet field and result: a double with its kind, its state, its entry
 // limits and the text forms it is read from and shown in. Moving text in and out of an edit
-// control is left to ExchangeAmount; the currency style comes from CurrencySettings.
+// control is left to dialogs::ExchangeAmount; the currency style comes from CurrencySettings, the
+// texts of the string table from the AmountEnvironment.
 
 #include <QString>
 #include <cstdint>

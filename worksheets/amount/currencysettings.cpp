@@ -1,7 +1,6 @@
 #include "amount/currencysettings.h"
 
-#include "appframe/application.h"
-#include "appframe/profile.h"
+#include "amount/amountenvironment.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -91,7 +90,7 @@ void CurrencySettings::ApplyMonetary(const Monetary& monetary) {
         fractionDigits = monetary.fracDigits;
 }
 
-void CurrencySettings::ApplyIntl(const appframe::PrivateProfile& profile) {
+void CurrencySettings::ApplyIntl(const SettingsReader& profile) {
     for (const StringKey& entry : kStringKeys) {
         QString& field = this->*entry.field;
         field = LeftCharacters(profile.GetString(kIntlSection, QLatin1String(entry.key), field),
@@ -129,8 +128,9 @@ CurrencySettings CurrencySettings::Read(const QString& intlPath) {
         if (const lconv* conventions = std::localeconv())
             settings.ApplyMonetary(Monetary::FromLconv(*conventions));
     }
-    if (!intlPath.isEmpty() && QFileInfo(intlPath).isFile())
-        settings.ApplyIntl(appframe::PrivateProfile(intlPath));
+    const AmountEnvironment* environment = AmountEnvironment::Current();
+    if (environment && !intlPath.isEmpty() && QFileInfo(intlPath).isFile())
+        settings.ApplyIntl(*environment->OpenSettings(intlPath));
     return settings;
 }
 
@@ -158,5 +158,6 @@ void LoadCurrencySettings() {
     if (process.loaded)
         return;
     process.loaded = true;
-    process.settings = CurrencySettings::Read(appframe::App().RegionalSettingsPath());
+    const AmountEnvironment* environment = AmountEnvironment::Current();
+    process.settings = CurrencySettings::Read(environment ? environment->RegionalSettingsPath() : QString());
 }

@@ -15,10 +15,7 @@
 #include <climits>
 
 struct lconv;
-
-namespace appframe {
-class PrivateProfile;
-}
+class SettingsReader;
 
 class CurrencySettings {
 public:
@@ -49,7 +46,7 @@ public:
     // Takes over the locale's values when it names a currency symbol; otherwise changes nothing.
     void ApplyMonetary(const Monetary& monetary);
     // Overrides each setting for which section "Intl" of the profile has a key.
-    void ApplyIntl(const appframe::PrivateProfile& profile);
+    void ApplyIntl(const SettingsReader& profile);
 
     // The characters that texts use. Only the first character (code point) of each string counts;
     // 0 stands for an empty setting, which is then written as nothing. An empty decimal separator
@@ -64,7 +61,7 @@ public:
     bool BlankBetweenSymbolAndNumber() const { return (placement & BlankBetween) != 0; }
 
     // The settings of this run: the locale's, then those of section "Intl" of the file at intlPath
-    // (none when the path is empty or the file is missing).
+    // (none when the path is empty, the file is missing or no AmountEnvironment is set to read it).
     static CurrencySettings Read(const QString& intlPath);
 
     // The process's settings; loads them first if that has not happened yet.
@@ -79,5 +76,5 @@ public:
 };
 
 // Reads the process's settings the first time it is called (every Amount constructor calls it);
-// later calls do nothing. The "Intl" file is the current application's regional settings file.
+// later calls do nothing. The "Intl" file is the one the AmountEnvironment names.
 void LoadCurrencySettings();

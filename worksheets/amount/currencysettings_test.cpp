@@ -3,7 +3,6 @@
 #include "amount/amount.h"
 #include "amount/amounttesting.h"
 #include "appframe/application.h"
-#include "appframe/profile.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +90,8 @@ protected:
     }
 
     QTemporaryDir directory_;
+    // Gives amounts an environment that reads the files.
+    PinnedCurrencyStyle style_;
 };
 
 struct IntlRow {
@@ -120,7 +121,7 @@ TEST_F(IntlFileTest, IntlOverridesKeyByKey) {
     for (const IntlRow& row : rows) {
         SCOPED_TRACE(row.name);
         CurrencySettings settings;
-        settings.ApplyIntl(appframe::PrivateProfile(WriteIntl(row.content)));
+        settings.ApplyIntl(ProfileSettings(WriteIntl(row.content)));
         EXPECT_EQ(settings, row.expected);
         EXPECT_EQ(CurrencySettings::Read(WriteIntl(row.content)), row.expected) << "Read applies the file";
     }
@@ -130,7 +131,7 @@ TEST_F(IntlFileTest, IntlOverridesKeyByKey) {
 TEST_F(IntlFileTest, IntlOverridesTheLocale) {
     CurrencySettings settings;
     settings.ApplyMonetary({"\u20ac", ".", ",", 0, 1, 2});
-    settings.ApplyIntl(appframe::PrivateProfile(WriteIntl("[Intl]\nsCurrency=kr\niCurrDigits=0\n")));
+    settings.ApplyIntl(ProfileSettings(WriteIntl("[Intl]\nsCurrency=kr\niCurrDigits=0\n")));
     EXPECT_EQ(settings, Settings("kr", ".", ",", 3, 0));
 }
 
@@ -138,6 +139,7 @@ TEST_F(IntlFileTest, LoadedOnceOnTheFirstAmountFromTheApplicationsFile) {
     PinnedCurrencyStyle restore;
     appframe::Application application;
     application.SetProfileDirectory(directory_.path());
+    restore.environment.regionalSettingsPath = application.RegionalSettingsPath();
     WriteIntl("[Intl]\nsCurrency=kr\niCurrency=3\n",
               QFileInfo(application.RegionalSettingsPath()).fileName());
     CurrencySettings::Unpin();

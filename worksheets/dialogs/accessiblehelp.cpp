@@ -1,6 +1,6 @@
 // What a screen reader offers as the description of a worksheet's fields: the help text that the
 // field's "?" button pops up.
-#include "worksheetdialog.h"
+#include "dialogs/worksheetdialog.h"
 
 #include "appframe/accessiblenames.h"
 #include "appframe/staticcontrol.h"

@@ -1,6 +1,6 @@
-#include "bevel.h"
+#include "dialogs/bevel.h"
 
-#include "drawframe.h"
+#include "dialogs/drawframe.h"
 
 #include <QEvent>
 #include <QPainter>

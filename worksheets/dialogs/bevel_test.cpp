@@ -1,6 +1,6 @@
 // Frames drawn by DrawFrame and by "Bevel", checked pixel by pixel in an off-screen image.
-#include "bevel.h"
-#include "drawframe.h"
+#include "dialogs/bevel.h"
+#include "dialogs/drawframe.h"
 
 #include <QImage>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
-#include "controlclasses.h"
+#include "dialogs/controlclasses.h"
 
-#include "bevel.h"
-#include "zfwscheck.h"
-#include "zfwstext.h"
+#include "dialogs/bevel.h"
+#include "dialogs/zfwscheck.h"
+#include "dialogs/zfwstext.h"
 
 #include "appframe/application.h"
 #include "zctl3d/zctl3d.h"

@@ -1,4 +1,4 @@
-#include "drawframe.h"
+#include "dialogs/drawframe.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "drawmarkedtext.h"
+#include "dialogs/drawmarkedtext.h"
 
 #include "appframe/controlsupport.h"
 

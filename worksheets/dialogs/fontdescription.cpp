@@ -1,4 +1,4 @@
-#include "fontdescription.h"
+#include "dialogs/fontdescription.h"
 
 #include <cstdlib>
 

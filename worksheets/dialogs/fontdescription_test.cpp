@@ -1,5 +1,5 @@
 // Fonts described by string-table texts: parsing and the character height rule.
-#include "fontdescription.h"
+#include "dialogs/fontdescription.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ TEST_P(FontDescriptionTest, ParsesAndComputesHeight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FontDescriptionTest, testing::ValuesIn(FontCases),
-                         [](const testing::TestParamInfo<FontCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<FontCase>& test) { return test.param.name; });
 
 TEST(FontDescription, OnlyTheFirst63CharactersCount) {
     const QString text = QString(62, u'F') + QStringLiteral(".11");

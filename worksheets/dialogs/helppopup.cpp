@@ -1,4 +1,4 @@
-#include "helppopup.h"
+#include "dialogs/helppopup.h"
 
 #include "appframe/controlsupport.h"
 #include "appframe/staticcontrol.h"
@@ -58,9 +58,9 @@ constexpr int kLastStringId = 0xFFFF;
 
 } // namespace
 
-HelpPopup::HelpPopup(QWidget* parent, int stringId, const QWidget* anchor)
+HelpPopup::HelpPopup(QWidget* parent, int firstStringId, const QWidget* anchor)
     : WorksheetDialog(resources::templates::Help, parent)
-    , stringId(stringId) {
+    , stringId(firstStringId) {
     backgroundColor = QColor(255, 255, 255);
     // A pop-up window holds the pointer and the keyboard of the whole program while it is open,
     // so that a click elsewhere closes it instead of reaching the window under it.

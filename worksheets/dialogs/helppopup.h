@@ -4,7 +4,7 @@
 // It runs modally and takes every click and key of the program: the next left click anywhere
 // (which goes nowhere else), Enter or Escape closes it; a right click does not.
 
-#include "worksheetdialog.h"
+#include "dialogs/worksheetdialog.h"
 
 class QMouseEvent;
 class QTimerEvent;

@@ -1,8 +1,8 @@
 // How the help pop-up joins its paragraph from the string table, and the box it makes of it
 // when it has no worksheet to stand under.
-#include "helppopup.h"
+#include "dialogs/helppopup.h"
 
-#include "worksheettesting.h"
+#include "dialogs/worksheettesting.h"
 
 #include "appframe/controlsupport.h"
 #include "appframe/stringtable.h"

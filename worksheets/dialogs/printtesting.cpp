@@ -1,4 +1,4 @@
-#include "printtesting.h"
+#include "dialogs/printtesting.h"
 
 #include "appframe/printcommand.h"
 

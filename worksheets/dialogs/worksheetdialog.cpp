@@ -1,12 +1,12 @@
-#include "worksheetdialog.h"
+#include "dialogs/worksheetdialog.h"
 
-#include "fontdescription.h"
-#include "helppopup.h"
+#include "dialogs/fontdescription.h"
+#include "dialogs/helppopup.h"
 
-#include "amount/amountexchange.h"
 #include "appframe/application.h"
 #include "appframe/controlsupport.h"
 #include "appframe/stringtable.h"
+#include "dialogs/amountexchange.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,8 +1,8 @@
 // The worksheet dialog base through a real dialog on a small template, driven by key presses on
 // the focused widget; message boxes are answered by the test hook and counted.
-#include "worksheetdialog.h"
+#include "dialogs/worksheetdialog.h"
 
-#include "worksheettesting.h"
+#include "dialogs/worksheettesting.h"
 
 #include "appframe/controlsupport.h"
 
@@ -266,7 +266,7 @@ TEST_P(ExchangeTest, TabReadsTheFieldAndRewritesOrRefusesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExchangeTest, testing::ValuesIn(ExchangeCases),
-                         [](const ::testing::TestParamInfo<ExchangeCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<ExchangeCase>& test) { return test.param.name; });
 
 TEST_F(WorksheetDialogTest, TabUpdatesResultsAtOnce) {
     Open();
@@ -422,7 +422,7 @@ TEST_P(CloseTest, SavesEveryFieldAndEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, CloseTest, testing::ValuesIn(CloseCases),
-                         [](const ::testing::TestParamInfo<CloseCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<CloseCase>& test) { return test.param.name; });
 
 TEST_F(WorksheetDialogTest, ClickingDoneReadsTheFieldItTakesTheFocusFromThenSavesAndEnds) {
     Open();
@@ -562,14 +562,14 @@ TEST_F(WorksheetDialogTest, MessageBoxTakingTheFocusStartsNoFurtherPass) {
     Open();
     // The answer to the message comes from a window of its own that takes the activation and
     // the keyboard focus, as a real message box does.
-    QWidget box;
-    auto* boxEdit = new QLineEdit(&box);
+    QWidget answerBox;
+    auto* boxEdit = new QLineEdit(&answerBox);
     onMessage = [&] {
-        box.show();
-        box.activateWindow();
+        answerBox.show();
+        answerBox.activateWindow();
         boxEdit->setFocus();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
-        box.hide();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&answerBox));
+        answerBox.hide();
         QApplication::processEvents();
     };
     Type(QStringLiteral("bad"));

@@ -1,11 +1,11 @@
 // Printing a worksheet: PrintWorksheet runs the print command on a CWSView, and PrintOn draws the
 // dialog's labels, field texts and icon, scaled from the screen onto the page, without buttons,
 // frames or colours.
-#include "worksheetprinting.h"
+#include "dialogs/worksheetprinting.h"
 
-#include "drawmarkedtext.h"
-#include "worksheetdialog.h"
-#include "zfwscheck.h"
+#include "dialogs/drawmarkedtext.h"
+#include "dialogs/worksheetdialog.h"
+#include "dialogs/zfwscheck.h"
 
 #include "appframe/controlsupport.h"
 #include "appframe/dialogtemplate.h"
@@ -117,10 +117,10 @@ PrintScale WorksheetPrintScale(int baseUnitX, int baseUnitY) {
     return {across >> 3, down >> 4};
 }
 
-CWSView::CWSView(WorksheetDialog& dialog)
-    : appframe::PrintView(&dialog)
-    , dialog(dialog) {
-    GetDocument().SetTitle(dialog.windowTitle());
+CWSView::CWSView(WorksheetDialog& worksheet)
+    : appframe::PrintView(&worksheet)
+    , dialog(worksheet) {
+    GetDocument().SetTitle(worksheet.windowTitle());
 }
 
 void CWSView::OnPrint(QPainter& painter, appframe::PrintInfo& info) {

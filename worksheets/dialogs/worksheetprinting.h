@@ -14,7 +14,7 @@ public:
     explicit CWSView(WorksheetDialog& dialog);
 
     // The view is never shown.
-    void OnDraw(QPainter& painter) override {}
+    void OnDraw(QPainter& /*painter*/) override {}
     void OnPrint(QPainter& painter, appframe::PrintInfo& info) override;
 
     // Runs the print command on this view; returns when the job has ended or was cancelled.

@@ -1,12 +1,12 @@
 // Printing a worksheet without a printer: the page drawn into a PDF file and read back with
 // poppler's tools (what is on it and what is not, one page, the job's name), drawn into an image
 // (where things land, no colours), and the ways a job does not come about.
-#include "worksheetprinting.h"
+#include "dialogs/worksheetprinting.h"
 
-#include "printtesting.h"
-#include "worksheetdialog.h"
-#include "worksheettesting.h"
-#include "zfwscheck.h"
+#include "dialogs/printtesting.h"
+#include "dialogs/worksheetdialog.h"
+#include "dialogs/worksheettesting.h"
+#include "dialogs/zfwscheck.h"
 
 #include "appframe/controlsupport.h"
 #include "appframe/printcommand.h"

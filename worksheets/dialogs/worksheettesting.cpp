@@ -1,7 +1,8 @@
-#include "worksheettesting.h"
+#include "dialogs/worksheettesting.h"
 
-#include "controlclasses.h"
-#include "worksheetdialog.h"
+#include "dialogs/applicationamounts.h"
+#include "dialogs/controlclasses.h"
+#include "dialogs/worksheetdialog.h"
 
 #include "amount/currencysettings.h"
 #include "appframe/controlsupport.h"
@@ -22,6 +23,7 @@ const QString Defaults = QLatin1String(WorksheetDialog::kDefaultsSection);
 WorksheetEnvironment::WorksheetEnvironment()
     : app_(std::make_unique<appframe::Application>()) {
     CurrencySettings::Pin(CurrencySettings{});
+    UseApplicationForAmounts();
     app_->SetProfileDirectory(profileDir_.path());
     resources::InstallResources();
     app_->SetTitle(appframe::LoadString(resources::strings::ApplicationTitle));

@@ -1,7 +1,7 @@
-#include "zfwscheck.h"
+#include "dialogs/zfwscheck.h"
 
-#include "drawframe.h"
-#include "drawmarkedtext.h"
+#include "dialogs/drawframe.h"
+#include "dialogs/drawmarkedtext.h"
 
 #include "appframe/controlsupport.h"
 

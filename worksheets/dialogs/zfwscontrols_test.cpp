@@ -1,11 +1,11 @@
 // The program's own "ZfwsText" and "ZfwsCheck" controls: the marked runs of DrawMarkedText, the
 // check box's messages, its keyboard and mouse toggling with the notifications its dialog gets,
 // and its painting, checked pixel by pixel.
-#include "drawmarkedtext.h"
-#include "zfwscheck.h"
-#include "zfwstext.h"
+#include "dialogs/drawmarkedtext.h"
+#include "dialogs/zfwscheck.h"
+#include "dialogs/zfwstext.h"
 
-#include "worksheettesting.h"
+#include "dialogs/worksheettesting.h"
 
 #include "appframe/controlsupport.h"
 #include "appframe/templatedialog.h"

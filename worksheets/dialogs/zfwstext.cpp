@@ -1,6 +1,6 @@
-#include "zfwstext.h"
+#include "dialogs/zfwstext.h"
 
-#include "drawmarkedtext.h"
+#include "dialogs/drawmarkedtext.h"
 
 #include "appframe/controlsupport.h"
 

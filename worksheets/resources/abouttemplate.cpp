@@ -1,7 +1,7 @@
 // Template 100: the About box.
-#include "templates.h"
+#include "resources/templates.h"
 
-#include "resourceids.h"
+#include "resources/resourceids.h"
 
 namespace resources {
 

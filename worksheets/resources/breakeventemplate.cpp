@@ -1,8 +1,8 @@
 // Template 111: the break-even worksheet, "What is Your Break-even Point?".
-#include "breakeventemplate.h"
+#include "resources/breakeventemplate.h"
 
-#include "resourceids.h"
-#include "templates.h"
+#include "resources/resourceids.h"
+#include "resources/templates.h"
 
 namespace resources {
 

@@ -1,8 +1,8 @@
 // Template 108: the discounting worksheet, "Discounting Prices".
-#include "discountingtemplate.h"
+#include "resources/discountingtemplate.h"
 
-#include "resourceids.h"
-#include "templates.h"
+#include "resources/resourceids.h"
+#include "resources/templates.h"
 
 namespace resources {
 

@@ -1,8 +1,8 @@
 // Template 102: the growth worksheet, "How Fast Can Your Business Grow?".
-#include "growthtemplate.h"
+#include "resources/growthtemplate.h"
 
-#include "resourceids.h"
-#include "templates.h"
+#include "resources/resourceids.h"
+#include "resources/templates.h"
 
 namespace resources {
 

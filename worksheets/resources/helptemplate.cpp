@@ -1,8 +1,8 @@
 // Template 104: the help pop-up, a white box with a thin border and no caption whose one text
 // control takes the help paragraph.
-#include "templates.h"
+#include "resources/templates.h"
 
-#include "resourceids.h"
+#include "resources/resourceids.h"
 
 namespace resources {
 

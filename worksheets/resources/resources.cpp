@@ -1,8 +1,8 @@
-#include "resources.h"
+#include "resources/resources.h"
 
-#include "resourceids.h"
-#include "strings.h"
-#include "templates.h"
+#include "resources/resourceids.h"
+#include "resources/strings.h"
+#include "resources/templates.h"
 
 #include "appframe/dialogtemplate.h"
 #include "appframe/iconregistry.h"

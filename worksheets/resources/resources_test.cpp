@@ -1,9 +1,9 @@
 // Consistency of the worksheet program's resources: what the templates refer to exists, every
 // help text chain ends, and the icons draw.
-#include "resources.h"
+#include "resources/resources.h"
 
-#include "resourceids.h"
-#include "templates.h"
+#include "resources/resourceids.h"
+#include "resources/templates.h"
 
 #include "appframe/dialogtemplate.h"
 #include "appframe/iconregistry.h"

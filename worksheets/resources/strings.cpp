@@ -1,6 +1,6 @@
 // The worksheet program's string table: messages, font descriptions, help texts and the title.
 // A help text that ends in a backslash continues in the next entry.
-#include "strings.h"
+#include "resources/strings.h"
 
 #include <iterator>
 #include <string_view>

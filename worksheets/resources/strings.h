@@ -1,7 +1,7 @@
 #pragma once
 // The entries of the worksheet program's string table, by number.
 
-#include "resourceids.h"
+#include "resources/resourceids.h"
 
 #include <QString>
 #include <map>

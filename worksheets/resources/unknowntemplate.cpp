@@ -1,7 +1,7 @@
 // Template 103: the box shown for a command word that names no worksheet.
-#include "templates.h"
+#include "resources/templates.h"
 
-#include "resourceids.h"
+#include "resources/resourceids.h"
 
 namespace resources {
 

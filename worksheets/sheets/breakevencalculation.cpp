@@ -1,4 +1,4 @@
-#include "breakevencalculation.h"
+#include "sheets/breakevencalculation.h"
 
 namespace sheets {
 

@@ -1,5 +1,5 @@
 // The break-even worksheet's arithmetic without a window, with the built-in currency style.
-#include "breakevencalculation.h"
+#include "sheets/breakevencalculation.h"
 
 #include "amount/currencysettings.h"
 
@@ -75,7 +75,7 @@ TEST_P(BreakEvenCalculationTest, ComputesUnitsAndTheStatement) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, BreakEvenCalculationTest, testing::ValuesIn(BreakEvenCases),
-                         [](const testing::TestParamInfo<BreakEvenCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<BreakEvenCase>& test) { return test.param.name; });
 
 // With a positive margin and fixed costs that are not negative, the units are rounded up, so the
 // net profit never shows below $0.

@@ -1,7 +1,7 @@
-#include "breakevenworksheet.h"
+#include "sheets/breakevenworksheet.h"
 
-#include "breakevencalculation.h"
-#include "unitkeys.h"
+#include "sheets/breakevencalculation.h"
+#include "sheets/unitkeys.h"
 
 #include "resources/resourceids.h"
 

@@ -1,6 +1,6 @@
 // The break-even worksheet end to end: its dialog as template 111 lays it out, typed entries, its
 // message shown and hidden, its limits and its saved fields.
-#include "breakevenworksheet.h"
+#include "sheets/breakevenworksheet.h"
 
 #include "appframe/controlsupport.h"
 #include "dialogs/worksheettesting.h"
@@ -128,7 +128,7 @@ TEST_P(BreakEvenExamples, TypedFieldsGiveUnitsAndTheStatement) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, BreakEvenExamples, testing::ValuesIn(BreakEvenCases),
-                         [](const testing::TestParamInfo<BreakEvenCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<BreakEvenCase>& test) { return test.param.name; });
 
 TEST_F(BreakEvenWorksheetTest, MessageShowsWhileTheCostsExceedThePriceOnly) {
     ASSERT_TRUE(Open());
@@ -179,7 +179,7 @@ TEST_P(BreakEvenRefusals, BadEntryShowsItsMessageAndKeepsTheFocus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BreakEvenRefusals, testing::ValuesIn(RefusalCases),
-                         [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<RefusalCase>& test) { return test.param.name; });
 
 TEST_F(BreakEvenWorksheetTest, EntriesAtTheLimitsThatShowWithinThemAreAcceptedAndSaved) {
     ASSERT_TRUE(Open());

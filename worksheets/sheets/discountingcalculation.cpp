@@ -1,4 +1,4 @@
-#include "discountingcalculation.h"
+#include "sheets/discountingcalculation.h"
 
 namespace sheets {
 

@@ -1,5 +1,5 @@
 // The discounting worksheet's arithmetic without a window, with the built-in currency style.
-#include "discountingcalculation.h"
+#include "sheets/discountingcalculation.h"
 
 #include "amount/currencysettings.h"
 
@@ -62,7 +62,7 @@ TEST_P(DiscountingCalculationTest, ComputesTheIncreaseAndTheMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, DiscountingCalculationTest, testing::ValuesIn(DiscountingCases),
-                         [](const testing::TestParamInfo<DiscountingCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<DiscountingCase>& test) { return test.param.name; });
 
 TEST(DiscountingCarryOver, OnlyADiscountedCostOfExactlyZeroTakesTheCurrentCost) {
     CurrencySettings::Pin(CurrencySettings{});

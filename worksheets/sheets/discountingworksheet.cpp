@@ -1,7 +1,7 @@
-#include "discountingworksheet.h"
+#include "sheets/discountingworksheet.h"
 
-#include "discountingcalculation.h"
-#include "unitkeys.h"
+#include "sheets/discountingcalculation.h"
+#include "sheets/unitkeys.h"
 
 #include "appframe/stringtable.h"
 #include "resources/resourceids.h"

@@ -1,6 +1,6 @@
 // The discounting worksheet end to end: its dialog as template 108 lays it out, typed entries,
 // the carry-over of the current cost, its message, its refusals and its saved fields.
-#include "discountingworksheet.h"
+#include "sheets/discountingworksheet.h"
 
 #include "appframe/controlsupport.h"
 #include "dialogs/worksheettesting.h"
@@ -99,7 +99,7 @@ TEST_P(DiscountingExamples, TypedFieldsGiveTheIncreaseAndTheMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, DiscountingExamples, testing::ValuesIn(DiscountingCases),
-                         [](const testing::TestParamInfo<DiscountingCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<DiscountingCase>& test) { return test.param.name; });
 
 TEST_F(DiscountingWorksheetTest, MessageGoesAgainOnceTheCostIsBelowThePrice) {
     ASSERT_TRUE(Open());
@@ -193,7 +193,7 @@ TEST_P(DiscountingRefusals, BadEntryShowsItsMessageKeepsTheFocusAndEmptiesTheInc
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DiscountingRefusals, testing::ValuesIn(RefusalCases),
-                         [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<RefusalCase>& test) { return test.param.name; });
 
 TEST_F(DiscountingWorksheetTest, LargestEntryIsAcceptedAndSaved) {
     ASSERT_TRUE(Open());

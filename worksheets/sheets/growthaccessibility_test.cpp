@@ -1,7 +1,7 @@
 // The growth worksheet as a screen reader finds it through Qt's accessibility interface: every
 // field named by its label with its help text as description, result fields as read-only text,
 // the buttons named without their mnemonic marks.
-#include "growthworksheet.h"
+#include "sheets/growthworksheet.h"
 
 #include "appframe/controlsupport.h"
 #include "appframe/stringtable.h"

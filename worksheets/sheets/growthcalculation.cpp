@@ -1,4 +1,4 @@
-#include "growthcalculation.h"
+#include "sheets/growthcalculation.h"
 
 namespace sheets {
 

@@ -1,5 +1,5 @@
 // The growth worksheet's arithmetic without a window, with the built-in currency style.
-#include "growthcalculation.h"
+#include "sheets/growthcalculation.h"
 
 #include "amount/currencysettings.h"
 
@@ -65,7 +65,7 @@ TEST_P(GrowthCalculationTest, ComputesRateSentenceAndProjections) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, GrowthCalculationTest, testing::ValuesIn(GrowthCases),
-                         [](const testing::TestParamInfo<GrowthCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<GrowthCase>& test) { return test.param.name; });
 
 TEST(GrowthSentence, OnlyThePlaceholderIsReplaced) {
     EXPECT_EQ(GrowthCalculation::FillSentence(QStringLiteral("100% by %s, not %s"), QStringLiteral("7%")),

@@ -1,6 +1,6 @@
 // The help pop-ups of the growth worksheet: the paragraphs of its three "?" buttons, the box under
 // its button, what closes it (and what does not), where the focus goes afterwards, and F1.
-#include "growthworksheet.h"
+#include "sheets/growthworksheet.h"
 
 #include "appframe/controlsupport.h"
 #include "dialogs/helppopup.h"

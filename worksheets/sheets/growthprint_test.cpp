@@ -1,7 +1,7 @@
 // The growth worksheet printed without a printer: Print with a PDF file chosen in the print
 // dialog gives one page with the worksheet's labels and figures and none of its buttons, the
 // focus back in the field that had it. Set ZF_PRINTED_PAGE to a file name to keep the PDF.
-#include "growthworksheet.h"
+#include "sheets/growthworksheet.h"
 
 #include "appframe/controlsupport.h"
 #include "dialogs/printtesting.h"

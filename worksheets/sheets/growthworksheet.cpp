@@ -1,6 +1,6 @@
-#include "growthworksheet.h"
+#include "sheets/growthworksheet.h"
 
-#include "growthcalculation.h"
+#include "sheets/growthcalculation.h"
 
 #include "resources/resourceids.h"
 

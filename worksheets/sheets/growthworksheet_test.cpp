@@ -1,6 +1,6 @@
 // The growth worksheet end to end: its dialog as template 102 lays it out, typed entries, its
 // messages, its saved fields, and a flood of random entries.
-#include "growthworksheet.h"
+#include "sheets/growthworksheet.h"
 
 #include "appframe/controlsupport.h"
 #include "dialogs/worksheettesting.h"
@@ -130,7 +130,7 @@ TEST_P(GrowthExamples, TypedFieldsGiveRateSentenceAndProjections) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, GrowthExamples, testing::ValuesIn(GrowthCases),
-                         [](const testing::TestParamInfo<GrowthCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<GrowthCase>& test) { return test.param.name; });
 
 TEST_F(GrowthWorksheetTest, TabRewritesTheEntryAndUpdatesEverythingAtOnce) {
     env.Save(QStringLiteral("OwnersEquity"), QStringLiteral("$100,000.00"));
@@ -230,7 +230,7 @@ TEST_P(GrowthRefusals, BadEntryShowsItsMessageAndKeepsTheFocus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GrowthRefusals, testing::ValuesIn(RefusalCases),
-                         [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<RefusalCase>& test) { return test.param.name; });
 
 // The largest entry is the largest whose shown form (nine significant digits) stays within the
 // limit: it is accepted, reads back accepted at every later move and is saved as shown.

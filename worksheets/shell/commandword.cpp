@@ -1,4 +1,4 @@
-#include "commandword.h"
+#include "shell/commandword.h"
 
 #include "resources/resourceids.h"
 #include "sheets/breakevenworksheet.h"

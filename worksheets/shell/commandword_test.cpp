@@ -1,5 +1,5 @@
 // The command-word comparison and table.
-#include "commandword.h"
+#include "shell/commandword.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ TEST_P(WordMatchTest, ComparesOverTheWholeLengthFoldingOnlyAToZ) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WordMatchTest, testing::ValuesIn(MatchCases),
-                         [](const testing::TestParamInfo<MatchCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<MatchCase>& test) { return test.param.name; });
 
 TEST(CommandWords, AllIsNoDialogOfItsOwnAndItsOrderIsFixed) {
     EXPECT_EQ(FindCommandWord(u"all"), nullptr);

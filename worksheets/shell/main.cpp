@@ -1,5 +1,5 @@
 // The worksheet program: one word on the command line names the worksheet to run.
-#include "worksheetapp.h"
+#include "shell/worksheetapp.h"
 
 #include "appframe/iconregistry.h"
 #include "appframe/stringtable.h"

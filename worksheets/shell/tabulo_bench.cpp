@@ -1,7 +1,7 @@
 // Opening the growth worksheet (construction from its template, initialisation, first
 // recalculation, first paint into an image) against a plain QDialog holding as many line edits,
 // labels and buttons, measured side by side in one run; the "ratio" counter is growth / plain.
-#include "worksheetapp.h"
+#include "shell/worksheetapp.h"
 
 #include "amount/currencysettings.h"
 #include "appframe/stringtable.h"

@@ -1,9 +1,10 @@
-#include "worksheetapp.h"
+#include "shell/worksheetapp.h"
 
 #include "appframe/templatedialog.h"
-#include "commandword.h"
+#include "dialogs/applicationamounts.h"
 #include "dialogs/controlclasses.h"
 #include "dialogs/worksheetdialog.h"
+#include "shell/commandword.h"
 
 namespace shell {
 
@@ -29,6 +30,7 @@ void RunWorksheet(const QString& word, const DialogRunner& run) {
 
 bool WorksheetApp::InitInstance() {
     SetDialogBkColor(DialogGrey, Qt::black);
+    dialogs::UseApplicationForAmounts();
     dialogs::RegisterControlClasses(*this);
     const QString command = CommandLine();
     if (!command.isEmpty()) {

@@ -1,6 +1,6 @@
 // The worksheet program's start-up: which dialogs a command line runs, "LastCommand", and the
 // control classes around the run. Dialogs are answered through the application's dialog runner.
-#include "worksheetapp.h"
+#include "shell/worksheetapp.h"
 
 #include "appframe/controlsupport.h"
 #include "appframe/stringtable.h"
@@ -97,7 +97,7 @@ TEST_P(CommandTest, RunsWhatTheWordNamesThenRecordsItAsTyped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, CommandTest, testing::ValuesIn(CommandCases),
-                         [](const testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<CommandCase>& test) { return test.param.name; });
 
 TEST_F(WorksheetAppTest, EmptyCommandLineShowsAboutAndLeavesTheProfileAlone) {
     app.SetCommandLine(QString());

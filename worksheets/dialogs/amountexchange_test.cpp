@@ -1,4 +1,4 @@
-#include "amount/amountexchange.h"
+#include "dialogs/amountexchange.h"
 
 #include "amount/amount.h"
 #include "amount/amounttesting.h"
@@ -25,6 +25,8 @@ namespace {
 using Kind = Amount::Kind;
 using State = Amount::State;
 using Direction = appframe::DataExchange::Direction;
+using dialogs::ExchangeAmount;
+using dialogs::SetTextIfChanged;
 
 constexpr int kField = 101;
 constexpr int kOtherField = 102;

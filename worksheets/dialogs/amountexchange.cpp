@@ -1,4 +1,4 @@
-#include "amount/amountexchange.h"
+#include "dialogs/amountexchange.h"
 
 #include "amount/amount.h"
 #include "appframe/dataexchange.h"
@@ -7,6 +7,8 @@
 
 #include <QLineEdit>
 #include <QtGlobal>
+
+namespace dialogs {
 
 namespace {
 
@@ -113,3 +115,5 @@ void SetTextIfChanged(QLineEdit* control, const QString& text) {
     }
     control->setText(text);
 }
+
+} // namespace dialogs
