@@ -13,6 +13,7 @@
 #include "wavfile.h"
 
 #include <content/catalogue.h>
+#include <content/stagewalk.h>
 #include <content/testsupport/statements.h>
 #include <content/tourcontent.h>
 
@@ -26,6 +27,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <map>
 
 namespace tour::media {
 namespace {
@@ -115,6 +118,98 @@ protected:
 TourContent* MediaData::content_ = nullptr;
 QHash<QString, QString>* MediaData::files_ = nullptr;
 QHash<QString, Use>* MediaData::named_ = nullptr;
+
+// A picture as it shows on the stage in one layout: where it lies with the size of its file.
+struct Shown {
+    QString pic;
+    QRect rect;
+    QString where;             // script file and step, or the opening
+    bool ours = true;          // a position that the tour's author chose, not fixed by the catalogue
+    std::vector<Shown> covers; // the other players' pictures that showed when it appeared
+};
+
+// Given positions: the opening, group 7's introduction, the players that MovePlayer moves (topic
+// 44's player 3) and the single pictures that the catalogue places (topic 10's sixth picture of
+// section 2, topic 23's second of section 2).
+bool PositionIsGiven(const QString& where, const QString& pic, bool moved) {
+    const QString name = pic.toLower();
+    return moved || where.startsWith(u"group07.tour step 0") || name.endsWith(u"t10s2p06.png") ||
+           name.endsWith(u"t23s2p02.png");
+}
+
+// Every picture shown on the stage in a layout, in playing order, as the stage walk shows them.
+class StagePictures : public StageObserver {
+public:
+    StagePictures(const ScreenLayout& layout, std::function<QSize(const QString&)> sizeOf)
+        : layout_(layout)
+        , sizeOf_(std::move(sizeOf)) {}
+
+    std::vector<Shown> Of(const TourContent& content) {
+        for (const GroupScript& group : content.groups)
+            for (const auto& [seeTime, statements] : group.steps)
+                Walk(content, statements,
+                     QStringLiteral("%1 step %2").arg(group.file.section(u'/', -1)).arg(seeTime));
+        for (const auto& [topic, statements] : content.sharedTopics)
+            Walk(content, statements, QStringLiteral("shared topic %1").arg(topic));
+        // The first picture and the opening, at their given places.
+        const auto opening = [&](std::string_view pic, int x, int y, std::vector<Shown> covers) {
+            all_.push_back({Text(pic), QRect(QPoint(layout_.Mapped(x), layout_.Mapped(y)), sizeOf_(Text(pic))),
+                            QStringLiteral("opening"), false, std::move(covers)});
+        };
+        opening(kSplash.picture, kSplash.x, kSplash.y, {});
+        std::vector<Shown> section;
+        for (const OpeningRow& row : kOpeningSequence) {
+            if (row.action == OpeningAction::Clearstage)
+                section.clear();
+            if (row.action == OpeningAction::Show) {
+                opening(row.picture, row.x, row.y, section);
+                section.push_back(all_.back());
+                section.back().covers.clear();
+            }
+        }
+        return std::move(all_);
+    }
+
+    void PictureShown(const StagePlayer& player, StageChange change, float) override {
+        Shown shown = Place(player);
+        shown.ours = !PositionIsGiven(where_, player.picture,
+                                      moved_.contains(player.player) || change == StageChange::Moved);
+        if (change == StageChange::Moved)
+            moved_.insert(player.player);
+        for (const auto& [ctrlNo, other] : walk_->players())
+            if (ctrlNo != player.player && other.shown)
+                shown.covers.push_back(Place(other));
+        all_.push_back(std::move(shown));
+    }
+    void StageCleared() override { moved_.clear(); }
+
+private:
+    void Walk(const TourContent& content, const StatementList& statements, const QString& where) {
+        StageWalk walk(content, *this);
+        walk_ = &walk;
+        where_ = where;
+        moved_.clear();
+        walk.Walk(statements);
+        walk_ = nullptr;
+    }
+    Shown Place(const StagePlayer& player) const {
+        const auto pixels = [&](const StageCoordinate& c) {
+            return c.mapped ? layout_.Mapped(c.value) : c.value;
+        };
+        return {player.picture,
+                QRect(QPoint(pixels(player.x), pixels(player.y)), sizeOf_(player.picture)),
+                where_,
+                true,
+                {}};
+    }
+
+    const ScreenLayout& layout_;
+    std::function<QSize(const QString&)> sizeOf_;
+    const StageWalk* walk_ = nullptr;
+    QString where_;
+    QSet<int> moved_;
+    std::vector<Shown> all_;
+};
 
 TEST_F(MediaData, EveryNamedFileExistsWhateverItsCase) {
     ASSERT_GT(named_->size(), 400);
@@ -253,6 +348,20 @@ TEST_F(MediaData, EverySlideWritesItsCaptionWhole) {
             << item.path.toStdString() << " (" << item.size.width() << "x" << item.size.height() << ")";
     }
     EXPECT_GT(slides, 400);
+}
+
+TEST_F(MediaData, EveryPictureOnTheStageLiesInsideTheWindowInBothLayouts) {
+    const auto sizeOf = [](const QString& pic) { return Load(Key(pic)).size(); };
+    for (const ScreenLayout* layout : {&ScreenLayout::Layout640(), &ScreenLayout::Layout800()}) {
+        const QRect client(QPoint(0, 0), layout->clientSize());
+        const std::vector<Shown> shown = StagePictures(*layout, sizeOf).Of(*content_);
+        EXPECT_GT(shown.size(), 470u);
+        for (const Shown& picture : shown)
+            EXPECT_TRUE(!picture.rect.isEmpty() && client.contains(picture.rect))
+                << picture.pic.toStdString() << " at " << picture.where.toStdString() << ": "
+                << picture.rect.x() << "," << picture.rect.y() << " " << picture.rect.width() << "x"
+                << picture.rect.height() << " in " << client.width() << "x" << client.height();
+    }
 }
 
 TEST_F(MediaData, PicturesHaveTheSizesTheirControlsExpect) {

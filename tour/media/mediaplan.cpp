@@ -24,12 +24,15 @@ namespace {
 // ShowBitmapNew and MovePlayer use them as they are, so a slide can meet others differently there.
 struct StageLimits {
     int windowWidth = 0;
+    int windowHeight = 0;
     int navigationTop = 0;
     const ScreenLayout* layout = nullptr; // maps ShowBitmap's positions
 };
 constexpr int kSlideClearOfNavigation = 4;
+constexpr int kSlideClearOfEdge = 2; // between a slide and the window's right or bottom edge
 StageLimits LimitsOf(const ScreenLayout& layout) {
-    return {layout.clientSize().width(), layout.navigationTop - kSlideClearOfNavigation, &layout};
+    return {layout.clientSize().width(), layout.clientSize().height(),
+            layout.navigationTop - kSlideClearOfNavigation, &layout};
 }
 constexpr int kSlideMaxWidth = 280;
 constexpr int kSlideMaxHeight = 180;
@@ -55,7 +58,13 @@ struct Placement {
     int x = 0;
     int y = 0;
 };
-using Section = std::vector<Placement>; // the pictures between two clears of the stage
+// The pictures between two clears of the stage. The opening's screens have no navigation row:
+// there a slide may reach down to the window's edge.
+struct Section {
+    std::vector<Placement> placements;
+    bool navigation = true;
+    void push_back(Placement placement) { placements.push_back(std::move(placement)); }
+};
 
 // Adds each place where the stage walk shows a picture to the current section.
 class SectionCollector : public StageObserver {
@@ -150,7 +159,7 @@ private:
     void CollectPlacements(const StageLimits& stage) {
         const std::vector<Section> sections = StageSections(*stage.layout);
         for (const Section& section : sections)
-            for (const Placement& placement : section)
+            for (const Placement& placement : section.placements)
                 KeepSmallest(placement.pic, SizeAmong(placement, section, stage));
     }
 
@@ -171,11 +180,12 @@ private:
                 collector.WalkStep(content_, statements);
         for (const auto& [topic, statements] : content_.sharedTopics)
             collector.WalkStep(content_, statements);
-        sections.push_back({{Str(kSplash.picture), layout.Mapped(kSplash.x), layout.Mapped(kSplash.y)}});
-        sections.emplace_back();
+        sections.push_back(
+            {{{Str(kSplash.picture), layout.Mapped(kSplash.x), layout.Mapped(kSplash.y)}}, false});
+        sections.push_back({{}, false});
         for (const OpeningRow& row : kOpeningSequence) {
             if (row.action == OpeningAction::Clearstage)
-                sections.emplace_back();
+                sections.push_back({{}, false});
             if (row.action == OpeningAction::Show)
                 sections.back().push_back({Str(row.picture), layout.Mapped(row.x), layout.Mapped(row.y)});
         }
@@ -183,20 +193,24 @@ private:
     }
 
     // As large as a slide may be, inside the window and above the navigation buttons, but ending
-    // before the next picture of its section that lies below it or to its right.
+    // before the next picture of its section that lies below it or to its right. Whatever else
+    // gives way, a slide never reaches past the window's edges.
     static QSize SizeAmong(const Placement& a, const Section& section, const StageLimits& stage) {
+        const int bottom = section.navigation ? stage.navigationTop : stage.windowHeight - kSlideClearOfEdge;
         int width = std::min(stage.windowWidth - 12 - a.x, kSlideMaxWidth);
-        int height = std::clamp(stage.navigationTop - a.y, kSlideMinHeight, kSlideMaxHeight);
-        for (const Placement& b : section)
+        int height = std::clamp(bottom - a.y, kSlideMinHeight, kSlideMaxHeight);
+        for (const Placement& b : section.placements)
             if (b.y > a.y && b.x < a.x + width && b.x + kSlideMinWidth > a.x)
                 height = std::min(height, b.y - a.y - kSlideGap);
         height = std::max(height, kSlideMinHeight);
-        for (const Placement& b : section)
+        for (const Placement& b : section.placements)
             if (b.x > a.x && b.y < a.y + height && b.y + kSlideMinHeight > a.y)
                 width = std::min(width, b.x - a.x - kSlideGap);
         // Near the window's right edge the slide gets narrower still rather than being cut off.
         const int room = stage.windowWidth - kSlideGap - a.x;
-        return {std::max(width, std::min(kSlideMinWidth, std::max(room, kSlideNarrowest))), height};
+        width = std::max(width, std::min(kSlideMinWidth, std::max(room, kSlideNarrowest)));
+        return {std::min(width, stage.windowWidth - kSlideClearOfEdge - a.x),
+                std::min(height, stage.windowHeight - kSlideClearOfEdge - a.y)};
     }
 
     QSize SlideSize(const QString& pic) const {
