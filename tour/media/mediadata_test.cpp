@@ -171,25 +171,47 @@ public:
     }
 
     void PictureShown(const StagePlayer& player, StageChange change, float) override {
+        ExcuseReplaced();
         Shown shown = Place(player);
         shown.ours = !PositionIsGiven(where_, player.picture,
                                       moved_.contains(player.player) || change == StageChange::Moved);
         if (change == StageChange::Moved)
             moved_.insert(player.player);
+        coveredPlayers_.clear();
         for (const auto& [ctrlNo, other] : walk_->players())
-            if (ctrlNo != player.player && other.shown)
+            if (ctrlNo != player.player && other.shown) {
                 shown.covers.push_back(Place(other));
+                coveredPlayers_.push_back(ctrlNo);
+            }
         all_.push_back(std::move(shown));
     }
-    void StageCleared() override { moved_.clear(); }
+    void StageCleared() override {
+        moved_.clear();
+        coveredPlayers_.clear();
+    }
 
 private:
+    // A picture laid over another that is hidden before anything else shows replaces it on purpose
+    // (topic 36 shows the next form over the last one): that one is no longer counted as covered.
+    void ExcuseReplaced() {
+        if (coveredPlayers_.empty() || all_.empty())
+            return;
+        std::vector<Shown>& covers = all_.back().covers;
+        for (size_t i = coveredPlayers_.size(); i-- > 0;) {
+            const auto found = walk_->players().find(coveredPlayers_[i]);
+            if (found == walk_->players().end() || !found->second.shown)
+                covers.erase(covers.begin() + qsizetype(i));
+        }
+        coveredPlayers_.clear();
+    }
+
     void Walk(const TourContent& content, const StatementList& statements, const QString& where) {
         StageWalk walk(content, *this);
         walk_ = &walk;
         where_ = where;
         moved_.clear();
         walk.Walk(statements);
+        ExcuseReplaced();
         walk_ = nullptr;
     }
     Shown Place(const StagePlayer& player) const {
@@ -208,6 +230,7 @@ private:
     const StageWalk* walk_ = nullptr;
     QString where_;
     QSet<int> moved_;
+    std::vector<int> coveredPlayers_; // the players under the last picture, by index in its covers
     std::vector<Shown> all_;
 };
 
@@ -361,6 +384,32 @@ TEST_F(MediaData, EveryPictureOnTheStageLiesInsideTheWindowInBothLayouts) {
                 << picture.pic.toStdString() << " at " << picture.where.toStdString() << ": "
                 << picture.rect.x() << "," << picture.rect.y() << " " << picture.rect.width() << "x"
                 << picture.rect.height() << " in " << client.width() << "x" << client.height();
+    }
+}
+
+// Where the positions are the tour's own, a picture never lies over one that still shows, in
+// either layout, beyond a small margin; a picture that replaces another (hidden at once after it,
+// swapped in or moved in its player) is not over it.
+TEST_F(MediaData, NoSlideCoversAnotherThatStillShows) {
+    constexpr int kMargin = 4; // pixels of the card's shadow
+    const auto sizeOf = [](const QString& pic) { return Load(Key(pic)).size(); };
+    for (const ScreenLayout* layout : {&ScreenLayout::Layout640(), &ScreenLayout::Layout800()}) {
+        int pairs = 0;
+        for (const Shown& picture : StagePictures(*layout, sizeOf).Of(*content_)) {
+            if (!picture.ours)
+                continue;
+            for (const Shown& under : picture.covers) {
+                if (!under.ours)
+                    continue;
+                ++pairs;
+                const QRect overlap = picture.rect.intersected(under.rect);
+                EXPECT_TRUE(overlap.width() <= kMargin || overlap.height() <= kMargin)
+                    << picture.pic.toStdString() << " covers " << under.pic.toStdString() << " by "
+                    << overlap.width() << "x" << overlap.height() << " at " << picture.where.toStdString()
+                    << (layout == &ScreenLayout::Layout640() ? " (640)" : " (800)");
+            }
+        }
+        EXPECT_GT(pairs, 400);
     }
 }
 

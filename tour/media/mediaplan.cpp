@@ -37,7 +37,7 @@ StageLimits LimitsOf(const ScreenLayout& layout) {
 constexpr int kSlideMaxWidth = 280;
 constexpr int kSlideMaxHeight = 180;
 constexpr int kSlideMinWidth = 150;
-constexpr int kSlideMinHeight = 110;
+constexpr int kSlideMinHeight = 80;
 constexpr int kSlideNarrowest = 96; // at the window's right edge
 constexpr int kSlideGap = 6;        // between a slide and the next one placed below or beside it
 
@@ -158,9 +158,32 @@ private:
     // size that any of its places and either layout allows.
     void CollectPlacements(const StageLimits& stage) {
         const std::vector<Section> sections = StageSections(*stage.layout);
-        for (const Section& section : sections)
+        for (const Section& section : sections) {
+            std::vector<QSize> sizes;
             for (const Placement& placement : section.placements)
-                KeepSmallest(placement.pic, SizeAmong(placement, section, stage));
+                sizes.push_back(SizeAmong(placement, section, stage));
+            Untangle(section, sizes);
+            for (size_t i = 0; i < sizes.size(); ++i)
+                KeepSmallest(section.placements[i].pic, sizes[i]);
+        }
+    }
+
+    // Where two slides of a section at different places still overlap (a row with fewer slides
+    // than the one above lets a slide reach under its neighbour), the upper one ends above the lower
+    // one, or the left one before the right one where they share a top.
+    static void Untangle(const Section& section, std::vector<QSize>& sizes) {
+        const auto& at = section.placements;
+        for (size_t i = 0; i < at.size(); ++i)
+            for (size_t j = 0; j < at.size(); ++j) {
+                const QRect a(at[i].x, at[i].y, sizes[i].width(), sizes[i].height());
+                const QRect b(at[j].x, at[j].y, sizes[j].width(), sizes[j].height());
+                if (i == j || a.topLeft() == b.topLeft() || !a.intersects(b))
+                    continue;
+                if (b.y() > a.y() && b.y() - a.y() - kSlideGap >= kSlideMinHeight)
+                    sizes[i].setHeight(b.y() - a.y() - kSlideGap);
+                else if (b.x() > a.x() && b.x() - a.x() - kSlideGap >= kSlideNarrowest)
+                    sizes[i].setWidth(b.x() - a.x() - kSlideGap);
+            }
     }
 
     void KeepSmallest(const QString& pic, QSize size) {
