@@ -10,6 +10,7 @@
 #include "narrationtexts.h"
 #include "picturepainter.h"
 #include "screenlayout.h"
+#include "screenmockups.h"
 #include "wavfile.h"
 
 #include <content/catalogue.h>
@@ -411,6 +412,63 @@ TEST_F(MediaData, NoSlideCoversAnotherThatStillShows) {
         }
         EXPECT_GT(pairs, 400);
     }
+}
+
+// Each slide shows the screen its narration line names, and screens.txt describes every one named.
+TEST_F(MediaData, EverySlideNamesItsDrawingAndEveryNamedDrawingExists) {
+    const NarrationTexts texts = ReadNarrationTexts(QStringLiteral(TOUR_CONTENT_DIR "/narration"));
+    EXPECT_TRUE(texts.screens.warnings.isEmpty()) << texts.screens.warnings.join(u'\n').toStdString();
+    EXPECT_GT(texts.screens.screens.size(), 100);
+    QStringList unnamed;
+    QStringList unknown;
+    for (const auto& [topic, narration] : texts.topics)
+        for (const SlideText& slide : narration.slides) {
+            const QString where =
+                QStringLiteral("%1:%2").arg(narration.file.section(u'/', -1)).arg(slide.line);
+            if (slide.drawing.isEmpty())
+                unnamed << where;
+            else if (!texts.screens.Find(slide.drawing))
+                unknown << where + u' ' + slide.drawing;
+        }
+    EXPECT_TRUE(unnamed.isEmpty()) << "no drawing named: " << unnamed.join(u", ").toStdString();
+    EXPECT_TRUE(unknown.isEmpty()) << "no such drawing: " << unknown.join(u", ").toStdString();
+    const MediaPlan plan = BuildMediaPlan(*content_, texts);
+    int slides = 0;
+    for (const MediaItem& item : plan.items)
+        if (item.kind == MediaKind::Slide) {
+            ++slides;
+            EXPECT_TRUE(item.screen.has_value()) << item.path.toStdString() << " shows no screen";
+        }
+    EXPECT_GT(slides, 440);
+}
+
+// Every letter drawn on a slide, caption and screen alike, is at least 10 pixels high (the
+// slides are shown one to one in the 640-pixel layout) and lies inside the box it was given and
+// inside the slide.
+TEST_F(MediaData, EveryTextOnASlideIsLargeEnoughAndInsideItsBox) {
+    const NarrationTexts texts = ReadNarrationTexts(QStringLiteral(TOUR_CONTENT_DIR "/narration"));
+    const MediaPlan plan = BuildMediaPlan(*content_, texts);
+    int drawn = 0;
+    for (const MediaItem& item : plan.items) {
+        if (item.kind != MediaKind::Slide)
+            continue;
+        std::vector<DrawnText> recorded;
+        SetTextRecorder(&recorded);
+        const QImage slide = PicturePainter::Paint(item);
+        SetTextRecorder(nullptr);
+        const QRectF inside = QRectF(slide.rect()).adjusted(-0.5, -0.5, 0.5, 0.5);
+        for (const DrawnText& text : recorded) {
+            ++drawn;
+            EXPECT_GE(text.pixelSize, 10) << item.path.toStdString() << ": " << text.text.toStdString();
+            EXPECT_TRUE(text.box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(text.ink) &&
+                        inside.contains(text.ink))
+                << item.path.toStdString() << ": \"" << text.text.toStdString() << "\" at " << text.ink.x()
+                << "," << text.ink.y() << " " << text.ink.width() << "x" << text.ink.height()
+                << " in its box " << text.box.x() << "," << text.box.y() << " " << text.box.width() << "x"
+                << text.box.height();
+        }
+    }
+    EXPECT_GT(drawn, 5000);
 }
 
 TEST_F(MediaData, PicturesHaveTheSizesTheirControlsExpect) {

@@ -256,6 +256,24 @@ private:
             if (const SlideText* text = narration->Find(FileName(pic))) {
                 item.text = text->caption;
                 item.detail = text->sentence;
+                item.drawing = text->drawing;
+                if (index_.contains(NormalisedMediaPath(pic))) {
+                    // Planned already, and its drawing looked up then.
+                } else if (text->drawing.isEmpty()) {
+                    plan_.warnings << QStringLiteral("%1:%2: %3 names no drawing; a generic one is used")
+                                          .arg(narration->file)
+                                          .arg(text->line)
+                                          .arg(text->picture);
+                } else if (const ScreenMockup* screen = texts_.screens.Find(text->drawing)) {
+                    item.screen = *screen;
+                } else {
+                    plan_.warnings << QStringLiteral(
+                                          "%1:%2: %3 names the drawing %4, which screens.txt does not "
+                                          "describe; a generic one is used")
+                                          .arg(narration->file)
+                                          .arg(text->line)
+                                          .arg(text->picture, text->drawing);
+                }
             } else {
                 plan_.warnings << QStringLiteral("%1: no caption for %2 in %3; a generic one is used")
                                       .arg(namedBy, pic, narration->file);

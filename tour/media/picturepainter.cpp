@@ -4,6 +4,7 @@
 #include "illustrations.h"
 #include "mediapalette.h"
 #include "screenlayout.h"
+#include "screenmockups.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -82,6 +83,20 @@ void DrawLines(QPainter& p, const QRectF& box, const QStringList& lines, const Q
 }
 
 constexpr double kSlideShadow = 4;
+
+// The caption's lines for a check of the slide's lettering, as DrawLines places them.
+void RecordLines(const QRectF& box, const QStringList& lines, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    const double lineHeight = metrics.height();
+    double y = box.center().y() - lineHeight * lines.size() / 2;
+    for (const QString& line : lines) {
+        const QRectF row(box.left(), y, box.width(), lineHeight);
+        RecordText(line, font.pixelSize(), row,
+                   QRectF(row.left(), row.top() + metrics.ascent() - metrics.capHeight(),
+                          metrics.horizontalAdvance(line), metrics.capHeight() + metrics.descent() * 0.5));
+        y += lineHeight;
+    }
+}
 
 // The rounded card of slides and the stage picture, with a hard shadow on the paper.
 QRectF Card(QPainter& p, const QSizeF& size, double radius, double shadow) {
@@ -256,6 +271,23 @@ QImage PicturePainter::Slide(const QSize& size, const QString& caption, const QS
     return KeyOnGreen(image, P::Paper());
 }
 
+QImage PicturePainter::Slide(const QSize& size, const QString& caption, const ScreenMockup& screen) {
+    QImage image = Transparent(size);
+    QPainter p(&image);
+    Smooth(p);
+    const double radius = 7;
+    const QRectF card = Card(p, size, radius, kSlideShadow);
+    QStringList lines;
+    const QFont font = SlideCaption(size, caption, lines);
+    const double bandHeight = std::max(26.0, QFontMetricsF(font).height() * lines.size() + 10);
+    const QRectF band = Band(p, card, radius, bandHeight);
+    RecordLines(band.adjusted(9, 0, -9, 0), lines, font);
+    DrawLines(p, band.adjusted(9, 0, -9, 0), lines, font, Qt::white, Qt::AlignLeft);
+    PaintScreenMockup(p, card.adjusted(7, bandHeight + 6, -7, -6), screen);
+    p.end();
+    return KeyOnGreen(image, P::Paper());
+}
+
 QImage PicturePainter::TitlePicture(const QString& title) {
     QStringList lines;
     const QFont font = FitText(title, kTitleMaximum.width() - 10, 1, {26, 24, 22, 20, 18}, true, lines, true);
@@ -402,7 +434,8 @@ QImage PicturePainter::SmallBackground() {
 QImage PicturePainter::Paint(const MediaItem& item) {
     switch (item.kind) {
     case MediaKind::Slide:
-        return Slide(item.size, item.text, item.detail, item.variant);
+        return item.screen ? Slide(item.size, item.text, *item.screen)
+                           : Slide(item.size, item.text, item.detail, item.variant);
     case MediaKind::TitlePicture:
         return TitlePicture(item.text);
     case MediaKind::StagePicture:

@@ -15,6 +15,8 @@ public:
     static QImage Paint(const MediaItem& item);
 
     static QImage Slide(const QSize& size, const QString& caption, const QString& sentence, int variant);
+    // A slide whose drawing is a mock-up of one of Zenfold's screens.
+    static QImage Slide(const QSize& size, const QString& caption, const ScreenMockup& screen);
     // The lines a slide of that size writes its caption in; a caption too long for the slide
     // even on two lines ends in an ellipsis.
     static QStringList SlideCaptionLines(const QSize& size, const QString& caption);
