@@ -154,7 +154,8 @@ public:
             Walk(content, statements, QStringLiteral("shared topic %1").arg(topic));
         // The first picture and the opening, at their given places.
         const auto opening = [&](std::string_view pic, int x, int y, std::vector<Shown> covers) {
-            all_.push_back({Text(pic), QRect(QPoint(layout_.Mapped(x), layout_.Mapped(y)), sizeOf_(Text(pic))),
+            all_.push_back({Text(pic),
+                            QRect(QPoint(layout_.Mapped(x), layout_.Mapped(y)), sizeOf_(Text(pic))),
                             QStringLiteral("opening"), false, std::move(covers)});
         };
         opening(kSplash.picture, kSplash.x, kSplash.y, {});
@@ -434,11 +435,16 @@ TEST_F(MediaData, EverySlideNamesItsDrawingAndEveryNamedDrawingExists) {
     EXPECT_TRUE(unknown.isEmpty()) << "no such drawing: " << unknown.join(u", ").toStdString();
     const MediaPlan plan = BuildMediaPlan(*content_, texts);
     int slides = 0;
-    for (const MediaItem& item : plan.items)
+    for (const MediaItem& item : plan.items) {
         if (item.kind == MediaKind::Slide) {
             ++slides;
             EXPECT_TRUE(item.screen.has_value()) << item.path.toStdString() << " shows no screen";
         }
+        // A group's stage picture gathers three of the screens its introduction showed.
+        if (item.kind == MediaKind::StagePicture) {
+            EXPECT_EQ(item.screens.size(), 3u) << item.path.toStdString();
+        }
+    }
     EXPECT_GT(slides, 440);
 }
 

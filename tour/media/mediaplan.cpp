@@ -351,8 +351,15 @@ private:
                                           heading.isEmpty() ? title : heading, namedBy,
                                           QStringLiteral("Choose a topic from the buttons on the left."));
             if (const TopicNarration* intro = texts_.Topic(group.introTopic))
-                for (const SlideText& slide : intro->slides)
+                for (const SlideText& slide : intro->slides) {
                     stage->related << slide.caption;
+                    // The first three screens of the introduction, each once, make its collage.
+                    const ScreenMockup* screen = texts_.screens.Find(slide.drawing);
+                    if (screen && stage->screens.size() < 3 &&
+                        std::none_of(stage->screens.begin(), stage->screens.end(),
+                                     [&](const ScreenMockup& known) { return known.name == screen->name; }))
+                        stage->screens.push_back(*screen);
+                }
         }
     }
 

@@ -42,8 +42,9 @@ struct MediaItem {
     std::optional<ScreenMockup> screen; // and its description, where screens.txt has it
     int menuType = 0;                   // backgrounds
     bool layout800 = false;
-    QStringList menuLabels; // main-menu backgrounds: the ten group names, TopicNo order
-    QStringList related;    // stage pictures: captions of the group's introduction
+    QStringList menuLabels;            // main-menu backgrounds: the ten group names, TopicNo order
+    QStringList related;               // stage pictures: captions of the group's introduction
+    std::vector<ScreenMockup> screens; // stage pictures: screens of the introduction, for the collage
     NarrationScript narration;
 };
 

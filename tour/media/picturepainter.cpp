@@ -305,7 +305,7 @@ QImage PicturePainter::TitlePicture(const QString& title) {
 }
 
 QImage PicturePainter::StagePicture(const QString& heading, const QString& subtitle, int variant,
-                                    const QStringList& related) {
+                                    const QStringList& related, const std::vector<ScreenMockup>& screens) {
     QImage image = Transparent(kStageSize);
     QPainter p(&image);
     Smooth(p);
@@ -341,6 +341,11 @@ QImage PicturePainter::StagePicture(const QString& heading, const QString& subti
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xee, 0xf3, 0xf9));
         p.drawRoundedRect(tiles[i], 8, 8);
+        if (i < screens.size()) {
+            // The screens the introduction showed, as on its slides.
+            PaintScreenMockup(p, tiles[i].adjusted(7, 7, -7, -7), screens[i]);
+            continue;
+        }
         const double inset = i == 0 ? 16 : 9;
         PaintIllustration(p, tiles[i].adjusted(inset, inset, -inset, -inset), chosen[i], variant + int(i));
     }
@@ -439,7 +444,7 @@ QImage PicturePainter::Paint(const MediaItem& item) {
     case MediaKind::TitlePicture:
         return TitlePicture(item.text);
     case MediaKind::StagePicture:
-        return StagePicture(item.text, item.detail, item.variant, item.related);
+        return StagePicture(item.text, item.detail, item.variant, item.related, item.screens);
     case MediaKind::ButtonReleased:
         return Button(item.text, false);
     case MediaKind::ButtonPressed:
