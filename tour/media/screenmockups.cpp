@@ -396,7 +396,7 @@ void PaintRegister(QPainter& p, const QRectF& area, const ScreenMockup& s) {
             cleared += amount;
         table.rows.push_back(cells);
         table.ticked.push_back(i < s.ticked.size() && s.ticked[i]);
-        table.positive.push_back(amount > 0);
+        table.positive.push_back(amount > 0 && !s.owed);
     }
     if (!reconcile)
         table.ticked.clear();
@@ -655,6 +655,8 @@ ScreenCatalogue ParseScreenCatalogue(const QString& text, const QString& fileNam
             current->ticked.push_back(word == u"row+");
         } else if (word == u"total") {
             current->totalLabel = rest;
+        } else if (word == u"owed" && rest.isEmpty()) {
+            current->owed = true;
         } else if (word == u"opening") {
             current->opening = rest;
         } else if (word == u"buttons") {

@@ -27,6 +27,7 @@ struct ScreenMockup {
     std::vector<bool> ticked;      // per row: marked as cleared or chosen
     QString totalLabel;            // sum of the last column of the rows drawn
     QString opening;               // register: the balance before the first row
+    bool owed = false;             // register of a card: its amounts are owed, not money in
     QStringList buttons;
     int progress = -1;  // dialog: percent of its progress bar, -1 none
     QStringList source; // the lines it was read from, for the manifest
