@@ -253,19 +253,35 @@ QStringList PicturePainter::SlideCaptionLines(const QSize& size, const QString& 
     return lines;
 }
 
-QImage PicturePainter::Slide(const QSize& size, const QString& caption, const QString& sentence,
-                             int variant) {
-    QImage image = Transparent(size);
-    QPainter p(&image);
-    Smooth(p);
+namespace {
+
+// A slide's card with its caption in the title band; the drawing goes below the band.
+struct SlideCardFrame {
+    QRectF card;
+    double bandHeight = 0;
+};
+
+SlideCardFrame PaintSlideCard(QPainter& p, const QSize& size, const QString& caption) {
     const double radius = 7;
     const QRectF card = Card(p, size, radius, kSlideShadow);
     QStringList lines;
     const QFont font = SlideCaption(size, caption, lines);
     const double bandHeight = std::max(26.0, QFontMetricsF(font).height() * lines.size() + 10);
     const QRectF band = Band(p, card, radius, bandHeight);
+    RecordLines(band.adjusted(9, 0, -9, 0), lines, font);
     DrawLines(p, band.adjusted(9, 0, -9, 0), lines, font, Qt::white, Qt::AlignLeft);
-    const QRectF body = card.adjusted(12, bandHeight + 10, -12, -9);
+    return {card, bandHeight};
+}
+
+} // namespace
+
+QImage PicturePainter::Slide(const QSize& size, const QString& caption, const QString& sentence,
+                             int variant) {
+    QImage image = Transparent(size);
+    QPainter p(&image);
+    Smooth(p);
+    const SlideCardFrame frame = PaintSlideCard(p, size, caption);
+    const QRectF body = frame.card.adjusted(12, frame.bandHeight + 10, -12, -9);
     PaintIllustration(p, body, ChooseIllustration(caption, sentence, variant), variant);
     p.end();
     return KeyOnGreen(image, P::Paper());
@@ -275,15 +291,8 @@ QImage PicturePainter::Slide(const QSize& size, const QString& caption, const Sc
     QImage image = Transparent(size);
     QPainter p(&image);
     Smooth(p);
-    const double radius = 7;
-    const QRectF card = Card(p, size, radius, kSlideShadow);
-    QStringList lines;
-    const QFont font = SlideCaption(size, caption, lines);
-    const double bandHeight = std::max(26.0, QFontMetricsF(font).height() * lines.size() + 10);
-    const QRectF band = Band(p, card, radius, bandHeight);
-    RecordLines(band.adjusted(9, 0, -9, 0), lines, font);
-    DrawLines(p, band.adjusted(9, 0, -9, 0), lines, font, Qt::white, Qt::AlignLeft);
-    PaintScreenMockup(p, card.adjusted(7, bandHeight + 6, -7, -6), screen);
+    const SlideCardFrame frame = PaintSlideCard(p, size, caption);
+    PaintScreenMockup(p, frame.card.adjusted(7, frame.bandHeight + 6, -7, -6), screen);
     p.end();
     return KeyOnGreen(image, P::Paper());
 }
