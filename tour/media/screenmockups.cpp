@@ -515,7 +515,7 @@ void PaintBars(QPainter& p, const QRectF& area, const ScreenMockup& s) {
 
 void PaintPie(QPainter& p, const QRectF& area, const ScreenMockup& s) {
     const QRectF body = Window(p, area, s.title).adjusted(kPad, 3, -kPad, -3);
-    const double d = std::min(body.height(), body.width() * 0.4);
+    const double d = std::min(body.height(), body.width() * 0.34);
     const QRectF pie(body.left(), body.center().y() - d / 2, d, d);
     const QRectF legend(pie.right() + 8, body.top(), body.right() - pie.right() - 8, body.height());
     const size_t count = RowsThatFit(legend.height(), s.rows.size());
@@ -536,8 +536,10 @@ void PaintPie(QPainter& p, const QRectF& area, const ScreenMockup& s) {
         const QRectF line(legend.left(), top + i * kRow, legend.width(), kRow);
         p.setPen(Qt::NoPen);
         p.drawRect(QRectF(line.left(), line.center().y() - 3.5, 7, 7));
-        DrawScreenText(p, line.adjusted(10, 0, 0, 0), s.rows[i].value(0), kScreenTextPixels, false, P::Ink(),
-                       Qt::AlignLeft | Qt::AlignVCenter);
+        // The value at the right, the name shortened where it would run into it.
+        const double valueWidth = TextWidth(s.rows[i].value(1), true) + 4;
+        DrawScreenText(p, line.adjusted(10, 0, -valueWidth, 0), s.rows[i].value(0), kScreenTextPixels, false,
+                       P::Ink(), Qt::AlignLeft | Qt::AlignVCenter);
         DrawScreenText(p, line.adjusted(10, 0, 0, 0), s.rows[i].value(1), kScreenTextPixels, true, P::Ink(),
                        Qt::AlignRight | Qt::AlignVCenter);
     }
