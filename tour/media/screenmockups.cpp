@@ -429,8 +429,13 @@ void PaintCheck(QPainter& p, const QRectF& area, const ScreenMockup& s) {
     const QString number = FieldValue(s, "No.");
     const QString date = FieldValue(s, "Date");
     const int lines = int(std::floor(in.height() / kRow));
+    // The amount in words takes two lines where one is too narrow and the check has a line to
+    // spare, which the number and date give up.
+    const QString words = AmountInWords(cents);
+    const qsizetype split = words.lastIndexOf(QStringLiteral(" and "));
+    const bool twoLines = TextWidth(words, false) > in.width() && lines >= 5 && split > 0;
     double y = in.top();
-    if (lines >= 5) {
+    if (lines >= 5 && !twoLines) {
         DrawScreenText(p, QRectF(in.left(), y, in.width(), kRow), QStringLiteral("No. ") + number,
                        kScreenTextPixels, false, P::InkSoft(), Qt::AlignRight | Qt::AlignVCenter);
         DrawScreenText(p, QRectF(in.left(), y, in.width() * 0.6, kRow), date, kScreenTextPixels, false,
@@ -455,12 +460,16 @@ void PaintCheck(QPainter& p, const QRectF& area, const ScreenMockup& s) {
     p.drawLine(QPointF(payeeBox.left(), y + kRow - 0.5), QPointF(payeeBox.right(), y + kRow - 0.5));
     y += kRow;
     if (lines >= 3) {
-        const QRectF words(in.left(), y, in.width(), kRow);
-        DrawScreenText(p, words, AmountInWords(cents), kScreenTextPixels, false, P::Ink(),
-                       Qt::AlignLeft | Qt::AlignVCenter);
-        p.setPen(Line(P::InkSoft(), 0.7));
-        p.drawLine(QPointF(words.left(), y + kRow - 0.5), QPointF(words.right(), y + kRow - 0.5));
-        y += kRow;
+        const QStringList parts =
+            twoLines ? QStringList{words.left(split), words.mid(split + 1)} : QStringList{words};
+        for (const QString& part : parts) {
+            const QRectF line(in.left(), y, in.width(), kRow);
+            DrawScreenText(p, line, part, kScreenTextPixels, false, P::Ink(),
+                           Qt::AlignLeft | Qt::AlignVCenter);
+            p.setPen(Line(P::InkSoft(), 0.7));
+            p.drawLine(QPointF(line.left(), y + kRow - 0.5), QPointF(line.right(), y + kRow - 0.5));
+            y += kRow;
+        }
     }
     if (lines >= 4 && !memo.isEmpty()) {
         DrawScreenText(p, QRectF(in.left(), y, in.width() * 0.55, kRow), QStringLiteral("Memo ") + memo,
