@@ -20,7 +20,8 @@ constexpr double kRow = 14;
 constexpr double kFieldRow = 16;
 constexpr double kPad = 5;
 
-std::vector<DrawnText>* gRecorder = nullptr;
+// Per thread: the generator paints pictures on several threads at once.
+thread_local std::vector<DrawnText>* gRecorder = nullptr;
 
 QStringList Cells(const QString& text) {
     QStringList cells = text.split(u'|');

@@ -60,7 +60,7 @@ struct DrawnText {
     QRectF box;
     QRectF ink;
 };
-// While set, drawing records every text here (one painting at a time).
+// While set, drawing on this thread records every text here.
 void SetTextRecorder(std::vector<DrawnText>* recorder);
 // Notes a text drawn elsewhere on a slide (its caption), when a recorder is set.
 void RecordText(const QString& text, int pixelSize, const QRectF& box, const QRectF& ink);
