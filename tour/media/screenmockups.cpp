@@ -333,10 +333,12 @@ void PaintTableScreen(QPainter& p, const QRectF& area, const ScreenMockup& s) {
     const bool header = !s.columns.isEmpty() && room >= 2 * kRow;
     if (header)
         room -= kRow;
-    // Fields above the table while at least two rows (or all there are) still fit beneath them.
+    // Fields above the table while at least three rows (or all there are) still fit beneath them.
     size_t fields = 0;
-    const size_t wantRows = std::min<size_t>(s.rows.size(), 2);
-    while (fields < s.fields.size() && room - (fields + 1) * (report ? kRow : kFieldRow) >= wantRows * kRow)
+    const size_t wantRows = std::min<size_t>(s.rows.size(), 3);
+    const double fieldRow = report ? kRow : kFieldRow;
+    const double fieldGap = report ? 0 : 3;
+    while (fields < s.fields.size() && room - (fields + 1) * fieldRow - fieldGap >= wantRows * kRow)
         ++fields;
     if (fields > 0 && report) {
         for (size_t i = 0; i < fields; ++i)
