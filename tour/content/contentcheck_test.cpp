@@ -1199,9 +1199,10 @@ NarrationFile ReadNarration(const QString& path) {
         const QStringList fields = line.split(QLatin1Char('|'));
         const QString first = fields.front().trimmed();
         const bool spoken = first == QStringLiteral("intro") || first == QStringLiteral("outro");
-        if (fields.size() != (spoken ? 2 : 3) && out.problem.isEmpty())
+        // A picture's line: its file, caption, sentence and the drawing it shows.
+        if (fields.size() != (spoken ? 2 : 4) && out.problem.isEmpty())
             out.problem =
-                QStringLiteral("%1:%2: expected %3 fields").arg(path).arg(lineNo).arg(spoken ? 2 : 3);
+                QStringLiteral("%1:%2: expected %3 fields").arg(path).arg(lineNo).arg(spoken ? 2 : 4);
         if (!spoken)
             out.pictures.push_back(first);
     }

@@ -10,9 +10,11 @@
 #include "media/narrationtexts.h"
 #include "media/picturepainter.h"
 #include "media/screenlayout.h"
+#include "media/screenmockups.h"
 #include "media/wavfile.h"
 
 #include "content/catalogue.h"
+#include "content/stagewalk.h"
 #include "content/testsupport/statements.h"
 #include "content/tourcontent.h"
 
@@ -26,6 +28,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <map>
 
 namespace tour::media {
 namespace {
@@ -115,6 +119,122 @@ protected:
 TourContent* MediaData::content_ = nullptr;
 QHash<QString, QString>* MediaData::files_ = nullptr;
 QHash<QString, Use>* MediaData::named_ = nullptr;
+
+// A picture as it shows on the stage in one layout: where it lies with the size of its file.
+struct Shown {
+    QString pic;
+    QRect rect;
+    QString where;             // script file and step, or the opening
+    bool ours = true;          // a position that the tour's author chose, not fixed by the catalogue
+    std::vector<Shown> covers; // the other players' pictures that showed when it appeared
+};
+
+// Given positions: the opening, group 7's introduction, the players that MovePlayer moves (topic
+// 44's player 3) and the single pictures that the catalogue places (topic 10's sixth picture of
+// section 2, topic 23's second of section 2).
+bool PositionIsGiven(const QString& where, const QString& pic, bool moved) {
+    const QString name = pic.toLower();
+    return moved || where.startsWith(u"group07.tour step 0") || name.endsWith(u"t10s2p06.png") ||
+           name.endsWith(u"t23s2p02.png");
+}
+
+// Every picture shown on the stage in a layout, in playing order, as the stage walk shows them.
+class StagePictures : public StageObserver {
+public:
+    StagePictures(const ScreenLayout& layout, std::function<QSize(const QString&)> sizeOf)
+        : layout_(layout)
+        , sizeOf_(std::move(sizeOf)) {}
+
+    std::vector<Shown> Of(const TourContent& content) {
+        for (const GroupScript& group : content.groups)
+            for (const auto& [seeTime, statements] : group.steps)
+                Walk(content, statements,
+                     QStringLiteral("%1 step %2").arg(group.file.section(u'/', -1)).arg(seeTime));
+        for (const auto& [topic, statements] : content.sharedTopics)
+            Walk(content, statements, QStringLiteral("shared topic %1").arg(topic));
+        // The first picture and the opening, at their given places.
+        const auto opening = [&](std::string_view pic, int x, int y, std::vector<Shown> covers) {
+            all_.push_back({Text(pic),
+                            QRect(QPoint(layout_.Mapped(x), layout_.Mapped(y)), sizeOf_(Text(pic))),
+                            QStringLiteral("opening"), false, std::move(covers)});
+        };
+        opening(kSplash.picture, kSplash.x, kSplash.y, {});
+        std::vector<Shown> section;
+        for (const OpeningRow& row : kOpeningSequence) {
+            if (row.action == OpeningAction::Clearstage)
+                section.clear();
+            if (row.action == OpeningAction::Show) {
+                opening(row.picture, row.x, row.y, section);
+                section.push_back(all_.back());
+                section.back().covers.clear();
+            }
+        }
+        return std::move(all_);
+    }
+
+    void PictureShown(const StagePlayer& player, StageChange change, float) override {
+        ExcuseReplaced();
+        Shown shown = Place(player);
+        shown.ours = !PositionIsGiven(where_, player.picture,
+                                      moved_.contains(player.player) || change == StageChange::Moved);
+        if (change == StageChange::Moved)
+            moved_.insert(player.player);
+        coveredPlayers_.clear();
+        for (const auto& [ctrlNo, other] : walk_->players())
+            if (ctrlNo != player.player && other.shown) {
+                shown.covers.push_back(Place(other));
+                coveredPlayers_.push_back(ctrlNo);
+            }
+        all_.push_back(std::move(shown));
+    }
+    void StageCleared() override {
+        moved_.clear();
+        coveredPlayers_.clear();
+    }
+
+private:
+    // A picture laid over another that is hidden before anything else shows replaces it on purpose
+    // (topic 36 shows the next form over the last one): that one is no longer counted as covered.
+    void ExcuseReplaced() {
+        if (coveredPlayers_.empty() || all_.empty())
+            return;
+        std::vector<Shown>& covers = all_.back().covers;
+        for (size_t i = coveredPlayers_.size(); i-- > 0;) {
+            const auto found = walk_->players().find(coveredPlayers_[i]);
+            if (found == walk_->players().end() || !found->second.shown)
+                covers.erase(covers.begin() + qsizetype(i));
+        }
+        coveredPlayers_.clear();
+    }
+
+    void Walk(const TourContent& content, const StatementList& statements, const QString& where) {
+        StageWalk walk(content, *this);
+        walk_ = &walk;
+        where_ = where;
+        moved_.clear();
+        walk.Walk(statements);
+        ExcuseReplaced();
+        walk_ = nullptr;
+    }
+    Shown Place(const StagePlayer& player) const {
+        const auto pixels = [&](const StageCoordinate& c) {
+            return c.mapped ? layout_.Mapped(c.value) : c.value;
+        };
+        return {player.picture,
+                QRect(QPoint(pixels(player.x), pixels(player.y)), sizeOf_(player.picture)),
+                where_,
+                true,
+                {}};
+    }
+
+    const ScreenLayout& layout_;
+    std::function<QSize(const QString&)> sizeOf_;
+    const StageWalk* walk_ = nullptr;
+    QString where_;
+    QSet<int> moved_;
+    std::vector<int> coveredPlayers_; // the players under the last picture, by index in its covers
+    std::vector<Shown> all_;
+};
 
 TEST_F(MediaData, EveryNamedFileExistsWhateverItsCase) {
     ASSERT_GT(named_->size(), 400);
@@ -253,6 +373,108 @@ TEST_F(MediaData, EverySlideWritesItsCaptionWhole) {
             << item.path.toStdString() << " (" << item.size.width() << "x" << item.size.height() << ")";
     }
     EXPECT_GT(slides, 400);
+}
+
+TEST_F(MediaData, EveryPictureOnTheStageLiesInsideTheWindowInBothLayouts) {
+    const auto sizeOf = [](const QString& pic) { return Load(Key(pic)).size(); };
+    for (const ScreenLayout* layout : {&ScreenLayout::Layout640(), &ScreenLayout::Layout800()}) {
+        const QRect client(QPoint(0, 0), layout->clientSize());
+        const std::vector<Shown> shown = StagePictures(*layout, sizeOf).Of(*content_);
+        EXPECT_GT(shown.size(), 470u);
+        for (const Shown& picture : shown)
+            EXPECT_TRUE(!picture.rect.isEmpty() && client.contains(picture.rect))
+                << picture.pic.toStdString() << " at " << picture.where.toStdString() << ": "
+                << picture.rect.x() << "," << picture.rect.y() << " " << picture.rect.width() << "x"
+                << picture.rect.height() << " in " << client.width() << "x" << client.height();
+    }
+}
+
+// Where the positions are the tour's own, a picture never lies over one that still shows, in
+// either layout, beyond a small margin; a picture that replaces another (hidden at once after it,
+// swapped in or moved in its player) is not over it.
+TEST_F(MediaData, NoSlideCoversAnotherThatStillShows) {
+    constexpr int kMargin = 4; // pixels of the card's shadow
+    const auto sizeOf = [](const QString& pic) { return Load(Key(pic)).size(); };
+    for (const ScreenLayout* layout : {&ScreenLayout::Layout640(), &ScreenLayout::Layout800()}) {
+        int pairs = 0;
+        for (const Shown& picture : StagePictures(*layout, sizeOf).Of(*content_)) {
+            if (!picture.ours)
+                continue;
+            for (const Shown& under : picture.covers) {
+                if (!under.ours)
+                    continue;
+                ++pairs;
+                const QRect overlap = picture.rect.intersected(under.rect);
+                EXPECT_TRUE(overlap.width() <= kMargin || overlap.height() <= kMargin)
+                    << picture.pic.toStdString() << " covers " << under.pic.toStdString() << " by "
+                    << overlap.width() << "x" << overlap.height() << " at " << picture.where.toStdString()
+                    << (layout == &ScreenLayout::Layout640() ? " (640)" : " (800)");
+            }
+        }
+        EXPECT_GT(pairs, 400);
+    }
+}
+
+// Each slide shows the screen its narration line names, and screens.txt describes every one named.
+TEST_F(MediaData, EverySlideNamesItsDrawingAndEveryNamedDrawingExists) {
+    const NarrationTexts texts = ReadNarrationTexts(QStringLiteral(TOUR_CONTENT_DIR "/narration"));
+    EXPECT_TRUE(texts.screens.warnings.isEmpty()) << texts.screens.warnings.join(u'\n').toStdString();
+    EXPECT_GT(texts.screens.screens.size(), 100);
+    QStringList unnamed;
+    QStringList unknown;
+    for (const auto& [topic, narration] : texts.topics)
+        for (const SlideText& slide : narration.slides) {
+            const QString where =
+                QStringLiteral("%1:%2").arg(narration.file.section(u'/', -1)).arg(slide.line);
+            if (slide.drawing.isEmpty())
+                unnamed << where;
+            else if (!texts.screens.Find(slide.drawing))
+                unknown << where + u' ' + slide.drawing;
+        }
+    EXPECT_TRUE(unnamed.isEmpty()) << "no drawing named: " << unnamed.join(u", ").toStdString();
+    EXPECT_TRUE(unknown.isEmpty()) << "no such drawing: " << unknown.join(u", ").toStdString();
+    const MediaPlan plan = BuildMediaPlan(*content_, texts);
+    int slides = 0;
+    for (const MediaItem& item : plan.items) {
+        if (item.kind == MediaKind::Slide) {
+            ++slides;
+            EXPECT_TRUE(item.screen.has_value()) << item.path.toStdString() << " shows no screen";
+        }
+        // A group's stage picture gathers three of the screens its introduction showed.
+        if (item.kind == MediaKind::StagePicture) {
+            EXPECT_EQ(item.screens.size(), 3u) << item.path.toStdString();
+        }
+    }
+    EXPECT_GT(slides, 440);
+}
+
+// Every letter drawn on a slide, caption and screen alike, is at least 10 pixels high (the
+// slides are shown one to one in the 640-pixel layout) and lies inside the box it was given and
+// inside the slide.
+TEST_F(MediaData, EveryTextOnASlideIsLargeEnoughAndInsideItsBox) {
+    const NarrationTexts texts = ReadNarrationTexts(QStringLiteral(TOUR_CONTENT_DIR "/narration"));
+    const MediaPlan plan = BuildMediaPlan(*content_, texts);
+    int drawn = 0;
+    for (const MediaItem& item : plan.items) {
+        if (item.kind != MediaKind::Slide)
+            continue;
+        std::vector<DrawnText> recorded;
+        SetTextRecorder(&recorded);
+        const QImage slide = PicturePainter::Paint(item);
+        SetTextRecorder(nullptr);
+        const QRectF inside = QRectF(slide.rect()).adjusted(-0.5, -0.5, 0.5, 0.5);
+        for (const DrawnText& text : recorded) {
+            ++drawn;
+            EXPECT_GE(text.pixelSize, 10) << item.path.toStdString() << ": " << text.text.toStdString();
+            EXPECT_TRUE(text.box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(text.ink) &&
+                        inside.contains(text.ink))
+                << item.path.toStdString() << ": \"" << text.text.toStdString() << "\" at " << text.ink.x()
+                << "," << text.ink.y() << " " << text.ink.width() << "x" << text.ink.height()
+                << " in its box " << text.box.x() << "," << text.box.y() << " " << text.box.width() << "x"
+                << text.box.height();
+        }
+    }
+    EXPECT_GT(drawn, 5000);
 }
 
 TEST_F(MediaData, PicturesHaveTheSizesTheirControlsExpect) {

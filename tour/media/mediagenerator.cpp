@@ -53,7 +53,10 @@ QString Fingerprint(const MediaItem& item, const QByteArray& tool, const QString
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out << tool << item.path << int(item.kind) << item.text << item.detail << item.variant << item.size
-        << item.menuType << item.layout800 << item.menuLabels << item.related;
+        << item.menuType << item.layout800 << item.menuLabels << item.related << item.drawing
+        << (item.screen ? item.screen->source : QStringList());
+    for (const ScreenMockup& screen : item.screens)
+        out << screen.source;
     if (item.kind == MediaKind::Narration) {
         out << voice << item.narration.lastCue;
         for (const SpokenLine& line : item.narration.lines)

@@ -24,17 +24,20 @@ namespace {
 // ShowBitmapNew and MovePlayer use them as they are, so a slide can meet others differently there.
 struct StageLimits {
     int windowWidth = 0;
+    int windowHeight = 0;
     int navigationTop = 0;
     const ScreenLayout* layout = nullptr; // maps ShowBitmap's positions
 };
 constexpr int kSlideClearOfNavigation = 4;
+constexpr int kSlideClearOfEdge = 2; // between a slide and the window's right or bottom edge
 StageLimits LimitsOf(const ScreenLayout& layout) {
-    return {layout.clientSize().width(), layout.navigationTop - kSlideClearOfNavigation, &layout};
+    return {layout.clientSize().width(), layout.clientSize().height(),
+            layout.navigationTop - kSlideClearOfNavigation, &layout};
 }
 constexpr int kSlideMaxWidth = 280;
 constexpr int kSlideMaxHeight = 180;
 constexpr int kSlideMinWidth = 150;
-constexpr int kSlideMinHeight = 110;
+constexpr int kSlideMinHeight = 80;
 constexpr int kSlideNarrowest = 96; // at the window's right edge
 constexpr int kSlideGap = 6;        // between a slide and the next one placed below or beside it
 
@@ -55,7 +58,13 @@ struct Placement {
     int x = 0;
     int y = 0;
 };
-using Section = std::vector<Placement>; // the pictures between two clears of the stage
+// The pictures between two clears of the stage. The opening's screens have no navigation row:
+// there a slide may reach down to the window's edge.
+struct Section {
+    std::vector<Placement> placements;
+    bool navigation = true;
+    void push_back(Placement placement) { placements.push_back(std::move(placement)); }
+};
 
 // Adds each place where the stage walk shows a picture to the current section.
 class SectionCollector : public StageObserver {
@@ -149,9 +158,32 @@ private:
     // size that any of its places and either layout allows.
     void CollectPlacements(const StageLimits& stage) {
         const std::vector<Section> sections = StageSections(*stage.layout);
-        for (const Section& section : sections)
-            for (const Placement& placement : section)
-                KeepSmallest(placement.pic, SizeAmong(placement, section, stage));
+        for (const Section& section : sections) {
+            std::vector<QSize> sizes;
+            for (const Placement& placement : section.placements)
+                sizes.push_back(SizeAmong(placement, section, stage));
+            Untangle(section, sizes);
+            for (size_t i = 0; i < sizes.size(); ++i)
+                KeepSmallest(section.placements[i].pic, sizes[i]);
+        }
+    }
+
+    // Where two slides of a section at different places still overlap (a row with fewer slides
+    // than the one above lets a slide reach under its neighbour), the upper one ends above the lower
+    // one, or the left one before the right one where they share a top.
+    static void Untangle(const Section& section, std::vector<QSize>& sizes) {
+        const auto& at = section.placements;
+        for (size_t i = 0; i < at.size(); ++i)
+            for (size_t j = 0; j < at.size(); ++j) {
+                const QRect a(at[i].x, at[i].y, sizes[i].width(), sizes[i].height());
+                const QRect b(at[j].x, at[j].y, sizes[j].width(), sizes[j].height());
+                if (i == j || a.topLeft() == b.topLeft() || !a.intersects(b))
+                    continue;
+                if (b.y() > a.y() && b.y() - a.y() - kSlideGap >= kSlideMinHeight)
+                    sizes[i].setHeight(b.y() - a.y() - kSlideGap);
+                else if (b.x() > a.x() && b.x() - a.x() - kSlideGap >= kSlideNarrowest)
+                    sizes[i].setWidth(b.x() - a.x() - kSlideGap);
+            }
     }
 
     void KeepSmallest(const QString& pic, QSize size) {
@@ -171,11 +203,12 @@ private:
                 collector.WalkStep(content_, statements);
         for (const auto& [topic, statements] : content_.sharedTopics)
             collector.WalkStep(content_, statements);
-        sections.push_back({{Str(kSplash.picture), layout.Mapped(kSplash.x), layout.Mapped(kSplash.y)}});
-        sections.emplace_back();
+        sections.push_back(
+            {{{Str(kSplash.picture), layout.Mapped(kSplash.x), layout.Mapped(kSplash.y)}}, false});
+        sections.push_back({{}, false});
         for (const OpeningRow& row : kOpeningSequence) {
             if (row.action == OpeningAction::Clearstage)
-                sections.emplace_back();
+                sections.push_back({{}, false});
             if (row.action == OpeningAction::Show)
                 sections.back().push_back({Str(row.picture), layout.Mapped(row.x), layout.Mapped(row.y)});
         }
@@ -183,20 +216,24 @@ private:
     }
 
     // As large as a slide may be, inside the window and above the navigation buttons, but ending
-    // before the next picture of its section that lies below it or to its right.
+    // before the next picture of its section that lies below it or to its right. Whatever else
+    // gives way, a slide never reaches past the window's edges.
     static QSize SizeAmong(const Placement& a, const Section& section, const StageLimits& stage) {
+        const int bottom = section.navigation ? stage.navigationTop : stage.windowHeight - kSlideClearOfEdge;
         int width = std::min(stage.windowWidth - 12 - a.x, kSlideMaxWidth);
-        int height = std::clamp(stage.navigationTop - a.y, kSlideMinHeight, kSlideMaxHeight);
-        for (const Placement& b : section)
+        int height = std::clamp(bottom - a.y, kSlideMinHeight, kSlideMaxHeight);
+        for (const Placement& b : section.placements)
             if (b.y > a.y && b.x < a.x + width && b.x + kSlideMinWidth > a.x)
                 height = std::min(height, b.y - a.y - kSlideGap);
         height = std::max(height, kSlideMinHeight);
-        for (const Placement& b : section)
+        for (const Placement& b : section.placements)
             if (b.x > a.x && b.y < a.y + height && b.y + kSlideMinHeight > a.y)
                 width = std::min(width, b.x - a.x - kSlideGap);
         // Near the window's right edge the slide gets narrower still rather than being cut off.
         const int room = stage.windowWidth - kSlideGap - a.x;
-        return {std::max(width, std::min(kSlideMinWidth, std::max(room, kSlideNarrowest))), height};
+        width = std::max(width, std::min(kSlideMinWidth, std::max(room, kSlideNarrowest)));
+        return {std::min(width, stage.windowWidth - kSlideClearOfEdge - a.x),
+                std::min(height, stage.windowHeight - kSlideClearOfEdge - a.y)};
     }
 
     QSize SlideSize(const QString& pic) const {
@@ -219,6 +256,24 @@ private:
             if (const SlideText* text = narration->Find(FileName(pic))) {
                 item.text = text->caption;
                 item.detail = text->sentence;
+                item.drawing = text->drawing;
+                if (index_.contains(NormalisedMediaPath(pic))) {
+                    // Planned already, and its drawing looked up then.
+                } else if (text->drawing.isEmpty()) {
+                    plan_.warnings << QStringLiteral("%1:%2: %3 names no drawing; a generic one is used")
+                                          .arg(narration->file)
+                                          .arg(text->line)
+                                          .arg(text->picture);
+                } else if (const ScreenMockup* screen = texts_.screens.Find(text->drawing)) {
+                    item.screen = *screen;
+                } else {
+                    plan_.warnings << QStringLiteral(
+                                          "%1:%2: %3 names the drawing %4, which screens.txt does not "
+                                          "describe; a generic one is used")
+                                          .arg(narration->file)
+                                          .arg(text->line)
+                                          .arg(text->picture, text->drawing);
+                }
             } else {
                 plan_.warnings << QStringLiteral("%1: no caption for %2 in %3; a generic one is used")
                                       .arg(namedBy, pic, narration->file);
@@ -296,8 +351,15 @@ private:
                                           heading.isEmpty() ? title : heading, namedBy,
                                           QStringLiteral("Choose a topic from the buttons on the left."));
             if (const TopicNarration* intro = texts_.Topic(group.introTopic))
-                for (const SlideText& slide : intro->slides)
+                for (const SlideText& slide : intro->slides) {
                     stage->related << slide.caption;
+                    // The first three screens of the introduction, each once, make its collage.
+                    const ScreenMockup* screen = texts_.screens.Find(slide.drawing);
+                    if (screen && stage->screens.size() < 3 &&
+                        std::none_of(stage->screens.begin(), stage->screens.end(),
+                                     [&](const ScreenMockup& known) { return known.name == screen->name; }))
+                        stage->screens.push_back(*screen);
+                }
         }
     }
 

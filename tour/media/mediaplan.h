@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace tour::media {
@@ -32,15 +33,18 @@ struct MediaItem {
     MediaKind kind = MediaKind::Slide;
     QString namedBy; // where the name comes from, for messages
 
-    QString text;     // slide caption, title, button label, stage heading
-    QString detail;   // slide: the spoken sentence; stage: the heading's subtitle
-    int topic = 0;    // topic number of the folder
-    int variant = 0;  // picks among illustrations where no keyword decides
-    QSize size;       // slides: chosen from where the scripts place them
-    int menuType = 0; // backgrounds
+    QString text;    // slide caption, title, button label, stage heading
+    QString detail;  // slide: the spoken sentence; stage: the heading's subtitle
+    int topic = 0;   // topic number of the folder
+    int variant = 0; // picks among illustrations where no keyword decides
+    QSize size;      // slides: chosen from where the scripts place them
+    QString drawing; // slides: the name of the screen mock-up that the narration file gives
+    std::optional<ScreenMockup> screen; // and its description, where screens.txt has it
+    int menuType = 0;                   // backgrounds
     bool layout800 = false;
-    QStringList menuLabels; // main-menu backgrounds: the ten group names, TopicNo order
-    QStringList related;    // stage pictures: captions of the group's introduction
+    QStringList menuLabels;            // main-menu backgrounds: the ten group names, TopicNo order
+    QStringList related;               // stage pictures: captions of the group's introduction
+    std::vector<ScreenMockup> screens; // stage pictures: screens of the introduction, for the collage
     NarrationScript narration;
 };
 

@@ -105,7 +105,7 @@ TEST(MediaPlan, NamesEveryCatalogueFileOnceAndSizesSlidesToTheirPlaces) {
     // The first slide ends above the second, which lies 75 pixels below it: the minimum height holds.
     const QSize first = Find(plan, "\\Topic25\\T25s1p01.png")->size;
     EXPECT_LE(first.width(), 280);
-    EXPECT_EQ(first.height(), 110);
+    EXPECT_EQ(first.height(), 80);
     const QSize second = Find(plan, "\\Topic25\\T25s1p02.png")->size;
     EXPECT_EQ(second.height(), 180);
 }

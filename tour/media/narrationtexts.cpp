@@ -65,16 +65,16 @@ TopicNarration ParseTopicNarration(const QString& text, const QString& fileName,
         const QString head = fields[0].toLower();
         if ((head == u"intro" || head == u"outro") && fields.size() == 2) {
             (head == u"intro" ? narration.intro : narration.outro) = fields[1];
-        } else if (fields.size() == 3 && !fields[0].isEmpty()) {
+        } else if ((fields.size() == 3 || fields.size() == 4) && !fields[0].isEmpty()) {
             if (narration.Find(fields[0]))
                 warnings << where + QStringLiteral("picture %1 is described twice; the first text is kept")
                                         .arg(fields[0]);
             else
-                narration.slides.push_back({fields[0], fields[1], fields[2], line});
+                narration.slides.push_back({fields[0], fields[1], fields[2], fields.value(3), line});
         } else {
-            warnings << where +
-                            QStringLiteral("expected 'picture | caption | sentence', 'intro | sentence' or "
-                                           "'outro | sentence'; line ignored");
+            warnings << where + QStringLiteral(
+                                    "expected 'picture | caption | sentence | drawing', 'intro | sentence' "
+                                    "or 'outro | sentence'; line ignored");
         }
     }
     return narration;
@@ -107,6 +107,11 @@ NarrationTexts ReadNarrationTexts(const QString& folder) {
         const QString path = dir.filePath(name);
         if (name.compare(u"captions.txt", Qt::CaseInsensitive) == 0) {
             texts.captions = ParseCaptions(ReadText(path), path, texts.warnings);
+            continue;
+        }
+        if (name.compare(u"screens.txt", Qt::CaseInsensitive) == 0) {
+            texts.screens = ParseScreenCatalogue(ReadText(path), path);
+            texts.warnings << texts.screens.warnings;
             continue;
         }
         const QRegularExpressionMatch match = topicFile.match(name);

@@ -3,6 +3,8 @@
 // (narration/TNN.txt), and the texts of the other pictures (narration/captions.txt). Missing or
 // malformed text is never fatal: it is reported as a warning and the generator fills in.
 
+#include "media/screencatalogue.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -15,6 +17,7 @@ struct SlideText {
     QString picture; // file name as the script writes it
     QString caption;
     QString sentence;
+    QString drawing; // the screen mock-up it shows, by its name in screens.txt
     int line = 0;
 };
 
@@ -31,6 +34,7 @@ struct TopicNarration {
 struct NarrationTexts {
     std::map<int, TopicNarration> topics; // by topic number
     QHash<QString, QString> captions;     // by NormalisedMediaPath
+    ScreenCatalogue screens;              // the drawings of the slides (screens.txt)
     QStringList warnings;
 
     const TopicNarration* Topic(int topic) const;
@@ -40,7 +44,7 @@ struct NarrationTexts {
 // A path as a lookup key: lower case, backslashes, one leading backslash.
 QString NormalisedMediaPath(const QString& path);
 
-// Reads every TNN.txt and captions.txt of a folder; a folder without them gives empty texts.
+// Reads every TNN.txt, captions.txt and screens.txt of a folder; a folder without them gives empty texts.
 NarrationTexts ReadNarrationTexts(const QString& folder);
 
 // Parses the text of one topic file or of the captions file, adding warnings to `warnings`.

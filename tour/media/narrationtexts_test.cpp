@@ -12,7 +12,7 @@ TEST(NarrationTexts, ReadsSlidesIntroAndOutro) {
                                            "intro | Welcome to purchases.\n"
                                            "T25s1p01.png | Bills | Zenfold keeps bills.\n"
                                            "\n"
-                                           "T25s1p02.png|Pay on time|Pay them.\n"
+                                           "T25s1p02.png|Pay on time|Pay them.| paybills \n"
                                            "outro | That is all.\n"),
                             QStringLiteral("T25.txt"), warnings);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
@@ -23,7 +23,9 @@ TEST(NarrationTexts, ReadsSlidesIntroAndOutro) {
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->caption, u"Pay on time");
     EXPECT_EQ(second->sentence, u"Pay them.");
+    EXPECT_EQ(second->drawing, u"paybills"); // the screen it shows
     EXPECT_EQ(second->line, 5);
+    EXPECT_TRUE(narration.Find(QStringLiteral("T25s1p01.png"))->drawing.isEmpty());
 }
 
 TEST(NarrationTexts, MalformedAndDuplicateLinesWarnWithFileAndLine) {

@@ -4,6 +4,7 @@
 #include "media/illustrations.h"
 #include "media/mediapalette.h"
 #include "media/screenlayout.h"
+#include "media/screenmockups.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -82,6 +83,20 @@ void DrawLines(QPainter& p, const QRectF& box, const QStringList& lines, const Q
 }
 
 constexpr double kSlideShadow = 4;
+
+// The caption's lines for a check of the slide's lettering, as DrawLines places them.
+void RecordLines(const QRectF& box, const QStringList& lines, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    const double lineHeight = metrics.height();
+    double y = box.center().y() - lineHeight * lines.size() / 2;
+    for (const QString& line : lines) {
+        const QRectF row(box.left(), y, box.width(), lineHeight);
+        RecordText(line, font.pixelSize(), row,
+                   QRectF(row.left(), row.top() + metrics.ascent() - metrics.capHeight(),
+                          metrics.horizontalAdvance(line), metrics.capHeight() + metrics.descent() * 0.5));
+        y += lineHeight;
+    }
+}
 
 // The rounded card of slides and the stage picture, with a hard shadow on the paper.
 QRectF Card(QPainter& p, const QSizeF& size, double radius, double shadow) {
@@ -238,20 +253,46 @@ QStringList PicturePainter::SlideCaptionLines(const QSize& size, const QString& 
     return lines;
 }
 
-QImage PicturePainter::Slide(const QSize& size, const QString& caption, const QString& sentence,
-                             int variant) {
-    QImage image = Transparent(size);
-    QPainter p(&image);
-    Smooth(p);
+namespace {
+
+// A slide's card with its caption in the title band; the drawing goes below the band.
+struct SlideCardFrame {
+    QRectF card;
+    double bandHeight = 0;
+};
+
+SlideCardFrame PaintSlideCard(QPainter& p, const QSize& size, const QString& caption) {
     const double radius = 7;
     const QRectF card = Card(p, size, radius, kSlideShadow);
     QStringList lines;
     const QFont font = SlideCaption(size, caption, lines);
     const double bandHeight = std::max(26.0, QFontMetricsF(font).height() * lines.size() + 10);
     const QRectF band = Band(p, card, radius, bandHeight);
+    RecordLines(band.adjusted(9, 0, -9, 0), lines, font);
     DrawLines(p, band.adjusted(9, 0, -9, 0), lines, font, Qt::white, Qt::AlignLeft);
-    const QRectF body = card.adjusted(12, bandHeight + 10, -12, -9);
+    return {card, bandHeight};
+}
+
+} // namespace
+
+QImage PicturePainter::Slide(const QSize& size, const QString& caption, const QString& sentence,
+                             int variant) {
+    QImage image = Transparent(size);
+    QPainter p(&image);
+    Smooth(p);
+    const SlideCardFrame frame = PaintSlideCard(p, size, caption);
+    const QRectF body = frame.card.adjusted(12, frame.bandHeight + 10, -12, -9);
     PaintIllustration(p, body, ChooseIllustration(caption, sentence, variant), variant);
+    p.end();
+    return KeyOnGreen(image, P::Paper());
+}
+
+QImage PicturePainter::Slide(const QSize& size, const QString& caption, const ScreenMockup& screen) {
+    QImage image = Transparent(size);
+    QPainter p(&image);
+    Smooth(p);
+    const SlideCardFrame frame = PaintSlideCard(p, size, caption);
+    PaintScreenMockup(p, frame.card.adjusted(7, frame.bandHeight + 6, -7, -6), screen);
     p.end();
     return KeyOnGreen(image, P::Paper());
 }
@@ -273,7 +314,7 @@ QImage PicturePainter::TitlePicture(const QString& title) {
 }
 
 QImage PicturePainter::StagePicture(const QString& heading, const QString& subtitle, int variant,
-                                    const QStringList& related) {
+                                    const QStringList& related, const std::vector<ScreenMockup>& screens) {
     QImage image = Transparent(kStageSize);
     QPainter p(&image);
     Smooth(p);
@@ -309,6 +350,11 @@ QImage PicturePainter::StagePicture(const QString& heading, const QString& subti
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xee, 0xf3, 0xf9));
         p.drawRoundedRect(tiles[i], 8, 8);
+        if (i < screens.size()) {
+            // The screens the introduction showed, as on its slides.
+            PaintScreenMockup(p, tiles[i].adjusted(7, 7, -7, -7), screens[i]);
+            continue;
+        }
         const double inset = i == 0 ? 16 : 9;
         PaintIllustration(p, tiles[i].adjusted(inset, inset, -inset, -inset), chosen[i], variant + int(i));
     }
@@ -402,11 +448,12 @@ QImage PicturePainter::SmallBackground() {
 QImage PicturePainter::Paint(const MediaItem& item) {
     switch (item.kind) {
     case MediaKind::Slide:
-        return Slide(item.size, item.text, item.detail, item.variant);
+        return item.screen ? Slide(item.size, item.text, *item.screen)
+                           : Slide(item.size, item.text, item.detail, item.variant);
     case MediaKind::TitlePicture:
         return TitlePicture(item.text);
     case MediaKind::StagePicture:
-        return StagePicture(item.text, item.detail, item.variant, item.related);
+        return StagePicture(item.text, item.detail, item.variant, item.related, item.screens);
     case MediaKind::ButtonReleased:
         return Button(item.text, false);
     case MediaKind::ButtonPressed:

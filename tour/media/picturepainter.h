@@ -15,12 +15,17 @@ public:
     static QImage Paint(const MediaItem& item);
 
     static QImage Slide(const QSize& size, const QString& caption, const QString& sentence, int variant);
+    // A slide whose drawing is a mock-up of one of Zenfold's screens.
+    static QImage Slide(const QSize& size, const QString& caption, const ScreenMockup& screen);
     // The lines a slide of that size writes its caption in; a caption too long for the slide
     // even on two lines ends in an ellipsis.
     static QStringList SlideCaptionLines(const QSize& size, const QString& caption);
     static QImage TitlePicture(const QString& title);
+    // The group's stage picture: its heading over a collage of the screens its introduction
+    // showed (or drawings chosen for the heading where there are none).
     static QImage StagePicture(const QString& heading, const QString& subtitle, int variant,
-                               const QStringList& related = {});
+                               const QStringList& related = {},
+                               const std::vector<ScreenMockup>& screens = {});
     static QImage Button(const QString& label, bool pressed);
     static QImage Background(int menuType, bool layout800, const QStringList& menuLabels);
     static QImage SmallBackground();

@@ -1,5 +1,6 @@
 #pragma once
-// A sound backend for tests: it records every command with the file it was given for.
+// A sound backend for tests: it records every command with the file it was given for, the
+// narration's in `commands` and those of both sound objects, in their order, in `events`.
 
 #include "player/soundbackend.h"
 
@@ -11,8 +12,25 @@ namespace tour {
 
 class RecordingSound final : public SoundBackend {
 public:
+    struct Event {
+        bool click = false; // the click's own sound object
+        QString file;
+        int command = 0;
+        bool operator==(const Event&) const = default;
+    };
+
     void SetFileName(const QString& path) override { file = path; }
-    void SendCommand(int command) override { commands.emplace_back(file, command); }
+    void SendCommand(int command) override {
+        commands.emplace_back(file, command);
+        events.push_back({false, file, command});
+    }
+    void OpenClick(const QString& path) override {
+        if (clickFile == path)
+            return;
+        clickFile = path;
+        events.push_back({true, clickFile, SoundCommand::Open});
+    }
+    void PlayClick() override { events.push_back({true, clickFile, SoundCommand::Play}); }
 
     int Count(int command) const {
         int count = 0;
@@ -20,15 +38,24 @@ public:
             count += entry.second == command ? 1 : 0;
         return count;
     }
+    // Forgets what was recorded; the click's file stays open.
+    void Clear() {
+        commands.clear();
+        events.clear();
+    }
+
+    // Whether either sound object was told to play that file.
     bool Played(const QString& path) const {
-        for (const auto& entry : commands)
-            if (entry.second == SoundCommand::Play && entry.first == path)
+        for (const Event& event : events)
+            if (event.command == SoundCommand::Play && event.file == path)
                 return true;
         return false;
     }
 
     QString file;
+    QString clickFile;
     std::vector<std::pair<QString, int>> commands;
+    std::vector<Event> events;
 };
 
 } // namespace tour

@@ -6,10 +6,10 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QScreen>
 #include <QTimer>
 
 int main(int argc, char** argv) {
+    tour::UseDisplayPixels();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("rovex"));
     // Wayland desktops match the window with its menu entry and icon by this name.
@@ -27,11 +27,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // The display's resolution in device pixels per inch: a desktop scaled to 125 per cent (for
-    // example QT_FONT_DPI=120) counts as 120 dots per inch and gets the 800-pixel layout.
-    const QScreen* display = QGuiApplication::primaryScreen();
-    const double dpi = display ? display->logicalDotsPerInch() * display->devicePixelRatio() : 96.0;
-    tour::Main window(*content.content, tour::ChooseLayout640(dpi));
+    tour::Main window(*content.content, tour::ChooseLayout640(tour::DisplayDpi()));
     window.CentreOnScreen();
     window.show();
     window.Start(QCoreApplication::applicationDirPath());

@@ -20,6 +20,12 @@ public:
     virtual ~SoundBackend() = default;
     virtual void SetFileName(const QString& path) = 0;
     virtual void SendCommand(int command) = 0;
+
+    // The click of the group screens plays on a sound object of its own, opened once for its file
+    // and kept: stopping, closing or opening the narration never touches it, and it is loaded
+    // long before it is first played. Opening the file that is open already does nothing.
+    virtual void OpenClick(const QString& path) = 0;
+    virtual void PlayClick() = 0;
 };
 
 } // namespace tour

@@ -1,5 +1,8 @@
 #include "player/startuprules.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace tour {
 
 QString DataDirFromProgramDir(const QString& programDir) {
@@ -16,6 +19,15 @@ double WindowFontPoints(double logicalDpi) {
 
 bool ChooseLayout640(double logicalDpi) {
     return WindowFontPoints(logicalDpi) > 8.0;
+}
+
+void UseDisplayPixels() {
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+}
+
+double DisplayDpi() {
+    const QScreen* display = QGuiApplication::primaryScreen();
+    return display ? display->logicalDotsPerInch() * display->devicePixelRatio() : 96.0;
 }
 
 TransitionProfile ProfileForReveal(double revealSeconds) {

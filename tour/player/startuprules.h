@@ -19,6 +19,16 @@ double WindowFontPoints(double logicalDpi);
 // A window font above 8 points gives the 640-pixel layout, 8 or less the 800-pixel layout.
 bool ChooseLayout640(double logicalDpi);
 
+// Before the application object is made: the tour's window is laid out in the display's own
+// pixels, every control at a whole pixel of its layout, so Qt's own scaling of window coordinates
+// is switched off (at 125 per cent a position of 182 pixels would otherwise land at 182.5 and be
+// drawn at 183). The display's resolution still chooses the layout, and text still follows it.
+void UseDisplayPixels();
+
+// The display's resolution in its own pixels per inch, once the application object exists: a
+// desktop at 125 per cent (or QT_FONT_DPI=120) counts as 120 and gets the 800-pixel layout.
+double DisplayDpi();
+
 // A first reveal that took more than kSlowRevealSeconds marks a slow machine.
 TransitionProfile ProfileForReveal(double revealSeconds);
 

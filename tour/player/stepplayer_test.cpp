@@ -164,7 +164,7 @@ TEST_F(Scripts, EveryGroupAndEverySubTopicPlaysToItsEnd) {
                 << "group " << g << " button " << k;
             rig.engine.Button_Click(k);
             EXPECT_EQ(rig.controls[Id(ControlName::Button, k)].picture, kData + Text(button->pressedPicture));
-            rig.sound.commands.clear();
+            rig.sound.Clear();
             EXPECT_EQ(rig.PlayUntilIdle(g), 1) << "group " << g << " button " << k;
             EXPECT_TRUE(rig.sound.Played(kData + Text(button->narration)))
                 << "group " << g << " button " << k;
@@ -178,7 +178,7 @@ TEST_F(Scripts, EveryGroupAndEverySubTopicPlaysToItsEnd) {
 
         // Opened again, the group goes straight to its buttons without the click sound.
         rig.engine.MainBut_Click();
-        rig.sound.commands.clear();
+        rig.sound.Clear();
         rig.OpenGroup(g);
         EXPECT_EQ(rig.engine.state().SeeTime, 5000) << "group " << g;
         rig.PlayUntilIdle(g);

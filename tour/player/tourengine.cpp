@@ -64,6 +64,7 @@ void TourEngine::StartUp(const QString& programDir, bool layout640) {
     LoadBackground(0);
     sound_.SetFileName(state_.DataDir + Text(kOpeningNarration));
     sound_.SendCommand(SoundCommand::Open);
+    sound_.OpenClick(state_.DataDir + Text(kClickSound));
     SplashScreen();
     timers_.SetOn(TimerBank::kOpeningTimer, true);
 }
@@ -137,9 +138,9 @@ void TourEngine::StartTopics(const QString& wavFile) {
 void TourEngine::PlayWave(const QString& wavFile, int SectionNumber) {
     const bool visited = IsGroup(SectionNumber) && state_.Visited[SectionNumber];
     if (!wavFile.isEmpty() && !visited) {
-        sound_.SetFileName(state_.DataDir + wavFile);
-        sound_.SendCommand(SoundCommand::Open);
-        sound_.SendCommand(SoundCommand::Play);
+        // On the click's own sound object, which the narration's stop a moment ago left alone.
+        sound_.OpenClick(state_.DataDir + wavFile);
+        sound_.PlayClick();
     }
     state_.AbortFlag = false;
     SetTransitionSwitchOnAllPlayers(true);
@@ -184,7 +185,12 @@ void TourEngine::Wait_till(float DestTime) {
     while (!closed_) {
         QCoreApplication::processEvents(firstPass ? QEventLoop::AllEvents : QEventLoop::WaitForMoreEvents);
         firstPass = false;
-        if (!controls_.IsActiveWindow())
+        // A window that has never been active has not lost the focus: where nothing gives a new
+        // window the focus (a bare display, a desktop that refuses it to a program started from a
+        // terminal), the tour plays on, and the check applies from the first activation.
+        if (controls_.IsActiveWindow())
+            windowHasBeenActive_ = true;
+        else if (windowHasBeenActive_)
             FocusLost();
         const double elapsed = SecondsAfter(state_.NarrationStart, clock_.Now());
         if (elapsed >= DestTime || state_.AbortFlag)
@@ -475,6 +481,7 @@ void TourEngine::FocusLost() {
 }
 
 void TourEngine::Activated() {
+    windowHasBeenActive_ = true;
     sound_.SendCommand(SoundCommand::Activate);
     if (pending_.reason != PendingReason::FocusLoss)
         return;

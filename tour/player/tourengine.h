@@ -126,6 +126,7 @@ private:
     TourState state_;
     PendingStep pending_;
     bool closed_ = false; // the window is closing: every wait returns at once, no timer comes on again
+    bool windowHasBeenActive_ = false; // the waits' focus check applies from then on
 };
 
 } // namespace tour

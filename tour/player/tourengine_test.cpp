@@ -8,6 +8,7 @@
 #include "player/tourtesting.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -182,6 +183,35 @@ TEST_F(Engine, LosingTheFocusDuringAWaitAbortsItAndStopsTheSound) {
     EXPECT_TRUE(timers.IsOn(7));
 }
 
+// Where nothing gives the new window the focus, it was never active and has lost nothing: the
+// opening and the narrations play on; once the window has been active, losing it aborts as ever.
+TEST_F(Engine, AWindowThatWasNeverActiveHasNotLostTheFocus) {
+    state().TopicNo = 7;
+    state().NarrationStart = kStart;
+    timers.SetOn(7, true);
+    controls.active = false;
+    engine->Wait_till(30);
+    EXPECT_NEAR(clock.Now(), kStart + 30, 1e-4);
+    EXPECT_FALSE(state().AbortFlag);
+    EXPECT_EQ(sound.Count(SoundCommand::Stop), 0);
+
+    // A window manager that gives the focus later changes nothing for the wait that runs.
+    clock.At(kStart + 32, [&] { controls.active = true; });
+    clock.At(kStart + 34, [&] { controls.active = false; });
+    engine->Wait_till(40);
+    EXPECT_NEAR(clock.Now(), kStart + 34, 1e-4); // the loss after the first activation aborts
+    EXPECT_TRUE(state().AbortFlag);
+}
+
+TEST_F(Engine, AWindowActivatedByItsEventHasLostTheFocusWhenItIsNoLongerActive) {
+    state().NarrationStart = kStart;
+    controls.active = false;
+    engine->Activated(); // the activation came, and the window is no longer the active one
+    engine->Wait_till(30);
+    EXPECT_NEAR(clock.Now(), kStart, 1e-6);
+    EXPECT_TRUE(state().AbortFlag);
+}
+
 TEST_F(Engine, TheFocusLossHandlerStopsTheGroupsTimerAndActivationOnlySendsCommand10) {
     state().TopicNo = 3;
     state().PressedButton = 2;
@@ -191,7 +221,7 @@ TEST_F(Engine, TheFocusLossHandlerStopsTheGroupsTimerAndActivationOnlySendsComma
     EXPECT_TRUE(state().AbortFlag);
     EXPECT_EQ(state().PressedButton, 0);
     engine->MainBut_Click(); // the user goes back to the main menu before returning to the tour
-    sound.commands.clear();
+    sound.Clear();
     engine->Activated();
     ASSERT_EQ(sound.commands.size(), 1u);
     EXPECT_EQ(sound.commands[0].second, SoundCommand::Activate);
@@ -379,11 +409,11 @@ TEST_F(Engine, PlayWaveLeavesTheNarrationClockAndIsSilentForAVisitedGroup) {
     engine->PlayWave(QStringLiteral("\\generic\\clickt.wav"), 5);
     EXPECT_TRUE(sound.Played(kData + QStringLiteral("\\generic\\clickt.wav")));
     EXPECT_DOUBLE_EQ(state().NarrationStart, kStart - 3);
-    sound.commands.clear();
+    sound.Clear();
     state().Visited[5] = true;
     state().AbortFlag = true;
     engine->PlayWave(QStringLiteral("\\generic\\clickt.wav"), 5);
-    EXPECT_TRUE(sound.commands.empty());
+    EXPECT_TRUE(sound.events.empty());
     EXPECT_FALSE(state().AbortFlag);
 }
 
@@ -523,6 +553,36 @@ TEST_F(Engine, AClickDuringTheIntroductionLeadsToTheButtonsOneIntervalLater) {
     EXPECT_TRUE(controls[Button(4)].visible);
 }
 
+// The click of step 5000 plays on its own sound object, opened at start-up: the stop that cut the
+// introduction short, and the narrations opened and closed since, never reach it.
+TEST_F(Engine, TheClickAfterAStoppedIntroductionPlaysOnItsOwnSoundObjectLoadedAtStartUp) {
+    engine->StartUp(kData, true);
+    const QString click = kData + QStringLiteral("\\generic\\clickt.wav");
+    const RecordingSound::Event opened{true, click, SoundCommand::Open};
+    EXPECT_EQ(std::count(sound.events.begin(), sound.events.end(), opened), 1);
+    engine->Stage_Click(); // the opening is cut short: straight to the main menu
+    ASSERT_TRUE(Tick(11));
+    OpenGroup(1);
+    clock.At(clock.Now() + 1 + 2, [&] { engine->Stage_Click(); });
+    sound.Clear();
+    ASSERT_TRUE(Tick(1)); // the introduction, stopped after two seconds
+    ASSERT_TRUE(Tick(1)); // step 5000
+    const QString intro = kData + QStringLiteral("\\Topic13\\T13.wav");
+    const std::vector<RecordingSound::Event> expected{
+        {false, intro, SoundCommand::Open},
+        {false, intro, SoundCommand::Play},
+        {false, intro, SoundCommand::Stop},
+        {true, click, SoundCommand::Play}, // not opened again: loaded since the start-up
+    };
+    EXPECT_EQ(sound.events, expected);
+    // Closing the narration on the way back to the menu leaves the click's sound object open.
+    engine->MainBut_Click();
+    EXPECT_TRUE(
+        std::none_of(sound.events.begin(), sound.events.end(), [](const RecordingSound::Event& event) {
+            return event.click && event.command != SoundCommand::Play;
+        }));
+}
+
 TEST_F(Engine, AGroupOpenedTwiceSkipsItsIntroductionAndItsClickSound) {
     OpenGroup(1);
     EXPECT_FALSE(state().Visited[1]); // group 1 marks itself in step 5000
@@ -532,7 +592,7 @@ TEST_F(Engine, AGroupOpenedTwiceSkipsItsIntroductionAndItsClickSound) {
     EXPECT_TRUE(state().Visited[1]);
 
     engine->MainBut_Click();
-    sound.commands.clear();
+    sound.Clear();
     OpenGroup(1);
     EXPECT_EQ(state().SeeTime, 5000);
     ASSERT_TRUE(Tick(1));
@@ -560,7 +620,7 @@ TEST_F(Engine, AClickOnAButtonDuringItsSubTopicStopsItAndTheNextClickRestartsIt)
 
     engine->Button_Click(1);
     EXPECT_EQ(state().SeeTime, 10000);
-    sound.commands.clear();
+    sound.Clear();
     ASSERT_TRUE(Tick(7));
     EXPECT_TRUE(sound.Played(kData + QStringLiteral("\\Topic26\\T26.wav"))); // from its beginning
 }
