@@ -77,9 +77,12 @@ const CommandCase CommandCases[] = {
     {"TrailingBlank", "growth ", {103}},
     {"TwoWords", "growth auto", {103}},
     {"Discounting", "discounting", {108}},
+    {"Auto", "auto", {109}},
+    {"Splitting", "Splitting", {110}},
     {"BreakEven", "BreakEven", {111}},
-    {"All", "all", {111, 108, 102}}, // every worksheet that exists, in the order of "all"
-    {"AllUpperCase", "ALL", {111, 108, 102}},
+    // Every worksheet, in the order of "all".
+    {"All", "all", {111, 110, 109, 108, 102}},
+    {"AllUpperCase", "ALL", {111, 110, 109, 108, 102}},
 };
 
 class CommandTest : public WorksheetAppTest, public testing::WithParamInterface<CommandCase> {};

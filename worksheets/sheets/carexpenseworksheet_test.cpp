@@ -1,0 +1,302 @@
+// The car expense worksheet end to end: its dialog as template 109 lays it out, typed entries,
+// which "Use this method." shows, its refusals, its "?" buttons and its saved fields.
+#include "carexpenseworksheet.h"
+
+#include "appframe/controlsupport.h"
+#include "appframe/stringtable.h"
+#include "dialogs/worksheettesting.h"
+#include "resources/resourceids.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace sheets {
+namespace {
+
+using Env = dialogs::testsupport::WorksheetEnvironment;
+using W = CarExpenseWorksheet;
+namespace strings = resources::strings;
+
+// Records the help texts asked for instead of showing them.
+class RecordingCarExpenseWorksheet : public CarExpenseWorksheet {
+public:
+    void ShowHelp(int stringId) override { helpShown.push_back(stringId); }
+    std::vector<int> helpShown;
+};
+
+// The entry fields in tab order.
+constexpr int TabOrder[] = {W::kBusinessMiles,         W::kRatePerMile,  W::kFuelAndInsurance,
+                            W::kMaintenanceAndRepairs, W::kDepreciation, W::kOtherExpenses,
+                            W::kBusinessShare};
+
+class CarExpenseWorksheetTest : public testing::Test {
+protected:
+    void TearDown() override { dialog.reset(); }
+
+    RecordingCarExpenseWorksheet& Open() {
+        dialog = std::make_unique<RecordingCarExpenseWorksheet>();
+        EXPECT_TRUE(Env::ShowActive(*dialog));
+        return *dialog;
+    }
+    QString Text(int id) const { return appframe::GetWindowText(dialog->Control(id)); }
+    QLineEdit* Edit(int id) const { return qobject_cast<QLineEdit*>(dialog->Control(id)); }
+    bool Shown(int id) const { return dialog->Control(id)->isVisible(); }
+    // Replaces the text of the focused field by typing, then leaves it with Tab.
+    static void Enter(const char* text) {
+        Env::Press(Qt::Key_Backspace);
+        Env::Type(QString::fromUtf8(text));
+        Env::Press(Qt::Key_Tab);
+    }
+    // Types each text into the next field in tab order, from the first.
+    void Fill(std::initializer_list<const char*> texts) {
+        const int* field = TabOrder;
+        for (const char* text : texts) {
+            ASSERT_EQ(Env::FocusedId(), *field++);
+            Enter(text);
+        }
+    }
+
+    Env env;
+    std::unique_ptr<RecordingCarExpenseWorksheet> dialog;
+};
+
+TEST_F(CarExpenseWorksheetTest, OpensAsItsTemplateLaysItOut) {
+    Open();
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("How to Maximize Your Car Expense Deduction"));
+    EXPECT_TRUE(dialog->TemplateError().isEmpty()) << dialog->TemplateError().toStdString();
+    EXPECT_EQ(dialog->Controls().size(), 45u);
+    EXPECT_EQ(dialog->size(), dialog->MapDialogRect(QRect(0, 0, 280, 192)).size());
+    EXPECT_EQ(dialog->Control(W::kBusinessShare)->geometry(), dialog->MapDialogRect(QRect(135, 142, 47, 8)));
+    EXPECT_EQ(Env::FocusedId(), W::kBusinessMiles) << "the first tab stop";
+    EXPECT_EQ(dialog->IconId(), 112);
+    const QFont title = dialog->Control(W::kTitle)->font();
+    EXPECT_EQ(title.family(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(title.pixelSize(), 21);
+    EXPECT_EQ(title.weight(), QFont::Bold);
+    for (int heading : {W::kStandardHeading, W::kActualHeading, W::kResultsHeading})
+        EXPECT_EQ(dialog->Control(heading)->font().pixelSize(), 18) << heading;
+    EXPECT_EQ(dialog->Control(W::kStandardDeduction)->font().weight(), QFont::Bold);
+    for (int label : {W::kUseStandardMethod, W::kUseActualMethod})
+        EXPECT_EQ(dialog->OnCtlColor(dialog->Control(label), appframe::ColorKind::Static).text,
+                  QColor(255, 0, 0));
+    // Empty fields: no miles at the default 30 cents, no expenses, neither method marked.
+    EXPECT_EQ(Text(W::kBusinessMiles), QStringLiteral("0"));
+    EXPECT_EQ(Text(W::kRatePerMile), QStringLiteral("$.30"));
+    EXPECT_EQ(Text(W::kBusinessShare), QStringLiteral("0%"));
+    EXPECT_EQ(Text(W::kStandardDeduction), QStringLiteral("$0"));
+    EXPECT_EQ(Text(W::kActualDeduction), QStringLiteral("$0"));
+    EXPECT_FALSE(Shown(W::kUseStandardMethod));
+    EXPECT_FALSE(Shown(W::kUseActualMethod));
+    EXPECT_TRUE(env.messages.empty());
+}
+
+struct MethodCase {
+    const char* name;
+    std::vector<const char*> typed; // in tab order
+    const char* standard;
+    const char* actual;
+    bool standardMarked;
+    bool actualMarked;
+};
+
+void PrintTo(const MethodCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const MethodCase MethodCases[] = {
+    {"ActualExpensesWin",
+     {"10000", ".30", "2000", "500", "3000", "500", "60"},
+     "$3000.00",
+     "$3600.00",
+     false,
+     true},
+    {"StandardRateWins",
+     {"10000", ".30", "2000", "500", "3000", "500", "40"},
+     "$3000.00",
+     "$2400.00",
+     true,
+     false},
+    {"EqualDeductionsMarkNeither",
+     {"10000", ".30", "2000", "500", "3000", "500", "50"},
+     "$3000.00",
+     "$3000.00",
+     false,
+     false},
+    {"NoBusinessShare", {"100", "", "9000", "", "", "", "0"}, "$30.00", "$0", true, false},
+    {"NegativeExpenseAccepted", {"0", "", "1000", "-1500", "", "", "100"}, "$0", "$-500.00", true, false},
+};
+
+class CarExpenseMethods : public CarExpenseWorksheetTest, public testing::WithParamInterface<MethodCase> {};
+
+TEST_P(CarExpenseMethods, TypedFieldsGiveBothDeductionsAndMarkTheLarger) {
+    const MethodCase& c = GetParam();
+    Open();
+    const int* field = TabOrder;
+    for (const char* text : c.typed) {
+        ASSERT_EQ(Env::FocusedId(), *field++);
+        Enter(text);
+    }
+    EXPECT_TRUE(env.messages.empty());
+    EXPECT_EQ(Text(W::kStandardDeduction), QString::fromUtf8(c.standard));
+    EXPECT_EQ(Text(W::kActualDeduction), QString::fromUtf8(c.actual));
+    EXPECT_EQ(Shown(W::kUseStandardMethod), c.standardMarked);
+    EXPECT_EQ(Shown(W::kUseActualMethod), c.actualMarked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, CarExpenseMethods, testing::ValuesIn(MethodCases),
+                         [](const testing::TestParamInfo<MethodCase>& info) { return info.param.name; });
+
+TEST_F(CarExpenseWorksheetTest, EntriesAreRewrittenAndTheMarkMovesWithTheResults) {
+    Open();
+    Fill({"10000", ".30", "2000", "500", "3000", "500", "60"});
+    EXPECT_EQ(Text(W::kBusinessMiles), QStringLiteral("10,000"));
+    EXPECT_EQ(Text(W::kFuelAndInsurance), QStringLiteral("$2000.00"));
+    EXPECT_EQ(Text(W::kBusinessShare), QStringLiteral("60%"));
+    ASSERT_TRUE(Shown(W::kUseActualMethod));
+    // More miles make the standard method the larger one: the mark moves across.
+    dialog->GotoDlgCtrl(dialog->Control(W::kBusinessMiles));
+    Enter("20000");
+    EXPECT_EQ(Text(W::kStandardDeduction), QStringLiteral("$6000.00"));
+    EXPECT_TRUE(Shown(W::kUseStandardMethod));
+    EXPECT_FALSE(Shown(W::kUseActualMethod));
+}
+
+TEST_F(CarExpenseWorksheetTest, ARateIsUsedAsTypedOnceThenAsShown) {
+    env.Save(QStringLiteral("AutoMileage"), QStringLiteral("10,000"));
+    Open();
+    dialog->GotoDlgCtrl(dialog->Control(W::kRatePerMile));
+    Enter("0.315");
+    EXPECT_EQ(Text(W::kStandardDeduction), QStringLiteral("$3150.00"));
+    EXPECT_EQ(Text(W::kRatePerMile), QStringLiteral("$.31"));
+    Enter("62.5"); // the fuel expense, so that the fields are read again
+    EXPECT_EQ(Text(W::kStandardDeduction), QStringLiteral("$3100.00"));
+}
+
+TEST_F(CarExpenseWorksheetTest, AShareIsUsedAsTypedOnceThenAsShown) {
+    env.Save(QStringLiteral("FuelExpense"), QStringLiteral("$1000.00"));
+    Open();
+    dialog->GotoDlgCtrl(dialog->Control(W::kBusinessShare));
+    Enter("62.5");
+    EXPECT_EQ(Text(W::kActualDeduction), QStringLiteral("$625.00"));
+    EXPECT_EQ(Text(W::kBusinessShare), QStringLiteral("63%"));
+    dialog->GotoDlgCtrl(dialog->Control(W::kOtherExpenses));
+    Env::Press(Qt::Key_Tab);
+    EXPECT_EQ(Text(W::kActualDeduction), QStringLiteral("$630.00"));
+}
+
+struct RefusalCase {
+    const char* name;
+    int field;
+    const char* typed;
+    int message;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const RefusalCase RefusalCases[] = {
+    {"ShareAboveAHundred", W::kBusinessShare, "100.5", strings::BusinessShareOutOfRange},
+    {"NegativeShare", W::kBusinessShare, "-1", strings::BusinessShareOutOfRange},
+    {"ExpenseTooBig", W::kFuelAndInsurance, "100,000,000", strings::ValueTooBig},
+    {"ExpenseTooSmall", W::kDepreciation, "-99999999.5", strings::ValueTooSmall},
+    {"MilesNotANumber", W::kBusinessMiles, "many", strings::EnterANumber},
+    {"RateNotANumber", W::kRatePerMile, "30c", strings::EnterANumber},
+};
+
+class CarExpenseRefusals : public CarExpenseWorksheetTest, public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(CarExpenseRefusals, BadEntryShowsItsMessageEmptiesWhatDependsOnItAndKeepsTheFocus) {
+    const RefusalCase& c = GetParam();
+    for (const auto& [key, value] : {std::pair{"AutoMileage", "10,000"}, std::pair{"FuelExpense", "$6000.00"},
+                                     std::pair{"BusinessAutoPercent", "60%"}})
+        env.Save(QLatin1String(key), QLatin1String(value));
+    Open();
+    ASSERT_TRUE(Shown(W::kUseActualMethod));
+    dialog->GotoDlgCtrl(dialog->Control(c.field));
+    Enter(c.typed);
+    ASSERT_EQ(env.messages.size(), 1u);
+    EXPECT_EQ(env.messages[0].text, appframe::LoadString(c.message));
+    EXPECT_EQ(env.messages[0].caption, QStringLiteral("Tabulo Windows Application"));
+    EXPECT_EQ(Env::FocusedId(), c.field);
+    EXPECT_EQ(Edit(c.field)->selectedText(), QString::fromUtf8(c.typed));
+    const bool standardNeedsIt = c.field == W::kBusinessMiles || c.field == W::kRatePerMile;
+    EXPECT_EQ(Text(standardNeedsIt ? W::kStandardDeduction : W::kActualDeduction), QString());
+    EXPECT_FALSE(Shown(W::kUseStandardMethod));
+    EXPECT_FALSE(Shown(W::kUseActualMethod));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CarExpenseRefusals, testing::ValuesIn(RefusalCases),
+                         [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+TEST_F(CarExpenseWorksheetTest, LimitsOfTheShareAreAccepted) {
+    env.Save(QStringLiteral("FuelExpense"), QStringLiteral("$1000.00"));
+    Open();
+    dialog->GotoDlgCtrl(dialog->Control(W::kBusinessShare));
+    Enter("100");
+    EXPECT_EQ(Text(W::kActualDeduction), QStringLiteral("$1000.00"));
+    dialog->GotoDlgCtrl(dialog->Control(W::kBusinessShare));
+    Enter("0");
+    EXPECT_EQ(Text(W::kActualDeduction), QStringLiteral("$0"));
+    EXPECT_TRUE(env.messages.empty());
+}
+
+TEST_F(CarExpenseWorksheetTest, ASavedShareThatNoLongerParsesReadsAsAPercentageAgain) {
+    env.Save(QStringLiteral("FuelExpense"), QStringLiteral("$1000.00"));
+    env.Save(QStringLiteral("BusinessAutoPercent"), QStringLiteral("sixty"));
+    Open();
+    // The share is read as empty, a percentage of 0, so the actual expense is money, not "***".
+    EXPECT_EQ(Text(W::kBusinessShare), QString());
+    EXPECT_EQ(Text(W::kActualDeduction), QStringLiteral("$0"));
+    dialog->GotoDlgCtrl(dialog->Control(W::kBusinessShare));
+    Enter("60");
+    EXPECT_EQ(Text(W::kBusinessShare), QStringLiteral("60%"));
+    EXPECT_EQ(Text(W::kActualDeduction), QStringLiteral("$600.00"));
+    EXPECT_TRUE(env.messages.empty());
+}
+
+TEST_F(CarExpenseWorksheetTest, DoneSavesTheSevenFieldsAndTheNextRunShowsThem) {
+    Open();
+    Fill({"10000", ".30", "2000", "500", "3000", "500", "60"});
+    QTest::mouseClick(dialog->Control(resources::controls::Done), Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+    const std::pair<const char*, const char*> saved[] = {
+        {"AutoMileage", "10,000"},      {"MileageRate", "$.30"},          {"FuelExpense", "$2000.00"},
+        {"AutoRepairs", "$500.00"},     {"AutoDepreciation", "$3000.00"}, {"MiscAutoExpense", "$500.00"},
+        {"BusinessAutoPercent", "60%"},
+    };
+    for (const auto& [key, text] : saved)
+        EXPECT_EQ(env.Saved(QLatin1String(key)), QString::fromUtf8(text)) << key;
+    Open();
+    EXPECT_EQ(Text(W::kBusinessMiles), QStringLiteral("10,000"));
+    EXPECT_EQ(Text(W::kActualDeduction), QStringLiteral("$3600.00"));
+    EXPECT_TRUE(Shown(W::kUseActualMethod));
+}
+
+TEST_F(CarExpenseWorksheetTest, EachQuestionButtonAsksForItsHelpText) {
+    Open();
+    const std::pair<int, int> buttons[] = {
+        {W::kBusinessMilesHelp, strings::HelpBusinessMiles},
+        {W::kRatePerMileHelp, strings::HelpMileageRate},
+        {W::kFuelAndInsuranceHelp, strings::HelpFuelExpense},
+        {W::kMaintenanceAndRepairsHelp, strings::HelpAutoRepairs},
+        {W::kDepreciationHelp, strings::HelpAutoDepreciation},
+        {W::kOtherExpensesHelp, strings::HelpMiscAutoExpense},
+        {W::kBusinessShareHelp, strings::HelpBusinessAutoPercent},
+    };
+    for (const auto& [button, text] : buttons) {
+        dialog->helpShown.clear();
+        QTest::mouseClick(dialog->Control(button), Qt::LeftButton);
+        EXPECT_EQ(dialog->helpShown, std::vector<int>{text}) << "button " << button;
+        EXPECT_FALSE(appframe::LoadString(text).isEmpty());
+    }
+    EXPECT_TRUE(
+        appframe::LoadString(strings::HelpMileageRate).startsWith(QStringLiteral("This is the standard")));
+}
+
+} // namespace
+} // namespace sheets
