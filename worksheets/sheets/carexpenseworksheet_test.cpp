@@ -204,6 +204,9 @@ const RefusalCase RefusalCases[] = {
     {"NegativeShare", W::kBusinessShare, "-1", strings::BusinessShareOutOfRange},
     {"ExpenseTooBig", W::kFuelAndInsurance, "100,000,000", strings::ValueTooBig},
     {"ExpenseTooSmall", W::kDepreciation, "-99999999.5", strings::ValueTooSmall},
+    // Within the limits as typed, beyond them as shown ($99,999,999.50): refused at once.
+    {"ExpenseShownAboveTheLimit", W::kFuelAndInsurance, "99999999.49", strings::ValueTooBig},
+    {"ExpenseShownBelowTheLimit", W::kOtherExpenses, "-99999999.46", strings::ValueTooSmall},
     {"MilesNotANumber", W::kBusinessMiles, "many", strings::EnterANumber},
     {"RateNotANumber", W::kRatePerMile, "30c", strings::EnterANumber},
 };
@@ -275,6 +278,16 @@ TEST_F(CarExpenseWorksheetTest, DoneSavesTheSevenFieldsAndTheNextRunShowsThem) {
     EXPECT_EQ(Text(W::kBusinessMiles), QStringLiteral("10,000"));
     EXPECT_EQ(Text(W::kActualDeduction), QStringLiteral("$3600.00"));
     EXPECT_TRUE(Shown(W::kUseActualMethod));
+}
+
+TEST_F(CarExpenseWorksheetTest, AltDWhileTypingSavesTheTypedEntry) {
+    Open();
+    dialog->GotoDlgCtrl(dialog->Control(W::kBusinessShare));
+    Env::Type(QStringLiteral("45"));
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_D, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }));
+    EXPECT_EQ(env.Saved(QStringLiteral("BusinessAutoPercent")), QStringLiteral("45%"));
+    EXPECT_TRUE(env.messages.empty());
 }
 
 TEST_F(CarExpenseWorksheetTest, EachQuestionButtonAsksForItsHelpText) {

@@ -194,6 +194,16 @@ TEST_F(IncomeSplittingWorksheetTest, SavedRatesThatNoLongerParseReadAsPercentage
     EXPECT_TRUE(env.messages.empty());
 }
 
+TEST_F(IncomeSplittingWorksheetTest, AltDWhileTypingSavesTheTypedEntry) {
+    Open();
+    dialog->GotoDlgCtrl(dialog->Control(W::kChildsTaxRate));
+    Env::Type(QStringLiteral("15"));
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_D, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }));
+    EXPECT_EQ(env.Saved(QStringLiteral("ChildsTaxRate")), QStringLiteral("15%"));
+    EXPECT_TRUE(env.messages.empty());
+}
+
 TEST_F(IncomeSplittingWorksheetTest, EachQuestionButtonAsksForItsHelpText) {
     Open();
     QTest::mouseClick(dialog->Control(W::kYourTaxRateHelp), Qt::LeftButton);
