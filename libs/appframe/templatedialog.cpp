@@ -285,6 +285,12 @@ void TemplateDialog::SendFont(QWidget* control, const QFont& font) {
         control->setFont(font);
 }
 
+void TemplateDialog::InheritDialogColors() {
+    const ControlColors colors = OnCtlColor(this, ColorKind::Dialog);
+    ApplyColors(*this, colors, QPalette::WindowText, QPalette::Window);
+    ApplyColors(*this, colors, QPalette::ButtonText, QPalette::Button);
+}
+
 void TemplateDialog::setVisible(bool visible) {
     if (visible && !initialized_) {
         initialized_ = true;
@@ -293,6 +299,7 @@ void TemplateDialog::setVisible(bool visible) {
             if (!chain.empty())
                 GotoDlgCtrl(chain.front());
         }
+        InheritDialogColors();
     }
     QDialog::setVisible(visible);
 }

@@ -125,6 +125,10 @@ private:
         std::function<void()> operation;
     };
     void Build(const DialogTemplate& dialogTemplate);
+    // Most controls answer their colour requests with the dialog's own colours. Given once to the
+    // dialog's palette before the first paint, those are what the controls inherit, so that only a
+    // control whose answer differs (a red label, a white entry field) sets a palette of its own.
+    void InheritDialogColors();
     std::vector<QWidget*> TabChain() const;
 
     int templateId_ = 0;

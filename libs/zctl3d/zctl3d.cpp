@@ -2,6 +2,7 @@
 
 #include "appframe/application.h"
 #include "appframe/iconregistry.h"
+#include "appframe/svgicon.h"
 #include "zctl3d/button3d.h"
 
 // The library's icons are compiled into it; a static library must ask for them explicitly.
@@ -36,7 +37,7 @@ bool Register(appframe::Application& app) {
     InitZctl3dResources();
     for (const LibraryIcon& icon : kIcons)
         if (!appframe::HasIcon(icon.id))
-            appframe::RegisterIcon(icon.id, QIcon(QString::fromLatin1(icon.path)));
+            appframe::RegisterIcon(icon.id, appframe::SvgIcon(QString::fromLatin1(icon.path)));
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "appframe/dialogtemplate.h"
 #include "appframe/iconregistry.h"
 #include "appframe/stringtable.h"
+#include "appframe/svgicon.h"
 
 #include <QIcon>
 
@@ -48,7 +49,7 @@ void InstallResources() {
         appframe::RegisterTemplate(make());
     appframe::InstallStrings(StringTable());
     for (const IconResource& icon : Icons)
-        appframe::RegisterIcon(icon.id, QIcon(QString::fromLatin1(icon.path)));
+        appframe::RegisterIcon(icon.id, appframe::SvgIcon(QString::fromLatin1(icon.path)));
 }
 
 } // namespace resources
