@@ -6,16 +6,8 @@
 
 namespace resources {
 
-using namespace appframe::style;
+using namespace worksheetstyle;
 using namespace carexpense;
-
-namespace {
-constexpr std::uint32_t Label = Visible | StaticLeft;
-constexpr std::uint32_t Entry = Visible | TabStop | EditRight | EditMultiLine;
-constexpr std::uint32_t Result = Visible | Disabled | EditReadOnly | EditRight | EditMultiLine;
-constexpr std::uint32_t Frame = Visible;
-constexpr std::uint32_t Question = Visible | PushButton;
-} // namespace
 
 appframe::DialogTemplate CarExpenseTemplate() {
     return {
@@ -71,10 +63,10 @@ appframe::DialogTemplate CarExpenseTemplate() {
                 {"Bevel", kBusinessShareFrame, "User1", {133, 140, 52, 13}, Frame},
                 {"button", kBusinessShareHelp, "?", {188, 141, 9, 9}, Question},
                 {"static", kStandardHeading, "Standard Mileage Rate Method:", {6, 44, 125, 12}, Label},
-                {"edit", kStandardDeduction, "", {135, 168, 47, 8}, Result},
+                {"edit", kStandardDeduction, "", {135, 168, 47, 8}, Result | EditReadOnly},
                 {"static", -1, "Standard Mileage Rate Method", {6, 168, 126, 8}, Label},
                 {"Bevel", kStandardDeductionFrame, "User1", {133, 165, 52, 13}, Frame},
-                {"edit", kActualDeduction, "", {135, 180, 47, 8}, Result},
+                {"edit", kActualDeduction, "", {135, 180, 47, 8}, Result | EditReadOnly},
                 {"static", -1, "Actual Expense Method", {6, 180, 118, 8}, Label},
                 {"Bevel", kActualDeductionFrame, "User1", {133, 178, 52, 13}, Frame},
                 {"static", kResultsHeading, "Annual Car Expense Using:", {6, 155, 123, 11}, Label},

@@ -6,16 +6,8 @@
 
 namespace resources {
 
-using namespace appframe::style;
+using namespace worksheetstyle;
 using namespace incomesplitting;
-
-namespace {
-constexpr std::uint32_t Label = Visible | StaticLeft;
-constexpr std::uint32_t Entry = Visible | TabStop | EditRight | EditMultiLine;
-constexpr std::uint32_t Result = Visible | Disabled | EditReadOnly | EditRight | EditMultiLine;
-constexpr std::uint32_t Frame = Visible;
-constexpr std::uint32_t Question = Visible | PushButton;
-} // namespace
 
 appframe::DialogTemplate IncomeSplittingTemplate() {
     return {
@@ -42,7 +34,7 @@ appframe::DialogTemplate IncomeSplittingTemplate() {
                  "approximation only. Please contact your accountant for a more complete analysis.)",
                  {6, 27, 213, 33},
                  Label},
-                {"edit", kPayrollTaxBenefit, "", {176, 155, 47, 8}, Result},
+                {"edit", kPayrollTaxBenefit, "", {176, 155, 47, 8}, Result | EditReadOnly},
                 {"static", kTitle, "How Much You Can Save Through Income Splitting", {25, 3, 200, 23}, Label},
                 {"static",
                  -1,
@@ -56,14 +48,14 @@ appframe::DialogTemplate IncomeSplittingTemplate() {
                  "Bonus: Additional benefit realized if your child is under 18 years of age.",
                  {6, 138, 271, 11},
                  Label},
-                {"edit", kTotal, "", {176, 174, 47, 8}, Result},
+                {"edit", kTotal, "", {176, 174, 47, 8}, Result | EditReadOnly},
                 {"static",
                  kTotalLabel,
                  "Total tax savings on $10,000 if your child is under 18 years of age.",
                  {6, 174, 167, 16}, // two lines high: one line cut it after "years"
                  Label},
                 {"Bevel", kTotalFrame, "User1", {174, 172, 52, 13}, Frame},
-                {"edit", kSavings, "", {135, 115, 47, 8}, Result},
+                {"edit", kSavings, "", {135, 115, 47, 8}, Result | EditReadOnly},
                 {"static",
                  kSavingsLabel,
                  "Tax savings if you pay your child $10,000",
@@ -73,7 +65,7 @@ appframe::DialogTemplate IncomeSplittingTemplate() {
                 {"ZCtl3dBtn", controls::Ok, "OK;4000;2;0", {227, 261, 48, 15}, Visible},
                 {"ZCtl3dBtn", controls::Print, "&Print;4001;2;0", {227, 25, 48, 15}, Visible | TabStop},
                 {"ZCtl3dBtn", controls::Done, "&Done;4000;2;0", {227, 5, 48, 15}, Visible | TabStop},
-                {"edit", kRateDifference, "", {135, 100, 47, 8}, Result},
+                {"edit", kRateDifference, "", {135, 100, 47, 8}, Result | EditReadOnly},
                 {"static", -1, "% tax savings from paying your child", {6, 100, 126, 8}, Label},
                 {"Bevel", kRateDifferenceFrame, "User1", {132, 97, 52, 13}, Frame},
                 {"static", kPayrollTaxNote, "(from avoidance of FICA taxes.)", {6, 163, 165, 8}, Label},

@@ -26,7 +26,8 @@ public:
 
     void Recalculate(int controlId) override;
 
-    const CarExpenseCalculation::Inputs& Fields() const { return fields; }
+    // The seven fields as the last exchange left them.
+    CarExpenseCalculation::Inputs Fields() const;
 
 protected:
     bool OnInitDialog() override;
@@ -35,7 +36,13 @@ private:
     // Shows "Use this method." beside the larger deduction only.
     void ShowLargerMethod(CarExpenseCalculation::Method larger);
 
-    CarExpenseCalculation::Inputs fields;
+    Amount businessMiles;
+    Amount ratePerMile;
+    Amount fuelAndInsurance;
+    Amount maintenanceAndRepairs;
+    Amount depreciation;
+    Amount otherExpenses;
+    Amount businessShare; // a fraction: 60% is 0.6
 };
 
 } // namespace sheets

@@ -21,51 +21,28 @@ using Env = dialogs::testsupport::WorksheetEnvironment;
 using W = CarExpenseWorksheet;
 namespace strings = resources::strings;
 
-// Records the help texts asked for instead of showing them.
-class RecordingCarExpenseWorksheet : public CarExpenseWorksheet {
-public:
-    void ShowHelp(int stringId) override { helpShown.push_back(stringId); }
-    std::vector<int> helpShown;
-};
-
 // The entry fields in tab order.
 constexpr int TabOrder[] = {W::kBusinessMiles,         W::kRatePerMile,  W::kFuelAndInsurance,
                             W::kMaintenanceAndRepairs, W::kDepreciation, W::kOtherExpenses,
                             W::kBusinessShare};
 
-class CarExpenseWorksheetTest : public testing::Test {
+class CarExpenseWorksheetTest : public testing::Test,
+                                protected dialogs::testsupport::WorksheetFixture<
+                                    dialogs::testsupport::HelpRecording<CarExpenseWorksheet>> {
 protected:
-    void TearDown() override { dialog.reset(); }
-
-    RecordingCarExpenseWorksheet& Open() {
-        dialog = std::make_unique<RecordingCarExpenseWorksheet>();
-        EXPECT_TRUE(Env::ShowActive(*dialog));
-        return *dialog;
-    }
-    QString Text(int id) const { return appframe::GetWindowText(dialog->Control(id)); }
-    QLineEdit* Edit(int id) const { return qobject_cast<QLineEdit*>(dialog->Control(id)); }
     bool Shown(int id) const { return dialog->Control(id)->isVisible(); }
-    // Replaces the text of the focused field by typing, then leaves it with Tab.
-    static void Enter(const char* text) {
-        Env::Press(Qt::Key_Backspace);
-        Env::Type(QString::fromUtf8(text));
-        Env::Press(Qt::Key_Tab);
-    }
+    static void Enter(const char* text) { Env::Enter(QString::fromUtf8(text)); }
     // Types each text into the next field in tab order, from the first.
-    void Fill(std::initializer_list<const char*> texts) {
-        const int* field = TabOrder;
-        for (const char* text : texts) {
-            ASSERT_EQ(Env::FocusedId(), *field++);
-            Enter(text);
+    void FillInTabOrder(const std::vector<const char*>& texts) {
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            ASSERT_EQ(Env::FocusedId(), TabOrder[i]);
+            Enter(texts[i]);
         }
     }
-
-    Env env;
-    std::unique_ptr<RecordingCarExpenseWorksheet> dialog;
 };
 
 TEST_F(CarExpenseWorksheetTest, OpensAsItsTemplateLaysItOut) {
-    Open();
+    ASSERT_TRUE(Open());
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("How to Maximize Your Car Expense Deduction"));
     EXPECT_TRUE(dialog->TemplateError().isEmpty()) << dialog->TemplateError().toStdString();
     EXPECT_EQ(dialog->Controls().size(), 45u);
@@ -134,12 +111,8 @@ class CarExpenseMethods : public CarExpenseWorksheetTest, public testing::WithPa
 
 TEST_P(CarExpenseMethods, TypedFieldsGiveBothDeductionsAndMarkTheLarger) {
     const MethodCase& c = GetParam();
-    Open();
-    const int* field = TabOrder;
-    for (const char* text : c.typed) {
-        ASSERT_EQ(Env::FocusedId(), *field++);
-        Enter(text);
-    }
+    ASSERT_TRUE(Open());
+    FillInTabOrder(c.typed);
     EXPECT_TRUE(env.messages.empty());
     EXPECT_EQ(Text(W::kStandardDeduction), QString::fromUtf8(c.standard));
     EXPECT_EQ(Text(W::kActualDeduction), QString::fromUtf8(c.actual));
@@ -151,14 +124,14 @@ INSTANTIATE_TEST_SUITE_P(Examples, CarExpenseMethods, testing::ValuesIn(MethodCa
                          [](const testing::TestParamInfo<MethodCase>& info) { return info.param.name; });
 
 TEST_F(CarExpenseWorksheetTest, EntriesAreRewrittenAndTheMarkMovesWithTheResults) {
-    Open();
-    Fill({"10000", ".30", "2000", "500", "3000", "500", "60"});
+    ASSERT_TRUE(Open());
+    FillInTabOrder({"10000", ".30", "2000", "500", "3000", "500", "60"});
     EXPECT_EQ(Text(W::kBusinessMiles), QStringLiteral("10,000"));
     EXPECT_EQ(Text(W::kFuelAndInsurance), QStringLiteral("$2000.00"));
     EXPECT_EQ(Text(W::kBusinessShare), QStringLiteral("60%"));
     ASSERT_TRUE(Shown(W::kUseActualMethod));
     // More miles make the standard method the larger one: the mark moves across.
-    dialog->GotoDlgCtrl(dialog->Control(W::kBusinessMiles));
+    ASSERT_TRUE(Focus(W::kBusinessMiles));
     Enter("20000");
     EXPECT_EQ(Text(W::kStandardDeduction), QStringLiteral("$6000.00"));
     EXPECT_TRUE(Shown(W::kUseStandardMethod));
@@ -167,8 +140,8 @@ TEST_F(CarExpenseWorksheetTest, EntriesAreRewrittenAndTheMarkMovesWithTheResults
 
 TEST_F(CarExpenseWorksheetTest, ARateIsUsedAsTypedOnceThenAsShown) {
     env.Save(QStringLiteral("AutoMileage"), QStringLiteral("10,000"));
-    Open();
-    dialog->GotoDlgCtrl(dialog->Control(W::kRatePerMile));
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Focus(W::kRatePerMile));
     Enter("0.315");
     EXPECT_EQ(Text(W::kStandardDeduction), QStringLiteral("$3150.00"));
     EXPECT_EQ(Text(W::kRatePerMile), QStringLiteral("$.31"));
@@ -178,12 +151,12 @@ TEST_F(CarExpenseWorksheetTest, ARateIsUsedAsTypedOnceThenAsShown) {
 
 TEST_F(CarExpenseWorksheetTest, AShareIsUsedAsTypedOnceThenAsShown) {
     env.Save(QStringLiteral("FuelExpense"), QStringLiteral("$1000.00"));
-    Open();
-    dialog->GotoDlgCtrl(dialog->Control(W::kBusinessShare));
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Focus(W::kBusinessShare));
     Enter("62.5");
     EXPECT_EQ(Text(W::kActualDeduction), QStringLiteral("$625.00"));
     EXPECT_EQ(Text(W::kBusinessShare), QStringLiteral("63%"));
-    dialog->GotoDlgCtrl(dialog->Control(W::kOtherExpenses));
+    ASSERT_TRUE(Focus(W::kOtherExpenses));
     Env::Press(Qt::Key_Tab);
     EXPECT_EQ(Text(W::kActualDeduction), QStringLiteral("$630.00"));
 }
@@ -218,9 +191,9 @@ TEST_P(CarExpenseRefusals, BadEntryShowsItsMessageEmptiesWhatDependsOnItAndKeeps
     for (const auto& [key, value] : {std::pair{"AutoMileage", "10,000"}, std::pair{"FuelExpense", "$6000.00"},
                                      std::pair{"BusinessAutoPercent", "60%"}})
         env.Save(QLatin1String(key), QLatin1String(value));
-    Open();
+    ASSERT_TRUE(Open());
     ASSERT_TRUE(Shown(W::kUseActualMethod));
-    dialog->GotoDlgCtrl(dialog->Control(c.field));
+    ASSERT_TRUE(Focus(c.field));
     Enter(c.typed);
     ASSERT_EQ(env.messages.size(), 1u);
     EXPECT_EQ(env.messages[0].text, appframe::LoadString(c.message));
@@ -238,11 +211,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, CarExpenseRefusals, testing::ValuesIn(RefusalCas
 
 TEST_F(CarExpenseWorksheetTest, LimitsOfTheShareAreAccepted) {
     env.Save(QStringLiteral("FuelExpense"), QStringLiteral("$1000.00"));
-    Open();
-    dialog->GotoDlgCtrl(dialog->Control(W::kBusinessShare));
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Focus(W::kBusinessShare));
     Enter("100");
     EXPECT_EQ(Text(W::kActualDeduction), QStringLiteral("$1000.00"));
-    dialog->GotoDlgCtrl(dialog->Control(W::kBusinessShare));
+    ASSERT_TRUE(Focus(W::kBusinessShare));
     Enter("0");
     EXPECT_EQ(Text(W::kActualDeduction), QStringLiteral("$0"));
     EXPECT_TRUE(env.messages.empty());
@@ -251,11 +224,11 @@ TEST_F(CarExpenseWorksheetTest, LimitsOfTheShareAreAccepted) {
 TEST_F(CarExpenseWorksheetTest, ASavedShareThatNoLongerParsesReadsAsAPercentageAgain) {
     env.Save(QStringLiteral("FuelExpense"), QStringLiteral("$1000.00"));
     env.Save(QStringLiteral("BusinessAutoPercent"), QStringLiteral("sixty"));
-    Open();
+    ASSERT_TRUE(Open());
     // The share is read as empty, a percentage of 0, so the actual expense is money, not "***".
     EXPECT_EQ(Text(W::kBusinessShare), QString());
     EXPECT_EQ(Text(W::kActualDeduction), QStringLiteral("$0"));
-    dialog->GotoDlgCtrl(dialog->Control(W::kBusinessShare));
+    ASSERT_TRUE(Focus(W::kBusinessShare));
     Enter("60");
     EXPECT_EQ(Text(W::kBusinessShare), QStringLiteral("60%"));
     EXPECT_EQ(Text(W::kActualDeduction), QStringLiteral("$600.00"));
@@ -263,8 +236,8 @@ TEST_F(CarExpenseWorksheetTest, ASavedShareThatNoLongerParsesReadsAsAPercentageA
 }
 
 TEST_F(CarExpenseWorksheetTest, DoneSavesTheSevenFieldsAndTheNextRunShowsThem) {
-    Open();
-    Fill({"10000", ".30", "2000", "500", "3000", "500", "60"});
+    ASSERT_TRUE(Open());
+    FillInTabOrder({"10000", ".30", "2000", "500", "3000", "500", "60"});
     QTest::mouseClick(dialog->Control(resources::controls::Done), Qt::LeftButton);
     EXPECT_FALSE(dialog->isVisible());
     const std::pair<const char*, const char*> saved[] = {
@@ -274,15 +247,15 @@ TEST_F(CarExpenseWorksheetTest, DoneSavesTheSevenFieldsAndTheNextRunShowsThem) {
     };
     for (const auto& [key, text] : saved)
         EXPECT_EQ(env.Saved(QLatin1String(key)), QString::fromUtf8(text)) << key;
-    Open();
+    ASSERT_TRUE(Open());
     EXPECT_EQ(Text(W::kBusinessMiles), QStringLiteral("10,000"));
     EXPECT_EQ(Text(W::kActualDeduction), QStringLiteral("$3600.00"));
     EXPECT_TRUE(Shown(W::kUseActualMethod));
 }
 
 TEST_F(CarExpenseWorksheetTest, AltDWhileTypingSavesTheTypedEntry) {
-    Open();
-    dialog->GotoDlgCtrl(dialog->Control(W::kBusinessShare));
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Focus(W::kBusinessShare));
     Env::Type(QStringLiteral("45"));
     QTest::keyClick(dialog->windowHandle(), Qt::Key_D, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }));
@@ -291,7 +264,7 @@ TEST_F(CarExpenseWorksheetTest, AltDWhileTypingSavesTheTypedEntry) {
 }
 
 TEST_F(CarExpenseWorksheetTest, EachQuestionButtonAsksForItsHelpText) {
-    Open();
+    ASSERT_TRUE(Open());
     const std::pair<int, int> buttons[] = {
         {W::kBusinessMilesHelp, strings::HelpBusinessMiles},
         {W::kRatePerMileHelp, strings::HelpMileageRate},
@@ -302,9 +275,9 @@ TEST_F(CarExpenseWorksheetTest, EachQuestionButtonAsksForItsHelpText) {
         {W::kBusinessShareHelp, strings::HelpBusinessAutoPercent},
     };
     for (const auto& [button, text] : buttons) {
-        dialog->helpShown.clear();
+        dialog->help.clear();
         QTest::mouseClick(dialog->Control(button), Qt::LeftButton);
-        EXPECT_EQ(dialog->helpShown, std::vector<int>{text}) << "button " << button;
+        EXPECT_EQ(dialog->help, std::vector<int>{text}) << "button " << button;
         EXPECT_FALSE(appframe::LoadString(text).isEmpty());
     }
     EXPECT_TRUE(

@@ -21,13 +21,6 @@ using Env = dialogs::testsupport::WorksheetEnvironment;
 using W = IncomeSplittingWorksheet;
 namespace strings = resources::strings;
 
-// Records the help texts asked for instead of showing them.
-class RecordingIncomeSplittingWorksheet : public IncomeSplittingWorksheet {
-public:
-    void ShowHelp(int stringId) override { helpShown.push_back(stringId); }
-    std::vector<int> helpShown;
-};
-
 // The four results, from the rate difference to the total.
 struct Results {
     const char* difference;
@@ -35,36 +28,21 @@ struct Results {
     const char* total;
 };
 
-class IncomeSplittingWorksheetTest : public testing::Test {
+class IncomeSplittingWorksheetTest : public testing::Test,
+                                     protected dialogs::testsupport::WorksheetFixture<
+                                         dialogs::testsupport::HelpRecording<IncomeSplittingWorksheet>> {
 protected:
-    void TearDown() override { dialog.reset(); }
-
-    RecordingIncomeSplittingWorksheet& Open() {
-        dialog = std::make_unique<RecordingIncomeSplittingWorksheet>();
-        EXPECT_TRUE(Env::ShowActive(*dialog));
-        return *dialog;
-    }
-    QString Text(int id) const { return appframe::GetWindowText(dialog->Control(id)); }
-    QLineEdit* Edit(int id) const { return qobject_cast<QLineEdit*>(dialog->Control(id)); }
-    // Replaces the text of the focused field by typing, then leaves it with Tab.
-    static void Enter(const char* text) {
-        Env::Press(Qt::Key_Backspace);
-        Env::Type(QString::fromUtf8(text));
-        Env::Press(Qt::Key_Tab);
-    }
+    static void Enter(const char* text) { Env::Enter(QString::fromUtf8(text)); }
     void ExpectResults(const Results& expected) const {
         EXPECT_EQ(Text(W::kRateDifference), QString::fromUtf8(expected.difference));
         EXPECT_EQ(Text(W::kSavings), QString::fromUtf8(expected.savings));
         EXPECT_EQ(Text(W::kPayrollTaxBenefit), QStringLiteral("$1430.00")) << "the constant always shows";
         EXPECT_EQ(Text(W::kTotal), QString::fromUtf8(expected.total));
     }
-
-    Env env;
-    std::unique_ptr<RecordingIncomeSplittingWorksheet> dialog;
 };
 
 TEST_F(IncomeSplittingWorksheetTest, OpensAsItsTemplateLaysItOut) {
-    Open();
+    ASSERT_TRUE(Open());
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Income Splitting"));
     EXPECT_TRUE(dialog->TemplateError().isEmpty()) << dialog->TemplateError().toStdString();
     EXPECT_EQ(dialog->Controls().size(), 28u);
@@ -109,7 +87,7 @@ class IncomeSplittingExamples : public IncomeSplittingWorksheetTest,
 
 TEST_P(IncomeSplittingExamples, TypedRatesGiveTheSavings) {
     const SplittingCase& c = GetParam();
-    Open();
+    ASSERT_TRUE(Open());
     Enter(c.yourRate);
     ASSERT_EQ(Env::FocusedId(), W::kChildsTaxRate);
     Enter(c.childsRate);
@@ -122,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, IncomeSplittingExamples, testing::ValuesIn(Sp
 
 TEST_F(IncomeSplittingWorksheetTest, ARateIsUsedAsTypedOnceThenAsShownAndSavedSo) {
     env.Save(QStringLiteral("ChildsTaxRate"), QStringLiteral("15%"));
-    Open();
+    ASSERT_TRUE(Open());
     Enter("39.6");
     // Right after the typing, the exact 24.6% difference gives the money.
     EXPECT_EQ(Text(W::kYourTaxRate), QStringLiteral("40%"));
@@ -135,7 +113,7 @@ TEST_F(IncomeSplittingWorksheetTest, ARateIsUsedAsTypedOnceThenAsShownAndSavedSo
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(env.Saved(QStringLiteral("YourTaxRate")), QStringLiteral("40%"));
     EXPECT_EQ(env.Saved(QStringLiteral("ChildsTaxRate")), QStringLiteral("15%"));
-    Open();
+    ASSERT_TRUE(Open());
     EXPECT_EQ(Text(W::kYourTaxRate), QStringLiteral("40%"));
     ExpectResults({"25%", "$2500.00", "$3930.00"});
 }
@@ -166,8 +144,8 @@ TEST_P(IncomeSplittingRefusals, BadRateShowsItsMessageEmptiesTheResultsAndKeepsT
     const RefusalCase& c = GetParam();
     env.Save(QStringLiteral("YourTaxRate"), QStringLiteral("28%"));
     env.Save(QStringLiteral("ChildsTaxRate"), QStringLiteral("15%"));
-    Open();
-    dialog->GotoDlgCtrl(dialog->Control(c.field));
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Focus(c.field));
     Enter(c.typed);
     ASSERT_EQ(env.messages.size(), 1u);
     EXPECT_EQ(env.messages[0].text, appframe::LoadString(c.message));
@@ -183,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, IncomeSplittingRefusals, testing::ValuesIn(Refus
 TEST_F(IncomeSplittingWorksheetTest, SavedRatesThatNoLongerParseReadAsPercentagesAgain) {
     env.Save(QStringLiteral("YourTaxRate"), QStringLiteral("28 per cent"));
     env.Save(QStringLiteral("ChildsTaxRate"), QStringLiteral("15%"));
-    Open();
+    ASSERT_TRUE(Open());
     // Your rate is read as empty, a percentage of 0: the difference is a percentage and its
     // savings money, as with any rate.
     EXPECT_EQ(Text(W::kYourTaxRate), QString());
@@ -195,8 +173,8 @@ TEST_F(IncomeSplittingWorksheetTest, SavedRatesThatNoLongerParseReadAsPercentage
 }
 
 TEST_F(IncomeSplittingWorksheetTest, AltDWhileTypingSavesTheTypedEntry) {
-    Open();
-    dialog->GotoDlgCtrl(dialog->Control(W::kChildsTaxRate));
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Focus(W::kChildsTaxRate));
     Env::Type(QStringLiteral("15"));
     QTest::keyClick(dialog->windowHandle(), Qt::Key_D, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }));
@@ -205,10 +183,10 @@ TEST_F(IncomeSplittingWorksheetTest, AltDWhileTypingSavesTheTypedEntry) {
 }
 
 TEST_F(IncomeSplittingWorksheetTest, EachQuestionButtonAsksForItsHelpText) {
-    Open();
+    ASSERT_TRUE(Open());
     QTest::mouseClick(dialog->Control(W::kYourTaxRateHelp), Qt::LeftButton);
     QTest::mouseClick(dialog->Control(W::kChildsTaxRateHelp), Qt::LeftButton);
-    EXPECT_EQ(dialog->helpShown, (std::vector<int>{strings::HelpYourTaxRate, strings::HelpChildsTaxRate}));
+    EXPECT_EQ(dialog->help, (std::vector<int>{strings::HelpYourTaxRate, strings::HelpChildsTaxRate}));
     EXPECT_EQ(appframe::LoadString(strings::HelpYourTaxRate),
               QStringLiteral("The tax rate you paid your last fiscal year."));
     EXPECT_EQ(appframe::LoadString(strings::HelpChildsTaxRate),
