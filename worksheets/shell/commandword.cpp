@@ -2,8 +2,8 @@
 
 #include "resources/resourceids.h"
 #include "sheets/breakevenworksheet.h"
-#include "sheets/discountingworksheet.h"
 #include "sheets/carexpenseworksheet.h"
+#include "sheets/discountingworksheet.h"
 #include "sheets/growthworksheet.h"
 #include "sheets/incomesplittingworksheet.h"
 
