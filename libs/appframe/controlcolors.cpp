@@ -9,15 +9,23 @@ void ApplyColors(QWidget& widget, const ControlColors& colors, QPalette::ColorRo
                  QPalette::ColorRole backgroundRole) {
     const QPalette platform = QApplication::palette(&widget);
     QPalette palette = widget.palette();
+    bool changed = false;
+    const auto set = [&palette, &changed](QPalette::ColorGroup group, QPalette::ColorRole role,
+                                          const QColor& color) {
+        if (palette.color(group, role) == color)
+            return;
+        palette.setColor(group, role, color);
+        changed = true;
+    };
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, textRole,
-                         colors.text.isValid() ? colors.text : platform.color(group, textRole));
-        palette.setColor(group, backgroundRole,
-                         colors.background.isValid() ? colors.background
-                                                     : platform.color(group, backgroundRole));
+        set(group, textRole, colors.text.isValid() ? colors.text : platform.color(group, textRole));
+        set(group, backgroundRole,
+            colors.background.isValid() ? colors.background : platform.color(group, backgroundRole));
     }
-    // setPalette compares with the current palette, so a repeated answer causes no further paint.
-    widget.setPalette(palette);
+    // Controls ask before every paint; the same answer again changes nothing, and setting even an
+    // equal palette would resolve it against the parents' before finding so.
+    if (changed)
+        widget.setPalette(palette);
 }
 
 } // namespace appframe

@@ -1,6 +1,7 @@
 #include "appframe/dataexchange.h"
 
 #include "appframe/controlsupport.h"
+#include "appframe/templatedialog.h"
 
 #include <QLineEdit>
 #include <QWidget>
@@ -11,6 +12,13 @@ QLineEdit* DataExchange::PrepareEditControl(int controlId) {
     prepared_ = nullptr;
     if (!dialog_)
         return nullptr;
+    // A template dialog knows its controls by id; any other dialog is searched.
+    if (const auto* dialog = qobject_cast<const TemplateDialog*>(dialog_.data())) {
+        QWidget* control = dialog->Control(controlId);
+        if (dialog->IsControlClass(control, u"edit"))
+            prepared_ = qobject_cast<QLineEdit*>(control);
+        return prepared_;
+    }
     const auto edits = dialog_->findChildren<QLineEdit*>();
     for (QLineEdit* edit : edits) {
         if (ControlIdOf(edit) == controlId && IsClass(edit, QStringLiteral("edit"))) {

@@ -4,7 +4,11 @@
 #include "appframe/controlsupport.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <QStyle>
 
 namespace appframe {
 
@@ -36,6 +40,24 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// A message box sizes itself to its text and leaves its caption in the title bar to chance: a short
+// text cut "Tabulo Windows Application". The box is made wide enough for the whole caption in the
+// title font, bold as window managers draw it, with room for a title-bar button on either side
+// (a centred title needs the room on both).
+void ReserveCaptionWidth(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    const int buttonRoom = 2 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    const QMargins margins = grid->contentsMargins();
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 2 * buttonRoom -
+                      margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 void ShowRealBox(const MessageRequest& request) {
     QMessageBox box(ToQtIcon(request.icon), request.caption, request.text, QMessageBox::Ok, request.parent);
     box.setWindowModality(request.parent ? Qt::WindowModal : Qt::ApplicationModal);
@@ -43,6 +65,7 @@ void ShowRealBox(const MessageRequest& request) {
     // The box asks its dialog for its colours like any other window of the program.
     const ControlColors colors = RequestColors(box, ColorKind::MessageBox);
     ApplyColors(box, colors, QPalette::WindowText, QPalette::Window);
+    ReserveCaptionWidth(box);
     box.exec();
     // Give the activation back to the window that asked, so that its focused control (which a
     // failed exchange may just have chosen) has the keyboard again without a click.

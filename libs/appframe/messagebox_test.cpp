@@ -4,7 +4,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -67,6 +69,30 @@ TEST_F(MessageBoxTest, RealBoxIsModalWithOneOkButtonTheCaptionAndTheIcon) {
     EXPECT_EQ(background, QColor(190, 191, 192)) << "message boxes take the dialog colours";
     EXPECT_TRUE(active);
     EXPECT_FALSE(MessageBoxActive());
+}
+
+TEST_F(MessageBoxTest, RealBoxIsWideEnoughForItsWholeCaption) {
+    const QString captions[] = {
+        QStringLiteral("Tabulo Windows Application"),
+        QStringLiteral("Tabulo Windows Application, with a caption far longer than its text")};
+    for (const QString& caption : captions) {
+        int width = 0;
+        int needed = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            width = box->width();
+            // The caption in the bold title font, with at least a title bar's height of room on
+            // either side for its buttons.
+            QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+            titleFont.setBold(true);
+            needed = QFontMetrics(titleFont).horizontalAdvance(caption) +
+                     2 * box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box);
+            box->button(QMessageBox::Ok)->click();
+        });
+        ShowMessageBox(nullptr, QStringLiteral("Value is too big."), MessageIcon::Exclamation, caption);
+        EXPECT_GE(width, needed) << caption.toStdString();
+    }
 }
 
 } // namespace

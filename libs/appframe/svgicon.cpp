@@ -2,26 +2,48 @@
 
 #include <QApplication>
 #include <QIconEngine>
+#include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <tuple>
 
 namespace appframe {
 
 namespace {
 
+// What the copies of one icon share: the file, its renderer once it is first needed, and each
+// size and mode drawn so far.
+struct SvgSource {
+    explicit SvgSource(QString file)
+        : path(std::move(file)) {}
+
+    QSvgRenderer& Renderer() {
+        if (!renderer)
+            renderer = std::make_unique<QSvgRenderer>(path);
+        return *renderer;
+    }
+
+    QString path;
+    std::unique_ptr<QSvgRenderer> renderer;
+    std::map<std::tuple<int, int, int>, QPixmap> pixmaps;
+};
+
 class SvgIconEngine : public QIconEngine {
 public:
-    explicit SvgIconEngine(const QString& path)
-        : path_(path)
-        , renderer_(std::make_shared<QSvgRenderer>(path)) {}
+    explicit SvgIconEngine(QString path)
+        : source_(std::make_shared<SvgSource>(std::move(path))) {}
 
-    bool IsValid() const { return renderer_->isValid(); }
+    QIconEngine* clone() const override { return new SvgIconEngine(*this); }
+    QString key() const override { return QStringLiteral("appframe-svg"); }
+    bool isNull() override { return !source_->Renderer().isValid(); }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
         // Device pixels per unit of the rectangle: the device's own ratio (a scaled display), or
@@ -40,14 +62,21 @@ public:
 
     // As QIcon asks for it: size in device pixels, for a display of this scale.
     QPixmap scaledPixmap(const QSize& pixels, QIcon::Mode mode, QIcon::State, qreal scale) override {
-        if (pixels.isEmpty())
+        QSvgRenderer& renderer = source_->Renderer();
+        if (pixels.isEmpty() || !renderer.isValid())
             return {};
+        const auto key = std::make_tuple(pixels.width(), pixels.height(), static_cast<int>(mode));
+        if (const auto found = source_->pixmaps.find(key); found != source_->pixmaps.end()) {
+            QPixmap pixmap = found->second;
+            pixmap.setDevicePixelRatio(scale);
+            return pixmap;
+        }
         QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         {
             QPainter painter(&image);
             painter.setRenderHint(QPainter::Antialiasing);
-            renderer_->render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+            renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
         }
         QPixmap pixmap = QPixmap::fromImage(std::move(image));
         if (mode == QIcon::Disabled || mode == QIcon::Selected) {
@@ -57,26 +86,21 @@ public:
             if (const QStyle* style = QApplication::style())
                 pixmap = style->generatedIconPixmap(mode, pixmap, &option);
         }
+        source_->pixmaps.emplace(key, pixmap);
         pixmap.setDevicePixelRatio(scale);
         return pixmap;
     }
 
-    QIconEngine* clone() const override { return new SvgIconEngine(*this); }
-    QString key() const override { return QStringLiteral("appframe-svg"); }
-    bool isNull() override { return !renderer_->isValid(); }
-
 private:
-    QString path_;
-    std::shared_ptr<QSvgRenderer> renderer_; // shared by the copies a QIcon makes on write
+    std::shared_ptr<SvgSource> source_;
 };
 
 } // namespace
 
+// The file is not read here: a worksheet opens faster when its icons are read as they are first
+// drawn. A missing or broken file still gives an icon whose isNull() is true.
 QIcon SvgIcon(const QString& path) {
-    auto engine = std::make_unique<SvgIconEngine>(path);
-    if (!engine->IsValid())
-        return {};
-    return QIcon(engine.release());
+    return QIcon(new SvgIconEngine(path));
 }
 
 } // namespace appframe

@@ -111,10 +111,13 @@ void TemplateDialog::Build(const DialogTemplate& dialogTemplate) {
                 QWidget::setTabOrder(previousInChain, control);
             previousInChain = control;
         }
-        if (IsClass(control, QStringLiteral("button")) && (entry.style & 0xF) == style::DefPushButton &&
-            defaultButtonId_ == IdOk && entry.id >= 0)
+        const QString className = ClassNameOf(control);
+        if (className.compare(QLatin1String("button"), Qt::CaseInsensitive) == 0 &&
+            (entry.style & 0xF) == style::DefPushButton && defaultButtonId_ == IdOk && entry.id >= 0)
             defaultButtonId_ = entry.id;
         controls_.push_back(control);
+        controlIds_.push_back(ControlIdOf(control));
+        controlClasses_.push_back(className);
     }
 
     // A label's mnemonic moves the focus to the control that follows it in the template.
@@ -146,14 +149,20 @@ void TemplateDialog::EndDialog(int result) {
 QWidget* TemplateDialog::Control(int id) const {
     if (id < 0)
         return nullptr;
-    const auto it = std::find_if(controls_.begin(), controls_.end(),
-                                 [id](const QWidget* control) { return ControlIdOf(control) == id; });
-    return it == controls_.end() ? nullptr : *it;
+    const auto it = std::find(controlIds_.begin(), controlIds_.end(), id);
+    return it == controlIds_.end() ? nullptr : controls_[static_cast<std::size_t>(it - controlIds_.begin())];
 }
 
 int TemplateDialog::ControlId(const QWidget* control) const {
-    const bool ours = std::find(controls_.begin(), controls_.end(), control) != controls_.end();
-    return ours ? ControlIdOf(control) : -1;
+    const auto it = std::find(controls_.begin(), controls_.end(), control);
+    return it == controls_.end() ? -1 : controlIds_[static_cast<std::size_t>(it - controls_.begin())];
+}
+
+bool TemplateDialog::IsControlClass(const QWidget* control, QStringView className) const {
+    const auto it = std::find(controls_.begin(), controls_.end(), control);
+    return it != controls_.end() &&
+           QStringView(controlClasses_[static_cast<std::size_t>(it - controls_.begin())])
+                   .compare(className, Qt::CaseInsensitive) == 0;
 }
 
 void TemplateDialog::AddMessageEntry(int controlId, int code, std::function<void()> operation) {
@@ -280,6 +289,12 @@ void TemplateDialog::SendFont(QWidget* control, const QFont& font) {
         control->setFont(font);
 }
 
+void TemplateDialog::InheritDialogColors() {
+    const ControlColors colors = OnCtlColor(this, ColorKind::Dialog);
+    ApplyColors(*this, colors, QPalette::WindowText, QPalette::Window);
+    ApplyColors(*this, colors, QPalette::ButtonText, QPalette::Button);
+}
+
 void TemplateDialog::setVisible(bool visible) {
     if (visible && !initialized_) {
         initialized_ = true;
@@ -288,6 +303,7 @@ void TemplateDialog::setVisible(bool visible) {
             if (!chain.empty())
                 GotoDlgCtrl(chain.front());
         }
+        InheritDialogColors();
     }
     QDialog::setVisible(visible);
 }

@@ -57,6 +57,9 @@ public:
     int ControlId(const QWidget* control) const;
     // The controls in template order.
     const std::vector<QWidget*>& Controls() const { return controls_; }
+    // Whether control is a control of this dialog made from window class className (compared
+    // ignoring case).
+    bool IsControlClass(const QWidget* control, QStringView className) const;
 
     // The base units of the template font and the conversion of dialog units to pixels.
     DialogBaseUnits BaseUnits() const { return baseUnits_; }
@@ -122,6 +125,10 @@ private:
         std::function<void()> operation;
     };
     void Build(const DialogTemplate& dialogTemplate);
+    // Most controls answer their colour requests with the dialog's own colours. Given once to the
+    // dialog's palette before the first paint, those are what the controls inherit, so that only a
+    // control whose answer differs (a red label, a white entry field) sets a palette of its own.
+    void InheritDialogColors();
     std::vector<QWidget*> TabChain() const;
 
     int templateId_ = 0;
@@ -129,6 +136,10 @@ private:
     DialogBaseUnits baseUnits_;
     int defaultButtonId_ = IdOk;
     std::vector<QWidget*> controls_;
+    // Each control's id and window class name, in the order of controls_: looked up here rather
+    // than in the controls' properties, which every lookup would search by name.
+    std::vector<int> controlIds_;
+    std::vector<QString> controlClasses_;
     std::vector<MapEntry> messageMap_;
     bool initialized_ = false;
     bool ending_ = false;

@@ -39,6 +39,16 @@ QString LeftCharacters(const QString& text, int count) {
     return text.left(end);
 }
 
+// A value written in double quotes stands for what lies between them, so that a blank can be a
+// setting (sThousand=" "), which the file's trimming of values would otherwise lose. A value with
+// no quote at either end, or only one, stands as it is.
+QString Unquoted(const QString& value) {
+    const QLatin1Char quote('"');
+    if (value.size() >= 2 && value.startsWith(quote) && value.endsWith(quote))
+        return value.mid(1, value.size() - 2);
+    return value;
+}
+
 char32_t FirstCharacter(const QString& text) {
     if (text.isEmpty())
         return 0;
@@ -92,9 +102,10 @@ void CurrencySettings::ApplyMonetary(const Monetary& monetary) {
 
 void CurrencySettings::ApplyIntl(const SettingsReader& profile) {
     for (const StringKey& entry : kStringKeys) {
-        QString& field = this->*entry.field;
-        field = LeftCharacters(profile.GetString(kIntlSection, QLatin1String(entry.key), field),
-                               kMaxSettingLength);
+        // A missing key reads as a null text and keeps the setting; an empty value is a setting.
+        const QString value = profile.GetString(kIntlSection, QLatin1String(entry.key), QString());
+        if (!value.isNull())
+            this->*entry.field = LeftCharacters(Unquoted(value), kMaxSettingLength);
     }
     for (const IntKey& entry : kIntKeys) {
         int& field = this->*entry.field;

@@ -9,7 +9,8 @@
 //     placement bit 0 (symbol after the number), p_sep_by_space 1 sets bit 1 (a blank between symbol
 //     and number), frac_digits; a value the locale leaves unspecified (CHAR_MAX) keeps what was there;
 //  3. section "Intl" of the regional settings file, key by key: sCurrency, sThousand, sDecimal (at
-//     most 3 characters of each are kept), iCurrency, iCurrDigits.
+//     most 3 characters of each are kept, of a value in double quotes those between the quotes),
+//     iCurrency, iCurrDigits.
 
 #include <QString>
 #include <climits>

@@ -117,6 +117,16 @@ TEST_F(IntlFileTest, IntlOverridesKeyByKey) {
         {"section and keys ignore case", "[INTL]\nSCURRENCY=kr\nicurrdigits=1\n",
          Settings("kr", ",", ".", 0, 1)},
         {"integer that is no number keeps the value", "[Intl]\niCurrDigits=many\n", CurrencySettings()},
+        {"quoted blank", "[Intl]\nsThousand=\" \"\n", Settings("$", " ", ".", 0, 2)},
+        {"quoted values lose their quotes", "[Intl]\nsCurrency=\"kr\"\nsDecimal=\",\"\n",
+         Settings("kr", ",", ",", 0, 2)},
+        {"quoted long value keeps three characters", "[Intl]\nsCurrency=\"EURO\"\n",
+         Settings("EUR", ",", ".", 0, 2)},
+        {"empty quotes are an empty setting", "[Intl]\nsThousand=\"\"\n", Settings("$", "", ".", 0, 2)},
+        {"blanks outside the quotes are trimmed", "[Intl]\nsThousand =  \" \"  \n",
+         Settings("$", " ", ".", 0, 2)},
+        {"a lone quote is the setting", "[Intl]\nsThousand=\"\n", Settings("$", "\"", ".", 0, 2)},
+        {"a quote at one end only stays", "[Intl]\nsCurrency=\"kr\n", Settings("\"kr", ",", ".", 0, 2)},
     };
     for (const IntlRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -126,6 +136,15 @@ TEST_F(IntlFileTest, IntlOverridesKeyByKey) {
         EXPECT_EQ(CurrencySettings::Read(WriteIntl(row.content)), row.expected) << "Read applies the file";
     }
     EXPECT_EQ(CurrencySettings::Read(directory_.filePath(QStringLiteral("missing.ini"))), CurrencySettings());
+}
+
+TEST_F(IntlFileTest, AQuotedBlankSeparatesThousandsInMoneyTexts) {
+    PinnedCurrencyStyle restore;
+    CurrencySettings::Pin(CurrencySettings::Read(WriteIntl("[Intl]\nsThousand=\" \"\n")));
+    EXPECT_EQ(Amount(20000.0).Text(), "$20 000.00");
+    double read = 0.0;
+    EXPECT_EQ(Amount::ParseAmountText(QStringLiteral("$20 000.00"), read), 0);
+    EXPECT_EQ(read, 20000.0);
 }
 
 TEST_F(IntlFileTest, IntlOverridesTheLocale) {

@@ -132,15 +132,13 @@ void WorksheetDialog::CreateFonts() {
 
 bool WorksheetDialog::OnInitDialog() {
     backgroundBrush = QBrush(backgroundColor);
-    appframe::TemplateDialog::OnInitDialog();
+    // The fonts reach the controls before the fields are written, so that each field lays its
+    // text out once, in its own font, and not first in the template's.
     CreateFonts();
-    for (const int button : {kDoneButton, kPrintButton})
-        if (QWidget* control = Control(button))
-            control->installEventFilter(this);
     for (QWidget* control : Controls()) {
-        if (appframe::IsClass(control, QStringLiteral("button")))
+        if (IsControlClass(control, u"button"))
             continue;
-        const bool result = appframe::IsClass(control, QStringLiteral("edit")) && !control->isEnabledTo(this);
+        const bool result = IsControlClass(control, u"edit") && !control->isEnabledTo(this);
         SendFont(control, *Font(result ? strings::FontBold : strings::FontNormal));
     }
     for (const LabelFont& label : labelFonts) {
@@ -149,6 +147,10 @@ bool WorksheetDialog::OnInitDialog() {
         if (control && font)
             SendFont(control, *font);
     }
+    appframe::TemplateDialog::OnInitDialog();
+    for (const int button : {kDoneButton, kPrintButton})
+        if (QWidget* control = Control(button))
+            control->installEventFilter(this);
     DescribeFieldsByTheirHelp();
     return true;
 }
@@ -337,7 +339,7 @@ void WorksheetDialog::OnOK() {
     // already the dialog's focus control, where the move has to stop.
     for (int step = 0; step < kMaxEnterSteps; ++step) {
         NextDlgCtrl();
-        if (appframe::IsClass(focusWidget(), QStringLiteral("edit")))
+        if (IsControlClass(focusWidget(), u"edit"))
             break;
     }
 }

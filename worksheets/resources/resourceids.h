@@ -11,13 +11,17 @@ inline constexpr int Growth = 102;
 inline constexpr int UnknownWorksheet = 103;
 inline constexpr int Help = 104;
 inline constexpr int Discounting = 108;
+inline constexpr int CarExpense = 109;
+inline constexpr int IncomeSplitting = 110;
 inline constexpr int BreakEven = 111;
 } // namespace templates
 
 namespace icons {
 inline constexpr int Program = 2;
 inline constexpr int BreakEven = 108;
+inline constexpr int CarExpense = 112;
 inline constexpr int Discounting = 113;
+inline constexpr int IncomeSplitting = 114;
 inline constexpr int Growth = 115;
 } // namespace icons
 
@@ -44,9 +48,19 @@ enum StringId : int {
     GrowthIncomeNegative = 14,
     GrowthEquityNegative = 15,
     GrowthSalesNegative = 16,
+    HelpBusinessMiles = 19,
+    HelpMileageRate = 20,
+    HelpFuelExpense = 21,
+    HelpAutoRepairs = 22,
+    HelpAutoDepreciation = 23,
+    HelpBusinessAutoPercent = 24,
+    HelpChildsTaxRate = 25,
+    HelpYourTaxRate = 26,
     HelpNetIncome = 27,
     HelpNetIncome2 = 28,
+    TaxRateOutOfRange = 33,
     CostsExceedPrice = 38,
+    HelpMiscAutoExpense = 39,
     HelpOwnersEquity = 48,
     HelpOwnersEquity2 = 49,
     HelpOwnersEquity3 = 50,
@@ -79,6 +93,7 @@ enum StringId : int {
     HelpFixedCosts2 = 89,
     HelpFixedCosts3 = 90,
     HelpFixedCosts4 = 91,
+    BusinessShareOutOfRange = 94,
     ApplicationTitle = 57344,
     EnterANumber = 61713,
 };

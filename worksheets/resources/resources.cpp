@@ -27,6 +27,8 @@ struct IconResource {
 
 constexpr IconResource Icons[] = {
     {icons::Program, ":/worksheets/icons/program.svg"},
+    {icons::CarExpense, ":/worksheets/icons/carexpense.svg"},
+    {icons::IncomeSplitting, ":/worksheets/icons/incomesplitting.svg"},
     {icons::Growth, ":/worksheets/icons/growth.svg"},
     {icons::Discounting, ":/worksheets/icons/discounting.svg"},
     {icons::BreakEven, ":/worksheets/icons/breakeven.svg"},
@@ -35,8 +37,8 @@ constexpr IconResource Icons[] = {
 using TemplateMaker = appframe::DialogTemplate (*)();
 
 constexpr TemplateMaker Templates[] = {
-    AboutTemplate,       GrowthTemplate,    HelpTemplate,
-    DiscountingTemplate, BreakEvenTemplate, UnknownWorksheetTemplate,
+    AboutTemplate,      GrowthTemplate,          HelpTemplate,      DiscountingTemplate,
+    CarExpenseTemplate, IncomeSplittingTemplate, BreakEvenTemplate, UnknownWorksheetTemplate,
 };
 
 } // namespace

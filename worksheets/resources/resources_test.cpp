@@ -23,9 +23,14 @@ protected:
     void SetUp() override { InstallResources(); }
 };
 
-const int TemplateIds[] = {templates::About,       templates::Growth,
-                           templates::Help,        templates::UnknownWorksheet,
-                           templates::Discounting, templates::BreakEven};
+const int TemplateIds[] = {templates::About,
+                           templates::Growth,
+                           templates::Help,
+                           templates::UnknownWorksheet,
+                           templates::Discounting,
+                           templates::CarExpense,
+                           templates::IncomeSplitting,
+                           templates::BreakEven};
 
 TEST_F(ResourcesTest, EveryTemplateIsRegisteredWithUniqueControlIds) {
     for (int id : TemplateIds) {
@@ -92,14 +97,16 @@ TEST_F(ResourcesTest, GrowthTabStopsAreTheEntryFieldsThenPrintAndDone) {
     EXPECT_EQ(tabStops, (std::vector<int>{1000, 1002, 1001, 1024, 1012}));
 }
 
-// The discounting and break-even templates: every entry and result field has a Bevel around it,
-// and the tab order runs through the entry fields, then Print and Done.
-TEST_F(ResourcesTest, DiscountingAndBreakEvenFieldsAreFramedAndInTabOrder) {
+// The other four templates: every entry and result field has a Bevel around it, and the tab order
+// runs through the entry fields, then Print and Done.
+TEST_F(ResourcesTest, WorksheetFieldsAreFramedAndInTabOrder) {
     const struct {
         int templateId;
         std::vector<int> tabStops;
     } cases[] = {
         {templates::Discounting, {1034, 1035, 1036, 1003, 1024, 1012}},
+        {templates::CarExpense, {1046, 1047, 1048, 1049, 1004, 1006, 1005, 1024, 1012}},
+        {templates::IncomeSplitting, {1065, 1066, 1024, 1012}},
         {templates::BreakEven, {1074, 1075, 1076, 1077, 1079, 1024, 1012}},
     };
     for (const auto& c : cases) {

@@ -30,11 +30,25 @@ constexpr Entry Entries[] = {
     {GrowthIncomeNegative, u"Cannot calculate growth rate when income is negative."},
     {GrowthEquityNegative, u"Cannot calculate growth rate when owner's equity is negative."},
     {GrowthSalesNegative, u"Annual sales cannot be negative."},
+    {HelpBusinessMiles, u"The total number of business auto miles you drove last year."},
+    {HelpMileageRate, u"This is the standard deduction allowed by the IRS for each business mile you drive."},
+    {HelpFuelExpense, u"The total amount of money you spent on fuel and insurance on your car last year for "
+                      u"business and personal use."},
+    {HelpAutoRepairs,
+     u"The total amount of money you spent on maintainance and repair of your car last year."},
+    {HelpAutoDepreciation, u"The total amount of depreciation on your car last year."},
+    {HelpBusinessAutoPercent,
+     u"The total amount of business auto miles you drove in your car last year divided "
+     u"by the total numbers of miles (business and personal)."},
+    {HelpChildsTaxRate, u"The tax rate your child paid on any income he/she may have earned last year."},
+    {HelpYourTaxRate, u"The tax rate you paid your last fiscal year."},
     {HelpNetIncome,
      u"For this amount, use the Net Income line on your Profit && Loss report in Zenfold.  \\"},
     {HelpNetIncome2, u"Make sure you deduct any distributions you may have made to yourself during that same "
                      u"time period."},
+    {TaxRateOutOfRange, u"Tax rate must be between 0 and 99%."},
     {CostsExceedPrice, u"Your costs exceed your sales price."},
+    {HelpMiscAutoExpense, u"This field is for deductible auto expenses not covered in the other fields."},
     {HelpOwnersEquity, u"Owner’s equity represents the value of the owner’s holdings in the business. \\"},
     {HelpOwnersEquity2, u"Create a Balance Sheet report in Zenfold to find this amount. \\"},
     {HelpOwnersEquity3, u"It’s probably most useful to use the Owner’s Equity figure as of the end of your "
@@ -82,6 +96,7 @@ constexpr Entry Entries[] = {
     {HelpFixedCosts3,
      u"Some examples might be if you need to rent additional space or equipment to handle \\"},
     {HelpFixedCosts4, u"this new business or if you need to hire additional staff."},
+    {BusinessShareOutOfRange, u"This field must be between 0 and 100%."},
     {ApplicationTitle, u"Tabulo Windows Application"},
     {EnterANumber, u"Please enter a number."},
 };

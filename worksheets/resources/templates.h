@@ -19,8 +19,10 @@ inline constexpr std::uint32_t Question = Visible | PushButton;
 appframe::DialogTemplate AboutTemplate();
 appframe::DialogTemplate BreakEvenTemplate();
 appframe::DialogTemplate DiscountingTemplate();
+appframe::DialogTemplate CarExpenseTemplate();
 appframe::DialogTemplate GrowthTemplate();
 appframe::DialogTemplate HelpTemplate();
+appframe::DialogTemplate IncomeSplittingTemplate();
 appframe::DialogTemplate UnknownWorksheetTemplate();
 
 // The text of an icon control that shows icon iconId.

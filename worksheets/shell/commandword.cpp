@@ -2,8 +2,10 @@
 
 #include "resources/resourceids.h"
 #include "sheets/breakevenworksheet.h"
+#include "sheets/carexpenseworksheet.h"
 #include "sheets/discountingworksheet.h"
 #include "sheets/growthworksheet.h"
+#include "sheets/incomesplittingworksheet.h"
 
 namespace shell {
 
@@ -21,6 +23,8 @@ constexpr CommandWord Words[] = {
     {u"growth", &CreateWorksheet<sheets::GrowthWorksheet>},
     {u"discounting", &CreateWorksheet<sheets::DiscountingWorksheet>},
     {u"breakeven", &CreateWorksheet<sheets::BreakEvenWorksheet>},
+    {u"auto", &CreateWorksheet<sheets::CarExpenseWorksheet>},
+    {u"splitting", &CreateWorksheet<sheets::IncomeSplittingWorksheet>},
     {u"about", &CreateBox<resources::templates::About>},
 };
 

@@ -8,6 +8,7 @@
 #include "dialogs/worksheettesting.h"
 #include "resources/resourceids.h"
 #include "sheets/breakevenworksheet.h"
+#include "sheets/carexpenseworksheet.h"
 #include "sheets/discountingworksheet.h"
 #include "sheets/growthworksheet.h"
 
@@ -77,9 +78,12 @@ const CommandCase CommandCases[] = {
     {"TrailingBlank", "growth ", {103}},
     {"TwoWords", "growth auto", {103}},
     {"Discounting", "discounting", {108}},
+    {"Auto", "auto", {109}},
+    {"Splitting", "Splitting", {110}},
     {"BreakEven", "BreakEven", {111}},
-    {"All", "all", {111, 108, 102}}, // every worksheet that exists, in the order of "all"
-    {"AllUpperCase", "ALL", {111, 108, 102}},
+    // Every worksheet, in the order of "all".
+    {"All", "all", {111, 110, 109, 108, 102}},
+    {"AllUpperCase", "ALL", {111, 110, 109, 108, 102}},
 };
 
 class CommandTest : public WorksheetAppTest, public testing::WithParamInterface<CommandCase> {};
@@ -203,6 +207,15 @@ TEST_F(WorksheetAppTest, AllRunsTheWorksheetsInTurnEachSeeingWhatThePreviousSave
             Env::Enter(QStringLiteral("30"));
             QTest::mouseClick(dialog.Control(sheets::BreakEvenWorksheet::kDoneButton), Qt::LeftButton);
             break;
+        case resources::templates::IncomeSplitting:
+            Env::Enter(QStringLiteral("28"));
+            Env::PressAlt(dialog, Qt::Key_D);
+            EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }));
+            break;
+        case resources::templates::CarExpense:
+            Env::Enter(QStringLiteral("10000"));
+            QTest::mouseClick(dialog.Control(sheets::CarExpenseWorksheet::kDoneButton), Qt::LeftButton);
+            break;
         case resources::templates::Discounting:
             pricesSeen.push_back(
                 appframe::GetWindowText(dialog.Control(sheets::DiscountingWorksheet::kCurrentPrice)));
@@ -219,11 +232,13 @@ TEST_F(WorksheetAppTest, AllRunsTheWorksheetsInTurnEachSeeingWhatThePreviousSave
     };
     app.SetCommandLine(QStringLiteral("all"));
     EXPECT_EQ(app.Run(), 0);
-    EXPECT_EQ(shown, (std::vector<int>{111, 108, 102}));
+    EXPECT_EQ(shown, (std::vector<int>{111, 110, 109, 108, 102}));
     EXPECT_TRUE(openAtOnce.empty());
     EXPECT_EQ(pricesSeen, (std::vector<QString>{"$0", "$50.00", "$30.00"}));
     EXPECT_EQ(env.Saved(QStringLiteral("CurrentSalesPricePerUnit")), QStringLiteral("$60.00"))
         << "the discounting worksheet saved its own entry over the break-even one";
+    EXPECT_EQ(env.Saved(QStringLiteral("YourTaxRate")), QStringLiteral("28%"));
+    EXPECT_EQ(env.Saved(QStringLiteral("AutoMileage")), QStringLiteral("10,000"));
     EXPECT_EQ(LastCommandLine(), QStringLiteral("LastCommand=all"));
     EXPECT_EQ(lastCommandWhileOpen, QStringLiteral("<none>"));
 }
