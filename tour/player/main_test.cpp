@@ -202,6 +202,47 @@ TEST_F(Window, AHotSpotClickStartsTheGroupWhenTheBackgroundRevealEnds) {
     EXPECT_TRUE(window.engine().closed());
 }
 
+// "leave overview" closes the window, which quits the program and so ends every running event
+// loop, the wait of a picture being revealed among them; the step that showed it then runs on to
+// clear the stage.
+TEST_F(Window, LeavingWhileAPictureIsRevealedEndsTheTour) {
+    QTemporaryDir dir;
+    QImage picture(120, 90, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString file = dir.filePath(QStringLiteral("slide.png"));
+    ASSERT_TRUE(picture.save(file));
+    Main window(content, true);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    const ControlId player = Id(ControlName::BitmapPlayer, 2);
+    window.engine().state().HighestPicture = 2;
+    window.SetPicture(player, file);
+    window.SetSetting(player, ImageSetting::TransitionStyle, 4);
+    window.SetSetting(player, ImageSetting::TransitionB, 100);
+    QWidget* leave = window.Control(Id(ControlName::QuitBut, 0));
+    window.SetVisible(Id(ControlName::QuitBut, 0), true);
+    bool revealing = false;
+    bool revealedOnReturn = false;
+    bool cleared = false;
+    QTimer::singleShot(0, &window, [&] {
+        QTimer::singleShot(40, &window, [&] {
+            revealing = qobject_cast<fxkit::ImageControl*>(window.Control(player))->revealRunning();
+            QTest::mouseClick(leave, Qt::LeftButton);
+        });
+        window.SetVisible(player, true);
+        revealedOnReturn = !qobject_cast<fxkit::ImageControl*>(window.Control(player))->revealRunning();
+        window.engine().Clearstage();
+        cleared = true;
+    });
+    QTimer::singleShot(20000, [] { QCoreApplication::exit(1); }); // never reached when it works
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(revealing);
+    EXPECT_TRUE(revealedOnReturn);
+    EXPECT_TRUE(cleared);
+    EXPECT_TRUE(window.engine().closed());
+    EXPECT_TRUE(window.Control(player)->isHidden());
+}
+
 TEST_F(Window, AClickOnTheWindowAPictureACaptionOrTheSmallPictureAbortsTheStep) {
     Main window(content, true);
     window.show();
