@@ -107,6 +107,8 @@ protected:
     int iconId = 0;
 
 private:
+    // Tells the user that the fields could not be saved, naming the profile and the reason.
+    void ReportSaveFailure(const QString& why);
     void OnDone();
     void OnPrint();
     void Ignore() {}
