@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace appframe {
 
@@ -43,11 +44,14 @@ void ShowRealBox(const MessageRequest& request) {
     // The box asks its dialog for its colours like any other window of the program.
     const ControlColors colors = RequestColors(box, ColorKind::MessageBox);
     ApplyColors(box, colors, QPalette::WindowText, QPalette::Window);
+    const QPointer<QWidget> asker = request.parent ? request.parent->window() : nullptr;
     box.exec();
     // Give the activation back to the window that asked, so that its focused control (which a
-    // failed exchange may just have chosen) has the keyboard again without a click.
-    if (request.parent && !QApplication::activeWindow())
-        request.parent->window()->activateWindow();
+    // failed exchange may just have chosen) has the keyboard again without a click. Whatever window
+    // the system reports active at this moment (the closed box itself, or a late report of
+    // another) is out of date: the box was answered, so the user was on it, above the asker.
+    if (asker && asker->isVisible())
+        asker->activateWindow();
 }
 
 // Counts the box as active for as long as it is shown, also when its handler throws.

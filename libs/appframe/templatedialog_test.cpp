@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 namespace appframe {
 namespace {
@@ -383,6 +384,39 @@ TEST(TemplateDialogMessageBox, FocusChangesCausedByTheBoxStartNoFurtherNotificat
     QTest::qWait(200);
     EXPECT_EQ(dialog.refusals, 1);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(ControlIdOf(QApplication::focusWidget()), testing::kFirstEdit);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(dialog.Control(testing::kFirstEdit))->selectedText(), "first");
+}
+
+// Under load the window system may still report another window as the active one when the box
+// has gone (the box itself, or a window whose activation it was late to report): the dialog that
+// asked gets the activation back all the same, and its refused field the keyboard.
+TEST(TemplateDialogMessageBox, TheRefusedFieldGetsTheKeyboardBackWhateverWindowIsReportedActive) {
+    Application app;
+    RefusingDialog dialog;
+    QWidget elsewhere;
+    elsewhere.resize(80, 40);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTimer closer;
+    bool reported = false;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            box->button(QMessageBox::Ok)->click();
+            // The late report: another window active just as the box returns (once only, since
+            // the field is refused again whenever the dialog loses the activation).
+            if (!std::exchange(reported, true)) {
+                elsewhere.show();
+                QApplication::setActiveWindow(&elsewhere);
+            }
+        }
+    });
+    closer.start(20);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(dialog.refusals, 1);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(QApplication::activeWindow(), &dialog);
     EXPECT_EQ(ControlIdOf(QApplication::focusWidget()), testing::kFirstEdit);
     EXPECT_EQ(qobject_cast<QLineEdit*>(dialog.Control(testing::kFirstEdit))->selectedText(), "first");
 }
