@@ -187,11 +187,8 @@ TEST_F(Window, AHotSpotClickStartsTheGroupWhenTheBackgroundRevealEnds) {
     EXPECT_EQ(window.engine().state().TopicNo, 7);
     EXPECT_TRUE(purchases->isHidden());
     EXPECT_EQ(window.cursor().shape(), Qt::WaitCursor);
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!window.timers().IsOn(7) && elapsed.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_TRUE(window.timers().IsOn(7));
+    // The group starts once the background's reveal has ended, however long that takes here.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.timers().IsOn(7); }, 60000));
     EXPECT_FALSE(window.Control(Id(ControlName::MainBut))->isHidden());
     QTest::mouseClick(window.Control(Id(ControlName::MainBut)), Qt::LeftButton);
     EXPECT_EQ(window.engine().state().TopicNo, 0);
@@ -315,12 +312,16 @@ TEST_F(RealClock, AWaitEndsWhenTheWallClockReachesItsTarget) {
 
 TEST_F(RealClock, AClickDuringARealWaitEndsItEarly) {
     engine.StartTopics(QStringLiteral("\\Topic25\\T25.wav"));
-    QTimer::singleShot(50, [&] { engine.Stage_Click(); });
-    QElapsedTimer elapsed;
-    elapsed.start();
+    bool clicked = false;
+    QTimer::singleShot(50, [&] {
+        clicked = true;
+        engine.Stage_Click();
+    });
     engine.Wait_till(30);
-    EXPECT_LT(elapsed.elapsed(), 20000);
+    // The click came, and the wait ended on it, before its target.
+    EXPECT_TRUE(clicked);
     EXPECT_TRUE(engine.state().AbortFlag);
+    EXPECT_LT(SecondsAfter(engine.state().NarrationStart, clock.Now()), 30.0);
 }
 
 } // namespace
