@@ -50,10 +50,17 @@ QString Decode(const QByteArray& bytes, bool& latin1) {
 }
 
 // A file keeps its eight-bit encoding as long as every character fits into it, so that lines this
-// program does not know come back byte for byte.
+// program does not know come back byte for byte; unless its bytes, without the ones that made it
+// eight-bit, would read back as UTF-8 and so mean other characters.
 QByteArray Encode(const QString& text, bool latin1) {
-    if (latin1 && std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 256; }))
-        return text.toLatin1();
+    if (latin1 && std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 256; })) {
+        const QByteArray bytes = text.toLatin1();
+        bool readsAsLatin1 = false;
+        Decode(bytes, readsAsLatin1);
+        const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
+        if (readsAsLatin1 || ascii)
+            return bytes;
+    }
     return text.toUtf8();
 }
 

@@ -149,6 +149,19 @@ TEST_F(ProfileTest, EightBitFilesKeepTheirBytes) {
     EXPECT_EQ(profile.GetString("Intl", "sThousand"), ".");
 }
 
+// Once the write replaces the only bytes that were not UTF-8, the eight-bit text left would read
+// as UTF-8 and mean other characters ("\xc3\xa9" is two characters here, one in UTF-8): the
+// file is then written as UTF-8, and every value keeps its characters.
+TEST_F(ProfileTest, EightBitTextNeverComesBackAsOtherCharacters) {
+    WriteFile(PathOf("a.ini"), "[Intl]\nA=\xff\nB=\xc3\xa9\n");
+    PrivateProfile profile(PathOf("a.ini"));
+    const QString before = profile.GetString("Intl", "B");
+    EXPECT_EQ(before, QString::fromLatin1("\xc3\xa9"));
+    ASSERT_TRUE(profile.WriteString("Intl", "A", "1"));
+    EXPECT_EQ(profile.GetString("Intl", "B"), before);
+    EXPECT_EQ(profile.GetString("Intl", "A"), "1");
+}
+
 TEST_F(ProfileTest, ByteOrderMarkIsNoPartOfTheFirstSection) {
     WriteFile(PathOf("a.ini"), "\xEF\xBB\xBF[Defaults]\nA=1\n");
     PrivateProfile profile(PathOf("a.ini"));
