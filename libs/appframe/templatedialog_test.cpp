@@ -421,5 +421,30 @@ TEST(TemplateDialogMessageBox, TheRefusedFieldGetsTheKeyboardBackWhateverWindowI
     EXPECT_EQ(qobject_cast<QLineEdit*>(dialog.Control(testing::kFirstEdit))->selectedText(), "first");
 }
 
+// Quitting the program ends every running event loop, the box's and the dialog's, and makes every
+// later one return at once: a box shown then returns at once too, and the refusals that the
+// closing dialog's focus changes start come to an end with it.
+TEST(TemplateDialogMessageBox, QuittingWhileTheBoxIsOpenEndsTheBoxAndThenTheDialog) {
+    Application app;
+    RefusingDialog dialog;
+    bool returned = false;
+    bool boxWasOpen = false;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(30, [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); });
+        QTimer::singleShot(200, [&] {
+            boxWasOpen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
+            QCoreApplication::exit(0);
+        });
+        dialog.DoModal();
+        returned = true;
+    });
+    QTimer::singleShot(30000, [] { QCoreApplication::exit(1); }); // only if something hangs
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(boxWasOpen);
+    EXPECT_TRUE(returned);
+    EXPECT_GE(dialog.refusals, 1);
+    EXPECT_LE(dialog.refusals, 3);
+}
+
 } // namespace
 } // namespace appframe
