@@ -379,6 +379,11 @@ bool PrivateProfile::WriteString(const QString& section, const QString& key, con
                                  QString* why) {
     if (!IsWritable(section, key, value))
         return Fail(why, QStringLiteral("the name or value cannot be stored in a profile"));
+    // A value that the file holds already needs no write, so a folder that cannot be written
+    // only matters once something changes.
+    if (auto current = ReadIni(filePath_);
+        current && !SetValue(current->lines, section.trimmed(), key.trimmed(), value, current->newLineEnd))
+        return true;
     const QFileInfo info(filePath_);
     QString reason;
     if (!MakeFolder(info.absolutePath(), reason))

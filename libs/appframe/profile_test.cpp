@@ -287,6 +287,8 @@ TEST_F(ProfileTest, ReadOnlyProfileOrFolderSaysWhyAndChangesNothing) {
         EXPECT_FALSE(PrivateProfile(row.profile).WriteString("Defaults", "A", "2", &why)) << row.name;
         EXPECT_TRUE(why.contains(row.reasonContains)) << row.name << ": " << why.toStdString();
     }
+    // What the file holds already needs no write, and so does not fail.
+    EXPECT_TRUE(PrivateProfile(readOnly + "/TABULO.INI").WriteString("Defaults", "A", "1"));
     EXPECT_EQ(ReadFile(PathOf("TABULO.INI")), old);
     EXPECT_EQ(ReadFile(readOnly + "/TABULO.INI"), old);
     QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
