@@ -3,12 +3,14 @@
 // that shows as the same text. Two forms may come back otherwise, both standing for the value
 // shown: a text shortened to fit its buffer (a number whose digits were cut gets its thousands
 // separators back), and a rounding that carried into a new leading digit, which keeps one digit
-// more ("0.010%" for one digit; read back it shows "0.01%"). The form that comes back must then
-// read back to the same value as the text shown and show as itself. Texts that stand for no value
-// ("", "OVERFLOW", "UNDERFLOW", "***") are not read back.
+// more ("0.010%" for one digit; read back it shows "0.01%"), and that form may then not fit the
+// buffer at all. Any other form that comes back must read back to the same value as the text
+// shown and show as itself. Texts that stand for no value ("", "OVERFLOW", "UNDERFLOW", "***")
+// are not read back.
 #include "amount/amount.h"
 #include "amount/currencysettings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -82,6 +84,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail(again);
     if (again == text)
         return 0;
+    if (again.isEmpty()) {
+        // The carry's extra digit (a percentage of 950 to one digit shows as "950.0%") may not fit
+        // a buffer that the text before it just filled; that form must then be too long, not lost.
+        Amount read;
+        read.SetKind(kind);
+        read.SetText(text);
+        QString wide;
+        read.Format(wide, Amount::kDisplayBufferSize * 4, percentDigits);
+        if (wide.size() <= std::max(bufferSize - 1, 0))
+            fail(again);
+        return 0;
+    }
     QString third;
     const double second = readBack(again, third);
     if (second != first || third != again)
