@@ -70,8 +70,9 @@ int Application::GetProfileInt(const QString& section, const QString& key, int f
     return Profile().GetInt(section, key, fallback);
 }
 
-bool Application::WriteProfileString(const QString& section, const QString& key, const QString& value) {
-    return Profile().WriteString(section, key, value);
+bool Application::WriteProfileString(const QString& section, const QString& key, const QString& value,
+                                     QString* why) {
+    return Profile().WriteString(section, key, value, why);
 }
 
 QString Application::RegionalSettingsPath() const {

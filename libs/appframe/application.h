@@ -46,7 +46,9 @@ public:
 
     QString GetProfileString(const QString& section, const QString& key, const QString& fallback = {}) const;
     int GetProfileInt(const QString& section, const QString& key, int fallback) const;
-    bool WriteProfileString(const QString& section, const QString& key, const QString& value);
+    // false when the profile could not be written, with why set as PrivateProfile::WriteString does.
+    bool WriteProfileString(const QString& section, const QString& key, const QString& value,
+                            QString* why = nullptr);
 
     // REGIONAL.INI beside the profile; its section "Intl" holds the currency settings.
     QString RegionalSettingsPath() const;

@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSpacerItem>
 #include <QStyle>
 
@@ -66,11 +67,14 @@ void ShowRealBox(const MessageRequest& request) {
     const ControlColors colors = RequestColors(box, ColorKind::MessageBox);
     ApplyColors(box, colors, QPalette::WindowText, QPalette::Window);
     ReserveCaptionWidth(box);
+    const QPointer<QWidget> asker = request.parent ? request.parent->window() : nullptr;
     box.exec();
     // Give the activation back to the window that asked, so that its focused control (which a
-    // failed exchange may just have chosen) has the keyboard again without a click.
-    if (request.parent && !QApplication::activeWindow())
-        request.parent->window()->activateWindow();
+    // failed exchange may just have chosen) has the keyboard again without a click. Whatever window
+    // the system reports active at this moment (the closed box itself, or a late report of
+    // another) is out of date: the box was answered, so the user was on it, above the asker.
+    if (asker && asker->isVisible())
+        asker->activateWindow();
 }
 
 // Counts the box as active for as long as it is shown, also when its handler throws.

@@ -7,7 +7,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fcntl.h>
+#include <iostream>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <thread>
+#include <unistd.h>
 
 namespace appframe {
 namespace {
@@ -24,6 +30,11 @@ protected:
     QByteArray ReadFile(const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Every name in the folder, sorted.
+    QStringList Names() const {
+        return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
     QTemporaryDir dir_;
@@ -54,6 +65,16 @@ TEST_F(ProfileTest, LookupIgnoresCaseAndSurroundingBlanks) {
     EXPECT_EQ(profile.GetString("Intl", "SCURRENCY"), "kr");
     EXPECT_EQ(profile.GetString("Intl", "sThousand", "fallback"), "fallback");
     EXPECT_EQ(profile.GetString("Missing", "sCurrency", "fallback"), "fallback");
+}
+
+TEST_F(ProfileTest, ReadingTrimsSectionAndKeyAsWritingDoes) {
+    PrivateProfile profile(PathOf("a.ini"));
+    ASSERT_TRUE(profile.WriteString(" Defaults ", "  NetIncome ", "$5.00"));
+    EXPECT_EQ(ReadFile(PathOf("a.ini")), QByteArray("[Defaults]\nNetIncome=$5.00\n"));
+    EXPECT_EQ(profile.GetString(" Defaults ", " NetIncome  "), "$5.00");
+    EXPECT_EQ(profile.GetString("Defaults", "NetIncome"), "$5.00");
+    ASSERT_TRUE(profile.WriteString("Defaults", "Rate", "12 (percent)"));
+    EXPECT_EQ(profile.GetInt("\tDefaults", " Rate ", 0), 12);
 }
 
 TEST_F(ProfileTest, WriteKeepsEveryOtherLineAndReplacesInPlace) {
@@ -97,6 +118,26 @@ TEST_F(ProfileTest, KeepsWindowsLineBreaks) {
     EXPECT_EQ(profile.GetString("Defaults", "A"), "1");
 }
 
+TEST_F(ProfileTest, MixedLineEndingsAreKeptLineByLineAndNewLinesTakeTheFirstLinesEnding) {
+    const struct {
+        const char* name;
+        QByteArray before;
+        QByteArray after; // after A=9 and then C=3
+    } rows[] = {
+        {"first CR LF", "[Defaults]\r\nA=1\nB=2\r\n; note\n", "[Defaults]\r\nA=9\nB=2\r\n; note\nC=3\r\n"},
+        {"first LF", "[Defaults]\nA=1\r\nB=2\n", "[Defaults]\nA=9\r\nB=2\nC=3\n"},
+        {"no final break", "[Defaults]\r\nA=1\nB=2", "[Defaults]\r\nA=9\nB=2\r\nC=3\r\n"},
+    };
+    for (const auto& row : rows) {
+        WriteFile(PathOf("a.ini"), row.before);
+        PrivateProfile profile(PathOf("a.ini"));
+        ASSERT_TRUE(profile.WriteString("Defaults", "A", "9"));
+        ASSERT_TRUE(profile.WriteString("Defaults", "C", "3"));
+        EXPECT_EQ(ReadFile(PathOf("a.ini")), row.after) << row.name;
+        EXPECT_EQ(profile.GetString("Defaults", "B"), "2") << row.name;
+    }
+}
+
 TEST_F(ProfileTest, EightBitFilesKeepTheirBytes) {
     WriteFile(PathOf("a.ini"), "[Intl]\nsCurrency=\xa3\n; caf\xe9\n");
     PrivateProfile profile(PathOf("a.ini"));
@@ -106,6 +147,19 @@ TEST_F(ProfileTest, EightBitFilesKeepTheirBytes) {
     ASSERT_TRUE(profile.WriteString("Intl", "sCurrency", QString::fromUtf8("\u20ac")));
     EXPECT_EQ(profile.GetString("Intl", "sCurrency"), QString::fromUtf8("\u20ac"));
     EXPECT_EQ(profile.GetString("Intl", "sThousand"), ".");
+}
+
+// Once the write replaces the only bytes that were not UTF-8, the eight-bit text left would read
+// as UTF-8 and mean other characters ("\xc3\xa9" is two characters here, one in UTF-8): the
+// file is then written as UTF-8, and every value keeps its characters.
+TEST_F(ProfileTest, EightBitTextNeverComesBackAsOtherCharacters) {
+    WriteFile(PathOf("a.ini"), "[Intl]\nA=\xff\nB=\xc3\xa9\n");
+    PrivateProfile profile(PathOf("a.ini"));
+    const QString before = profile.GetString("Intl", "B");
+    EXPECT_EQ(before, QString::fromLatin1("\xc3\xa9"));
+    ASSERT_TRUE(profile.WriteString("Intl", "A", "1"));
+    EXPECT_EQ(profile.GetString("Intl", "B"), before);
+    EXPECT_EQ(profile.GetString("Intl", "A"), "1");
 }
 
 TEST_F(ProfileTest, ByteOrderMarkIsNoPartOfTheFirstSection) {
@@ -155,6 +209,116 @@ TEST_F(ProfileTest, UnwritablePathReportsFailure) {
     EXPECT_EQ(profile.GetString("Defaults", "A", "none"), "none");
 }
 
+// Reasons a write fails that hold for every user, root included; each leaves the old file whole
+// and names what is at fault.
+TEST_F(ProfileTest, AFailedWriteSaysWhyAndChangesNothing) {
+    const QByteArray old = "[Defaults]\nA=1\n";
+    const struct {
+        const char* name;
+        QString profile;
+        std::function<void()> arrange;
+        QString reasonContains;
+    } rows[] = {
+        {"the folder is a file", PathOf("zenfold/TABULO.INI"), [&] { WriteFile(PathOf("zenfold"), old); },
+         PathOf("zenfold") + " is a file, not a folder"},
+        {"a folder above it is a file", PathOf("config/zenfold/TABULO.INI"),
+         [&] { WriteFile(PathOf("config"), old); }, PathOf("config") + " is a file, not a folder"},
+        {"the profile is a folder", PathOf("TABULO.INI"), [&] { QDir(dir_.path()).mkdir("TABULO.INI"); },
+         PathOf("TABULO.INI") + " is a folder, not a file"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.arrange();
+        QString why;
+        EXPECT_FALSE(PrivateProfile(row.profile).WriteString("Defaults", "A", "2", &why));
+        EXPECT_TRUE(why.contains(row.reasonContains)) << why.toStdString();
+        EXPECT_EQ(ReadFile(PathOf("zenfold")), QFileInfo(PathOf("zenfold")).isFile() ? old : QByteArray());
+        EXPECT_TRUE(QDir(dir_.path()).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(dir_.path()));
+    }
+}
+
+// A disk that fills up during the write: the file size limit makes the write fail the same way
+// (with "File too large" rather than "No space left on device"), for root as for anyone.
+TEST_F(ProfileTest, AWriteCutShortLeavesTheOldFileWholeAndNoTemporaryFile) {
+    QByteArray old = "[Defaults]\nA=1\n; " + QByteArray(4000, 'x') + "\n";
+    WriteFile(PathOf("TABULO.INI"), old);
+    const QStringList namesBefore = Names();
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString why;
+    const bool written = PrivateProfile(PathOf("TABULO.INI")).WriteString("Defaults", "A", "2", &why);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(why.isEmpty());
+    EXPECT_EQ(ReadFile(PathOf("TABULO.INI")), old);
+    EXPECT_EQ(Names(), namesBefore + QStringList{"TABULO.INI.lock"});
+}
+
+// Permission bits bind every user but root, who may write anywhere: these cases only fail, and so
+// are only tested, for an ordinary user.
+TEST_F(ProfileTest, ReadOnlyProfileOrFolderSaysWhyAndChangesNothing) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes whatever the permission bits say";
+    const QByteArray old = "[Defaults]\nA=1\n";
+    const QString readOnly = PathOf("readonly");
+    ASSERT_TRUE(QDir().mkpath(readOnly));
+    WriteFile(readOnly + "/TABULO.INI", old);
+    WriteFile(PathOf("TABULO.INI"), old);
+    QFile::setPermissions(PathOf("TABULO.INI"), QFile::ReadOwner);
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner);
+    const struct {
+        const char* name;
+        QString profile;
+        QString reasonContains;
+    } rows[] = {
+        {"read-only profile", PathOf("TABULO.INI"), "not writable"},
+        {"read-only folder", readOnly + "/TABULO.INI", "cannot be written to"},
+        {"missing folder under a read-only one", readOnly + "/zenfold/TABULO.INI",
+         "the folder " + readOnly + "/zenfold cannot be created"},
+    };
+    for (const auto& row : rows) {
+        QString why;
+        EXPECT_FALSE(PrivateProfile(row.profile).WriteString("Defaults", "A", "2", &why)) << row.name;
+        EXPECT_TRUE(why.contains(row.reasonContains)) << row.name << ": " << why.toStdString();
+    }
+    // What the file holds already needs no write, and so does not fail.
+    EXPECT_TRUE(PrivateProfile(readOnly + "/TABULO.INI").WriteString("Defaults", "A", "1"));
+    EXPECT_EQ(ReadFile(PathOf("TABULO.INI")), old);
+    EXPECT_EQ(ReadFile(readOnly + "/TABULO.INI"), old);
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The lock is the system's, held by an open file: whatever a killed copy left in the lock file
+// (nothing, or an old lock's process number) never keeps a writer out.
+TEST_F(ProfileTest, ALeftoverLockFileNeverBlocks) {
+    for (const QByteArray& content : {QByteArray(), QByteArray("99999\nrovex\nhost\n")}) {
+        WriteFile(PathOf("TABULO.INI.lock"), content);
+        PrivateProfile profile(PathOf("TABULO.INI"));
+        ASSERT_TRUE(profile.WriteString("Defaults", "A", content.isEmpty() ? "empty" : "old"));
+        EXPECT_EQ(profile.GetString("Defaults", "A"), content.isEmpty() ? "empty" : "old");
+    }
+}
+
+TEST_F(ProfileTest, ALiveWriterHoldingTheLockMakesAWriteFailWithAReasonNotHang) {
+    PrivateProfile profile(PathOf("TABULO.INI"));
+    ASSERT_TRUE(profile.WriteString("Defaults", "A", "1"));
+    const int holder = ::open(QFile::encodeName(PathOf("TABULO.INI.lock")).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    QString why;
+    EXPECT_FALSE(profile.WriteString("Defaults", "A", "2", &why));
+    EXPECT_TRUE(why.contains("another program")) << why.toStdString();
+    ::close(holder);
+    EXPECT_TRUE(profile.WriteString("Defaults", "A", "3"));
+    EXPECT_EQ(profile.GetString("Defaults", "A"), "3");
+}
+
 TEST_F(ProfileTest, TwoObjectsNeverLoseEachOthersKeys) {
     PrivateProfile first(PathOf("a.ini"));
     PrivateProfile second(PathOf("a.ini"));
@@ -194,6 +358,12 @@ struct ChildWriter {
         if (path.isEmpty())
             return;
         appframe::PrivateProfile profile(QString::fromLocal8Bit(path));
+        // Killed with the new text in its temporary file, before the rename.
+        if (qEnvironmentVariableIsSet("APPFRAME_PROFILE_CHILD_KILLED")) {
+            appframe::SetProfileReplaceHook([] { std::raise(SIGKILL); });
+            profile.WriteString("Defaults", "A", "from the killed child");
+            std::exit(3);
+        }
         for (int i = 0; i < 40; ++i)
             if (!profile.WriteString("Defaults", "Child" + QString::number(i), QString::number(i)))
                 std::exit(2);
@@ -222,6 +392,39 @@ TEST_F(ProfileTest, ChildProcessAndThisProcessNeverLoseEachOthersKeys) {
         EXPECT_EQ(profile.GetString("Defaults", "Parent" + QString::number(i)), QString::number(i));
         EXPECT_EQ(profile.GetString("Defaults", "Child" + QString::number(i)), QString::number(i));
     }
+}
+
+TEST_F(ProfileTest, AWriterKilledBeforeItsRenameLeavesTheOldFileAndTheNextWriteTidiesUp) {
+    const QString path = PathOf("TABULO.INI");
+    const QByteArray old = "[Defaults]\r\nA=1\r\n; " + QByteArray(20000, 'x') + "\r\n";
+    WriteFile(path, old);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("APPFRAME_PROFILE_CHILD", path);
+    environment.insert("APPFRAME_PROFILE_CHILD_KILLED", "1");
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    ASSERT_TRUE(child.waitForFinished(30000));
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(ReadFile(path), old);
+    // What the killed writer left: its lock file and, where the system gives the temporary file a
+    // name, that file too.
+    QStringList left = Names();
+    left.removeAll("TABULO.INI");
+    left.removeAll("TABULO.INI.lock");
+    for (const QString& name : left) {
+        EXPECT_TRUE(name.startsWith("TABULO.INI.")) << name.toStdString();
+        EXPECT_EQ(QFileInfo(PathOf(name)).size(), old.size() - 1 + QByteArray("from the killed child").size())
+            << "the whole new text";
+    }
+    // Temporary files named as a killed writer's are, and a copy made by hand is not.
+    WriteFile(PathOf("TABULO.INI.AbqxYz"), "[Defaults]\r\nA=stale\r\n");
+    WriteFile(PathOf("TABULO.INI.Qx42Hb"), "[Defaults]\r\nA=stale\r\n");
+    WriteFile(PathOf("TABULO.INI.backup"), "kept");
+    PrivateProfile profile(path);
+    ASSERT_TRUE(profile.WriteString("Defaults", "B", "2"));
+    EXPECT_EQ(profile.GetString("Defaults", "A"), "1");
+    EXPECT_EQ(Names(), (QStringList{"TABULO.INI", "TABULO.INI.backup", "TABULO.INI.lock"}));
 }
 
 } // namespace

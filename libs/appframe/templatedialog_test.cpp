@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 namespace appframe {
 namespace {
@@ -385,6 +386,64 @@ TEST(TemplateDialogMessageBox, FocusChangesCausedByTheBoxStartNoFurtherNotificat
     EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
     EXPECT_EQ(ControlIdOf(QApplication::focusWidget()), testing::kFirstEdit);
     EXPECT_EQ(qobject_cast<QLineEdit*>(dialog.Control(testing::kFirstEdit))->selectedText(), "first");
+}
+
+// Under load the window system may still report another window as the active one when the box
+// has gone (the box itself, or a window whose activation it was late to report): the dialog that
+// asked gets the activation back all the same, and its refused field the keyboard.
+TEST(TemplateDialogMessageBox, TheRefusedFieldGetsTheKeyboardBackWhateverWindowIsReportedActive) {
+    Application app;
+    RefusingDialog dialog;
+    QWidget elsewhere;
+    elsewhere.resize(80, 40);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTimer closer;
+    bool reported = false;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            box->button(QMessageBox::Ok)->click();
+            // The late report: another window active just as the box returns (once only, since
+            // the field is refused again whenever the dialog loses the activation).
+            if (!std::exchange(reported, true)) {
+                elsewhere.show();
+                QApplication::setActiveWindow(&elsewhere);
+            }
+        }
+    });
+    closer.start(20);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(dialog.refusals, 1);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(QApplication::activeWindow(), &dialog);
+    EXPECT_EQ(ControlIdOf(QApplication::focusWidget()), testing::kFirstEdit);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(dialog.Control(testing::kFirstEdit))->selectedText(), "first");
+}
+
+// Quitting the program ends every running event loop, the box's and the dialog's, and makes every
+// later one return at once: a box shown then returns at once too, and the refusals that the
+// closing dialog's focus changes start come to an end with it.
+TEST(TemplateDialogMessageBox, QuittingWhileTheBoxIsOpenEndsTheBoxAndThenTheDialog) {
+    Application app;
+    RefusingDialog dialog;
+    bool returned = false;
+    bool boxWasOpen = false;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(30, [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); });
+        QTimer::singleShot(200, [&] {
+            boxWasOpen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
+            QCoreApplication::exit(0);
+        });
+        dialog.DoModal();
+        returned = true;
+    });
+    QTimer::singleShot(30000, [] { QCoreApplication::exit(1); }); // only if something hangs
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(boxWasOpen);
+    EXPECT_TRUE(returned);
+    EXPECT_GE(dialog.refusals, 1);
+    EXPECT_LE(dialog.refusals, 3);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 
 namespace fxkit {
 
@@ -194,10 +195,17 @@ void ImageControl::setVisible(bool visible) {
     // Only a control that appears on a shown window is revealed; elsewhere there is nothing to see.
     if (!wasHidden || reveal_ || !isVisible() || !BeginReveal())
         return;
+    const QPointer<ImageControl> alive(this);
     QEventLoop wait;
     reveal_->wait = &wait;
     wait.exec();
-    // The control may have been destroyed while the loop ran: nothing here touches it any more.
+    // The control may have been destroyed while the loop ran. The loop also ends when the program
+    // quits (which ends every running loop and makes a later one return at once): the reveal it
+    // waited for is then finished here, so that nothing is left pointing at this loop.
+    if (alive && reveal_ && reveal_->wait == &wait) {
+        reveal_->wait = nullptr;
+        FinishReveal();
+    }
 }
 
 int ImageControl::EffectiveDpiX() const {

@@ -231,6 +231,42 @@ TEST_F(ImageControlTest, HidingOrDestroyingDuringTheRevealEndsTheWait) {
     }
 }
 
+// Quitting the program ends every running event loop, and makes one started afterwards return at
+// once: the reveal whose wait ended so is finished there and then, and nothing is left pointing at
+// the wait once showing has returned.
+TEST_F(ImageControlTest, QuittingTheProgramDuringOrBeforeTheRevealFinishesIt) {
+    ShowWindow();
+    for (const bool quitFirst : {false, true}) {
+        SCOPED_TRACE(quitFirst ? "quit before the reveal" : "quit during the reveal");
+        control_->QWidget::setVisible(false);
+        control_->SetStoredPicture(SmallPicture());
+        control_->SetTransitionStyle(4);
+        control_->SetTransitionB(100);
+        QSignalSpy finished(control_.data(), &ImageControl::transitionFinished);
+        bool returned = false;
+        bool runningAfterwards = true;
+        QTimer::singleShot(0, window_.get(), [&] {
+            if (quitFirst)
+                QCoreApplication::exit(0);
+            else
+                QTimer::singleShot(40, window_.get(), [] { QCoreApplication::exit(0); });
+            control_->setVisible(true);
+            returned = true;
+            runningAfterwards = control_->revealRunning();
+        });
+        // The program's own loop, which quitting ends.
+        QCoreApplication::exec();
+        EXPECT_TRUE(returned);
+        EXPECT_FALSE(runningAfterwards);
+        EXPECT_EQ(finished.count(), 1);
+        EXPECT_EQ(PixelOnWindow(0, 0), kRed);
+        // What the tour does next when it is left: clears the stage.
+        control_->setVisible(false);
+        control_->SetStartReveal(false);
+        EXPECT_EQ(finished.count(), 1);
+    }
+}
+
 TEST_F(ImageControlTest, StartRevealReturnsAtOnceAndReportsTheEnd) {
     ShowWindow();
     control_->SetStoredPicture(SmallPicture());

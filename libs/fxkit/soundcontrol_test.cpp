@@ -48,7 +48,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(kNoSoundServer);
         Write(QStringLiteral("Topic1/T1.wav"), WaveFile(4000));
-        Write(QStringLiteral("Topic1/broken.wav"), QByteArray("RIFF\x10\0\0\0WAVEfmt \xff\xff\xff\xff", 24));
+        static constexpr char kBroken[] = "RIFF\x10\0\0\0WAVEfmt \xff\xff\xff\xff";
+        Write(QStringLiteral("Topic1/broken.wav"), QByteArray(kBroken, sizeof kBroken - 1));
         Write(QStringLiteral("Topic1/empty.wav"), QByteArray());
     }
 

@@ -42,11 +42,11 @@ SettingSetter SetterFor(ImageSetting setting) {
 
 } // namespace
 
-Main::Main(const TourContent& content, bool layout640, QWidget* parent)
+Main::Main(const TourContent& content, bool layout640, QWidget* parent, std::unique_ptr<Clock> clock)
     : QWidget(parent)
     , layout640_(layout640)
     , twipsPerPixel_(layout640 ? kTwipsPerPixel640 : kTwipsPerPixel800)
-    , clock_(std::make_unique<SystemClock>())
+    , clock_(clock ? std::move(clock) : std::make_unique<SystemClock>())
     , sound_(std::make_unique<FxSoundBackend>()) {
     setWindowTitle(QString::fromLatin1(kCaption));
     setWindowIcon(ProgramIcon());

@@ -30,8 +30,10 @@ class Main : public QWidget, public TourControls {
 public:
     static constexpr const char* kCaption = "Zenfold Overview";
 
-    // layout640 chooses the layout (see ChooseLayout640); the window is sized for it.
-    Main(const TourContent& content, bool layout640, QWidget* parent = nullptr);
+    // layout640 chooses the layout (see ChooseLayout640); the window is sized for it. The tour
+    // reads the wall clock unless given another (tests move one of their own).
+    Main(const TourContent& content, bool layout640, QWidget* parent = nullptr,
+         std::unique_ptr<Clock> clock = nullptr);
     ~Main() override;
 
     TourEngine& engine() { return *engine_; }
@@ -86,7 +88,7 @@ private:
     qreal pixelRatio_ = 1.0; // device pixels per widget pixel; layout pixels are device pixels
     QImage windowPicture_;
     std::map<Key, QWidget*> controls_; // children of this window
-    std::unique_ptr<SystemClock> clock_;
+    std::unique_ptr<Clock> clock_;
     std::unique_ptr<FxSoundBackend> sound_;
     TimerBank* timers_ = nullptr; // child of this window
     std::unique_ptr<TourEngine> engine_;

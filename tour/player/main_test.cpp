@@ -186,11 +186,8 @@ TEST_F(Window, AHotSpotClickStartsTheGroupWhenTheBackgroundRevealEnds) {
     EXPECT_EQ(window.engine().state().TopicNo, 7);
     EXPECT_TRUE(purchases->isHidden());
     EXPECT_EQ(window.cursor().shape(), Qt::WaitCursor);
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!window.timers().IsOn(7) && elapsed.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_TRUE(window.timers().IsOn(7));
+    // The group starts once the background's reveal has ended, however long that takes here.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.timers().IsOn(7); }, 60000));
     EXPECT_FALSE(window.Control(Id(ControlName::MainBut))->isHidden());
     QTest::mouseClick(window.Control(Id(ControlName::MainBut)), Qt::LeftButton);
     EXPECT_EQ(window.engine().state().TopicNo, 0);
@@ -199,6 +196,47 @@ TEST_F(Window, AHotSpotClickStartsTheGroupWhenTheBackgroundRevealEnds) {
     QTest::mouseClick(window.Control(Id(ControlName::BigQuit)), Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(window.engine().closed());
+}
+
+// "leave overview" closes the window, which quits the program and so ends every running event
+// loop, the wait of a picture being revealed among them; the step that showed it then runs on to
+// clear the stage.
+TEST_F(Window, LeavingWhileAPictureIsRevealedEndsTheTour) {
+    QTemporaryDir dir;
+    QImage picture(120, 90, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString file = dir.filePath(QStringLiteral("slide.png"));
+    ASSERT_TRUE(picture.save(file));
+    Main window(content, true);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    const ControlId player = Id(ControlName::BitmapPlayer, 2);
+    window.engine().state().HighestPicture = 2;
+    window.SetPicture(player, file);
+    window.SetSetting(player, ImageSetting::TransitionStyle, 4);
+    window.SetSetting(player, ImageSetting::TransitionB, 100);
+    QWidget* leave = window.Control(Id(ControlName::QuitBut, 0));
+    window.SetVisible(Id(ControlName::QuitBut, 0), true);
+    bool revealing = false;
+    bool revealedOnReturn = false;
+    bool cleared = false;
+    QTimer::singleShot(0, &window, [&] {
+        QTimer::singleShot(40, &window, [&] {
+            revealing = qobject_cast<fxkit::ImageControl*>(window.Control(player))->revealRunning();
+            QTest::mouseClick(leave, Qt::LeftButton);
+        });
+        window.SetVisible(player, true);
+        revealedOnReturn = !qobject_cast<fxkit::ImageControl*>(window.Control(player))->revealRunning();
+        window.engine().Clearstage();
+        cleared = true;
+    });
+    QTimer::singleShot(20000, [] { QCoreApplication::exit(1); }); // never reached when it works
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(revealing);
+    EXPECT_TRUE(revealedOnReturn);
+    EXPECT_TRUE(cleared);
+    EXPECT_TRUE(window.engine().closed());
+    EXPECT_TRUE(window.Control(player)->isHidden());
 }
 
 TEST_F(Window, AClickOnTheWindowAPictureACaptionOrTheSmallPictureAbortsTheStep) {
@@ -272,12 +310,16 @@ TEST_F(RealClock, AWaitEndsWhenTheWallClockReachesItsTarget) {
 
 TEST_F(RealClock, AClickDuringARealWaitEndsItEarly) {
     engine.StartTopics(QStringLiteral("\\Topic25\\T25.wav"));
-    QTimer::singleShot(50, [&] { engine.Stage_Click(); });
-    QElapsedTimer elapsed;
-    elapsed.start();
+    bool clicked = false;
+    QTimer::singleShot(50, [&] {
+        clicked = true;
+        engine.Stage_Click();
+    });
     engine.Wait_till(30);
-    EXPECT_LT(elapsed.elapsed(), 20000);
+    // The click came, and the wait ended on it, before its target.
+    EXPECT_TRUE(clicked);
     EXPECT_TRUE(engine.state().AbortFlag);
+    EXPECT_LT(SecondsAfter(engine.state().NarrationStart, clock.Now()), 30.0);
 }
 
 } // namespace

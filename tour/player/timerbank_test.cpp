@@ -1,10 +1,10 @@
 #include "player/timerbank.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace tour {
@@ -46,46 +46,61 @@ TEST(TimerBank, ATickIsNotDeliveredWhileTheSameTimersTickRuns) {
     EXPECT_FALSE(timers.IsTicking(1));
 }
 
+// Told by the order of events, not by the time they take, so that a loaded machine cannot fail
+// it: 200 ms into a 400 ms interval the timer is switched on again and a 300 ms marker started.
+// Restarted, the tick comes a full interval after the switch, so after the marker; not restarted,
+// it would come 200 ms after the switch, before the marker. Deadlines 100 ms apart keep their order
+// however late the loop gets to them. A run whose first tick beat the switch itself (the loop was
+// held up for more than 200 ms) shows nothing and is tried again.
 TEST(TimerBank, SwitchingATimerOnAgainRestartsItsInterval) {
-    TimerBank timers(400);
-    timers.SetOn(5, true);
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (elapsed.elapsed() < 250)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    int ticks = 0;
-    timers.SetTickHandler([&](int) { ++ticks; });
-    timers.SetOn(5, true);
-    // Restarted: the next tick is a full interval away again, not the 150 ms left of the first one.
-    QEventLoop loop;
-    QTimer::singleShot(250, &loop, &QEventLoop::quit);
-    loop.exec();
-    EXPECT_EQ(ticks, 0);
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        TimerBank timers(400);
+        std::vector<std::string> events;
+        QEventLoop loop;
+        timers.SetTickHandler([&](int) {
+            events.push_back("tick");
+            loop.quit();
+        });
+        timers.SetOn(5, true);
+        QTimer::singleShot(200, &loop, [&] {
+            events.push_back("switched on again");
+            timers.SetOn(5, true);
+            QTimer::singleShot(300, &loop, [&] { events.push_back("marker"); });
+        });
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit); // only if the timer never ticks
+        loop.exec();
+        timers.SetOn(5, false);
+        if (!events.empty() && events.front() == "tick")
+            continue;
+        EXPECT_EQ(events, (std::vector<std::string>{"switched on again", "marker", "tick"}));
+        return;
+    }
+    ADD_FAILURE() << "the event loop was held up in every attempt";
 }
 
+// The first tick waits in the event loop for many intervals, as a narrated step does; the timer
+// goes on meanwhile, and its ticks begin and end strictly in turn.
 TEST(TimerBank, ALongTickOnTheRealEventLoopIsNeverEnteredTwice) {
     TimerBank timers(10);
-    int running = 0;
-    int deepest = 0;
-    int ticks = 0;
+    std::vector<std::string> events;
+    QEventLoop loop;
     timers.SetTickHandler([&](int) {
-        ++ticks;
-        deepest = std::max(deepest, ++running);
-        if (ticks == 1) {
-            // The first tick waits in the event loop for many intervals, as a narrated step does.
+        events.push_back("begin");
+        const bool first = events.size() == 1;
+        if (first) {
             QEventLoop wait;
             QTimer::singleShot(120, &wait, &QEventLoop::quit);
             wait.exec();
         }
-        --running;
+        events.push_back("end");
+        if (events.size() == 6) // three ticks
+            loop.quit();
     });
     timers.SetOn(7, true);
-    QEventLoop loop;
-    QTimer::singleShot(300, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit); // only if ticks stop coming
     loop.exec();
     timers.SetOn(7, false);
-    EXPECT_EQ(deepest, 1);
-    EXPECT_GE(ticks, 2); // ticks go on after the long one has ended
+    EXPECT_EQ(events, (std::vector<std::string>{"begin", "end", "begin", "end", "begin", "end"}));
 }
 
 } // namespace

@@ -5,10 +5,12 @@
 
 #include "appframe/application.h"
 #include "appframe/controlsupport.h"
+#include "appframe/messagebox.h"
 #include "appframe/stringtable.h"
 #include "dialogs/amountexchange.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -215,8 +217,25 @@ void WorksheetDialog::SaveFields() {
             continue;
         QString text;
         binding.amount->Format(text, Amount::kProfileBufferSize);
-        appframe::App().WriteProfileString(QLatin1String(kDefaultsSection), binding.profileKey, text);
+        QString why;
+        if (!appframe::App().WriteProfileString(QLatin1String(kDefaultsSection), binding.profileKey, text,
+                                                &why)) {
+            // What stops one field (a folder that cannot be made, a full disk) stops the others
+            // too: one message, and no further wait on a lock that another copy holds.
+            ReportSaveFailure(why);
+            return;
+        }
     }
+}
+
+void WorksheetDialog::ReportSaveFailure(const QString& why) {
+    QString reason = why;
+    if (!reason.isEmpty())
+        reason[0] = reason[0].toUpper();
+    appframe::ShowMessageBox(this,
+                             QStringLiteral("Your entries could not be saved to %1.\n\n%2.")
+                                 .arg(QDir::toNativeSeparators(appframe::App().ProfilePath()), reason),
+                             appframe::MessageIcon::Stop);
 }
 
 void WorksheetDialog::HideControl(int controlId) {

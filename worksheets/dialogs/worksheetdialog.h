@@ -154,6 +154,8 @@ protected:
     int iconId = 0;
 
 private:
+    // Tells the user that the fields could not be saved, naming the profile and the reason.
+    void ReportSaveFailure(const QString& why);
     void OnDone();
     void OnPrint();
     // F1 in an entry field presses its "?" button; elsewhere it does nothing.

@@ -8,14 +8,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <memory>
+#include <sys/resource.h>
 
 namespace dialogs {
 namespace {
@@ -423,6 +427,72 @@ TEST_P(CloseTest, SavesEveryFieldAndEnds) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, CloseTest, testing::ValuesIn(CloseCases),
                          [](const ::testing::TestParamInfo<CloseCase>& test) { return test.param.name; });
+
+// A save that fails is told, naming the profile and the reason, while the worksheet is still on
+// screen; the worksheet then closes as it would have. (Permission bits do not stop root, so these
+// are cases that fail for every user; the profile's own tests cover the read-only ones.)
+TEST_F(WorksheetDialogTest, AFailedSaveIsToldWithTheFileAndTheReasonBeforeTheWorksheetCloses) {
+    const struct {
+        const char* name;
+        std::function<QString(const QString& base)> arrange; // gives the profile folder
+        QString reason;
+        bool cutShort = false;
+    } rows[] = {
+        {"the folder is a file",
+         [](const QString& base) {
+             QFile file(base + "/zenfold");
+             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+             return base + "/zenfold";
+         },
+         "is a file, not a folder"},
+        {"the profile is a folder",
+         [](const QString& base) {
+             EXPECT_TRUE(QDir(base).mkpath("folder/TABULO_TEST.INI"));
+             return base + "/folder";
+         },
+         "is a folder, not a file"},
+        {"the disk fills up during the write",
+         [](const QString& base) {
+             QFile file(base + "/full/TABULO_TEST.INI");
+             EXPECT_TRUE(QDir(base).mkpath("full"));
+             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write("[Defaults]\n; " + QByteArray(3000, 'x') + "\n");
+             return base + "/full";
+         },
+         "", true},
+    };
+    const QString base = env.ProfileDirectory();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        env.App().SetProfileName("TABULO_TEST.INI");
+        env.App().SetProfileDirectory(row.arrange(base));
+        Open();
+        Type(QStringLiteral("20000"));
+        bool visibleDuringTheMessage = false;
+        onMessage = [&] { visibleDuringTheMessage = dialog->isVisible(); };
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        if (row.cutShort) {
+            rlimit small = saved;
+            small.rlim_cur = 1024;
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+        Press(Qt::Key_Escape);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+        onMessage = nullptr;
+        EXPECT_FALSE(dialog->isVisible());
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(visibleDuringTheMessage);
+        EXPECT_EQ(messages[0].icon, appframe::MessageIcon::Stop);
+        EXPECT_TRUE(messages[0].text.contains(env.App().ProfilePath())) << messages[0].text.toStdString();
+        EXPECT_TRUE(messages[0].text.contains(row.reason)) << messages[0].text.toStdString();
+        EXPECT_GT(messages[0].text.size(), env.App().ProfilePath().size() + 40)
+            << "a reason follows the file";
+        messages.clear();
+    }
+}
 
 TEST_F(WorksheetDialogTest, ClickingDoneReadsTheFieldItTakesTheFocusFromThenSavesAndEnds) {
     Open();
