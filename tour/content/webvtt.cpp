@@ -141,6 +141,12 @@ CaptionReadResult ReadWebVtt(const QString& text) {
     return Reader(text).Read();
 }
 
+QString CaptionsFileFor(const QString& soundPath) {
+    const qsizetype dot = soundPath.lastIndexOf(u'.');
+    const qsizetype slash = std::max(soundPath.lastIndexOf(u'/'), soundPath.lastIndexOf(u'\\'));
+    return (dot > slash ? soundPath.left(dot) : soundPath) + QStringLiteral(".vtt");
+}
+
 QString WebVttTime(double seconds) {
     const qint64 ms = std::llround(std::max(0.0, seconds) * 1000.0);
     return QStringLiteral("%1:%2:%3.%4")

@@ -36,6 +36,9 @@ CaptionReadResult ReadWebVtt(const QString& text);
 // empty line (the form ends a cue there); such lines are left out.
 QString WriteWebVtt(const std::vector<CaptionCue>& cues);
 
+// Where a narration's captions lie: its sound's path with ".vtt" for the extension.
+QString CaptionsFileFor(const QString& soundPath);
+
 // "hh:mm:ss.ttt", rounded to the millisecond.
 QString WebVttTime(double seconds);
 

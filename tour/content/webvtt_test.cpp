@@ -30,6 +30,12 @@ TEST(WebVtt, WhatItWritesItReadsBack) {
     EXPECT_EQ(read.cues, cues);
 }
 
+TEST(WebVtt, CaptionsLieBesideTheirSound) {
+    EXPECT_EQ(CaptionsFileFor(QStringLiteral("Topic1/T1.wav")), QStringLiteral("Topic1/T1.vtt"));
+    EXPECT_EQ(CaptionsFileFor(QStringLiteral("\\Top.ic\\T1.WAV")), QStringLiteral("\\Top.ic\\T1.vtt"));
+    EXPECT_EQ(CaptionsFileFor(QStringLiteral("/data.d/T1")), QStringLiteral("/data.d/T1.vtt"));
+}
+
 TEST(WebVtt, MalformedFilesGiveTheirLineAndNoCues) {
     struct Case {
         const char* name;
