@@ -3,8 +3,10 @@
 #include "main.h"
 #include "singleinstance.h"
 #include "startuprules.h"
+#include "toursettings.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -12,6 +14,14 @@ int main(int argc, char** argv) {
     tour::UseDisplayPixels();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("rovex"));
+
+    // --captions starts with the narration's captions on; without it the last choice holds.
+    QCommandLineParser parser;
+    const QCommandLineOption captionsOption(QStringLiteral("captions"),
+                                            QStringLiteral("Show the narration's captions."));
+    parser.addOption(captionsOption);
+    parser.addHelpOption();
+    parser.process(app);
 
     const tour::SingleInstance instance(QStringLiteral("rovex"));
     if (!instance.IsFirst())
@@ -26,6 +36,9 @@ int main(int argc, char** argv) {
     }
 
     tour::Main window(*content.content, tour::ChooseLayout640(tour::DisplayDpi()));
+    const QString settingsPath = tour::TourSettings::DefaultPath();
+    window.UseCaptions(parser.isSet(captionsOption) || tour::TourSettings::Load(settingsPath).captionsShown,
+                       settingsPath);
     window.CentreOnScreen();
     window.show();
     window.Start(QCoreApplication::applicationDirPath());
