@@ -1,12 +1,7 @@
 #include "captionplayer.h"
 
-#include "content/tourcontent.h"
-#include "fakecontrols.h"
-#include "manualclock.h"
-#include "recordingsound.h"
-#include "timerbank.h"
-#include "tourengine.h"
 #include "toursettings.h"
+#include "tourtesting.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,28 +12,7 @@
 namespace tour {
 namespace {
 
-constexpr double kStart = 36000.0;
-
-Statement Make(StatementKind kind) {
-    Statement s;
-    s.kind = kind;
-    return s;
-}
-Statement Start(const char* wav) {
-    Statement s = Make(StatementKind::StartTopics);
-    s.wavFile = QString::fromLatin1(wav);
-    return s;
-}
-Statement Wait(float t) {
-    Statement s = Make(StatementKind::Wait_till);
-    s.destTime = t;
-    return s;
-}
-Statement SeeTime(int value) {
-    Statement s = Make(StatementKind::SetSeeTime);
-    s.value = value;
-    return s;
-}
+using namespace testsupport;
 
 // Group 7 narrates T25 for ten seconds, then shows two buttons; its captions lie beside the sound.
 TourContent CaptionedContent() {
@@ -47,10 +21,9 @@ TourContent CaptionedContent() {
     g7.TopicNo = 7;
     g7.steps[0] = {Start("\\Topic25\\T25.wav"), Wait(4), Wait(10), Make(StatementKind::Clearstage),
                    SeeTime(5000)};
-    Statement buttons = Make(StatementKind::AddTopicButton);
-    buttons.buttonPics = {QStringLiteral("2"), QStringLiteral("\\Topic25\\i_up.png"),
-                          QStringLiteral("\\Topic25\\e&p_up.png")};
-    g7.steps[5000] = {buttons, Make(StatementKind::EndSequence)};
+    g7.steps[5000] = {
+        Buttons({QStringLiteral("\\Topic25\\i_up.png"), QStringLiteral("\\Topic25\\e&p_up.png")}),
+        Make(StatementKind::EndSequence)};
     return content;
 }
 
@@ -207,8 +180,8 @@ TEST_F(Captions, EscapeDuringAnIntroductionActsAsAStageClickAndElsewhereDoesNoth
     EXPECT_TRUE(timers.IsOn(7));
     clock.Advance(1.0);
     ASSERT_TRUE(timers.Fire(7));
-    const ControlId second{ControlName::Button, 2};
-    EXPECT_TRUE(controls[second].visible);
+    EXPECT_TRUE(controls[Button(2)].visible);
+    EXPECT_FALSE(controls[Button(3)].visible);
 }
 
 TEST(TourSettings, TheCaptionsChoiceIsKeptInASmallIniWrittenWhole) {
