@@ -1,0 +1,158 @@
+// The tour by keyboard: the focus ring over what can be clicked, in reading order, and Enter or
+// Space as a click on it.
+#include "main.h"
+
+#include "content/tourcontent.h"
+#include "focusring.h"
+#include "tourtesting.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace tour {
+namespace {
+
+using testsupport::Button;
+using testsupport::Id;
+
+ControlId Spot(int group) {
+    return Id(ControlName::HotSpot, group);
+}
+const ControlId kBigQuit = Id(ControlName::BigQuit);
+const ControlId kMainBut = Id(ControlName::MainBut);
+const ControlId kQuitBut = Id(ControlName::QuitBut, 0);
+
+// What a click or a key leaves behind in the window and the engine: the screen's clickable
+// controls, the timers, the group and its step.
+struct Trace {
+    int topic = 0;
+    int seeTime = 0;
+    std::vector<bool> timersOn;
+    std::vector<bool> visible;
+    Qt::CursorShape cursor = Qt::ArrowCursor;
+    bool operator==(const Trace&) const = default;
+};
+
+Trace TraceOf(Main& window) {
+    Trace trace;
+    trace.topic = window.engine().state().TopicNo;
+    trace.seeTime = window.engine().state().SeeTime;
+    for (int t = 1; t <= TimerBank::kTimerCount; ++t)
+        trace.timersOn.push_back(window.timers().IsOn(t));
+    for (ControlId id : {kBigQuit, kMainBut, kQuitBut, Id(ControlName::TheStage), Id(ControlName::TopicArea)})
+        trace.visible.push_back(window.IsVisible(id));
+    for (int group = 1; group <= 10; ++group)
+        trace.visible.push_back(window.IsVisible(Spot(group)));
+    trace.cursor = window.cursor().shape();
+    return trace;
+}
+
+class Keyboard : public testing::Test {
+protected:
+    void SetUp() override {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        window.engine().BuildMain();
+    }
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(&window, key, modifiers);
+    }
+    const FocusRing* Ring() const { return window.findChild<FocusRing*>(); }
+
+    TourContent content;
+    Main window{content, true};
+};
+
+TEST_F(Keyboard, NoRingUntilTheFirstKeyThenTabWalksTheMainMenuInReadingOrderAndWraps) {
+    EXPECT_FALSE(window.keyboardFocus());
+    EXPECT_TRUE(Ring()->isHidden());
+    // The leave arrow at the top, then the two columns of hot spots row by row.
+    const std::vector<ControlId> order{kBigQuit, Spot(1), Spot(8), Spot(2), Spot(9), Spot(5),
+                                       Spot(10), Spot(6), Spot(3), Spot(7), Spot(4)};
+    EXPECT_EQ(window.KeyboardTargets(), order);
+    for (size_t i = 0; i < order.size() + 1; ++i) {
+        Press(Qt::Key_Tab);
+        ASSERT_TRUE(window.keyboardFocus());
+        EXPECT_EQ(*window.keyboardFocus(), order[i % order.size()]) << i; // from the last to the first
+    }
+    EXPECT_FALSE(Ring()->isHidden());
+}
+
+TEST_F(Keyboard, ShiftTabAndTheArrowsGoBothWaysAndWrap) {
+    Press(Qt::Key_Backtab, Qt::ShiftModifier); // the first key: the last control
+    EXPECT_EQ(*window.keyboardFocus(), Spot(4));
+    Press(Qt::Key_Right);
+    EXPECT_EQ(*window.keyboardFocus(), kBigQuit); // wrapped forwards
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(*window.keyboardFocus(), Spot(4)); // and backwards
+    Press(Qt::Key_Up);
+    EXPECT_EQ(*window.keyboardFocus(), Spot(7));
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Left);
+    EXPECT_EQ(*window.keyboardFocus(), Spot(7));
+}
+
+TEST_F(Keyboard, TheRingIsDrawnAroundItsControlAndGoesWithIt) {
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab); // hot spot 1
+    const QRect spot = window.Control(Spot(1))->geometry();
+    const QImage shot = window.grab().toImage();
+    const int y = spot.center().y();
+    EXPECT_EQ(shot.pixelColor(spot.left() - 2, y), QColor(255, 204, 0));
+    EXPECT_EQ(shot.pixelColor(spot.left() - FocusRing::kWidth, y), QColor(20, 20, 20));
+    EXPECT_EQ(shot.pixelColor(spot.right() + 2, y), QColor(255, 204, 0));
+    window.engine().ClearMain();
+    EXPECT_TRUE(Ring()->isHidden());
+    EXPECT_FALSE(window.keyboardFocus());
+}
+
+// The same hot spot clicked with the mouse in one window and reached with Tab and pressed with
+// Enter in another: the same screen, timers and step, at once and when its background is shown.
+TEST_F(Keyboard, TabToGroup3AndEnterStartsItAsAClickOnItsHotSpotDoes) {
+    TourContent otherContent;
+    Main clicked(otherContent, true);
+    clicked.show();
+    clicked.engine().BuildMain();
+    QTest::mouseClick(clicked.Control(Spot(3)), Qt::LeftButton);
+
+    while (!window.keyboardFocus() || *window.keyboardFocus() != Spot(3))
+        Press(Qt::Key_Tab);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(window.engine().state().TopicNo, 3);
+    EXPECT_EQ(TraceOf(window), TraceOf(clicked));
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while ((!window.timers().IsOn(3) || !clicked.timers().IsOn(3)) && elapsed.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(window.timers().IsOn(3));
+    EXPECT_EQ(TraceOf(window), TraceOf(clicked));
+    EXPECT_TRUE(Ring()->isHidden()); // its hot spot is gone with the main menu
+}
+
+TEST_F(Keyboard, OnAGroupScreenTheButtonsThenTheBottomRowAndSpaceClicks) {
+    window.engine().HotSpot_Click(7);
+    window.engine().AddTopicButton({3, QString(), QString(), QString()});
+    EXPECT_EQ(window.KeyboardTargets(),
+              (std::vector<ControlId>{Button(1), Button(2), Button(3), kQuitBut, kMainBut}));
+    Press(Qt::Key_Space); // no ring yet: nothing to click
+    EXPECT_EQ(window.engine().state().TopicNo, 7);
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(*window.keyboardFocus(), kMainBut);
+    Press(Qt::Key_Space);
+    EXPECT_EQ(window.engine().state().TopicNo, 0); // as a click on "main menu"
+    EXPECT_FALSE(window.IsVisible(kMainBut));
+    EXPECT_TRUE(window.IsVisible(Spot(7)));
+}
+
+TEST_F(Keyboard, EscapeOnTheMainMenuDoesNothing) {
+    window.engine().state().PressedButton = 3;
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(window.engine().state().AbortFlag);
+    EXPECT_EQ(window.engine().state().PressedButton, 3);
+}
+
+} // namespace
+} // namespace tour
