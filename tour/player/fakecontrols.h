@@ -46,6 +46,8 @@ public:
     void ShowCaption(const QString& text) override {
         caption = text;
         captions.append(text);
+        if (onCaption)
+            onCaption(text);
     }
 
     // Pixel width that a loaded picture gives its control (by file name); others give 100.
@@ -62,6 +64,7 @@ public:
     QStringList reveals;    // "BitmapPlayer3 <picture>" for every image made visible
     QStringList violations; // addresses outside the layout
     std::function<void(ControlId)> onReveal;
+    std::function<void(const QString&)> onCaption;
 
 private:
     bool Check(ControlId control) const;

@@ -1,7 +1,9 @@
-// Benchmarks of the tour's timing: how late pictures appear after their cues on the real clock,
+// Benchmarks of the tour's timing: how late pictures appear after their cues on the real clock
+// (with the narration's captions off and on, and how late the captions come),
 // what a wait costs in processor time against an idle event loop, and the frame rate of a reveal
 // of a full-stage picture.
 #include "content/tourcontent.h"
+#include "content/webvtt.h"
 #include "fakecontrols.h"
 #include "imagecontrol.h"
 #include "recordingsound.h"
@@ -12,9 +14,12 @@
 #include "transition.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -99,6 +104,69 @@ void BM_PictureLatenessAfterCue(benchmark::State& state) {
     state.counters["worst_late_ms"] = lateness.back();
 }
 BENCHMARK(BM_PictureLatenessAfterCue)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The same step with the captions off and on, one after the other in each iteration: how late
+// the pictures come in each, and how late each caption comes after its own cue. The captions
+// change every 50 ms, between the pictures' cues, so that their wake-ups fall inside the waits.
+void BM_CueLatenessCaptionsOffAgainstOn(benchmark::State& state) {
+    constexpr int kCues = 24;
+    constexpr float kSpacing = 0.06f;
+    constexpr double kCaptionSpacing = 0.05;
+    const StatementList step = CueStep(kCues, kSpacing);
+    QTemporaryDir data;
+    QDir(data.path()).mkpath(QStringLiteral("Topic25"));
+    std::vector<CaptionCue> cues;
+    for (int i = 0; i * kCaptionSpacing < kCues * kSpacing; ++i)
+        cues.push_back({0.025 + i * kCaptionSpacing, 0.025 + (i + 1) * kCaptionSpacing - 0.005,
+                        QStringLiteral("Caption %1").arg(i)});
+    QFile file(data.filePath(QStringLiteral("Topic25/T25.vtt")));
+    file.open(QIODevice::WriteOnly);
+    file.write(WriteWebVtt(cues).toUtf8());
+    file.close();
+
+    std::vector<double> lateness[2], captionLateness;
+    for (auto _ : state) {
+        for (const bool captions : {false, true}) {
+            Rig rig;
+            rig.engine.state().DataDir = data.path();
+            rig.engine.captions().SetShown(captions);
+            QElapsedTimer sinceStart;
+            int cue = 0;
+            rig.controls.onReveal = [&](ControlId id) {
+                if (id.name != ControlName::BitmapPlayer)
+                    return;
+                ++cue;
+                lateness[captions].push_back(sinceStart.nsecsElapsed() / 1e6 - cue * kSpacing * 1000.0);
+            };
+            rig.controls.onCaption = [&](const QString& text) {
+                if (text.isEmpty())
+                    return;
+                const int i = text.mid(8).toInt();
+                captionLateness.push_back(sinceStart.nsecsElapsed() / 1e6 - cues[size_t(i)].start * 1000.0);
+            };
+            const double startMs = rig.clock.Now();
+            while (rig.clock.Now() == startMs) {
+            }
+            sinceStart.start();
+            StepPlayer(rig.engine).Play(step);
+        }
+    }
+    const auto median = [](std::vector<double>& v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    const auto worst = [](const std::vector<double>& v) { return v.empty() ? 0.0 : v.back(); };
+    state.counters["off_median_late_ms"] = median(lateness[0]);
+    state.counters["off_worst_late_ms"] = worst(lateness[0]);
+    state.counters["on_median_late_ms"] = median(lateness[1]);
+    state.counters["on_worst_late_ms"] = worst(lateness[1]);
+    state.counters["on_vs_off_median"] =
+        median(lateness[0]) > 0 ? median(lateness[1]) / median(lateness[0]) : 0;
+    state.counters["captions"] = static_cast<double>(captionLateness.size());
+    state.counters["caption_median_late_ms"] = median(captionLateness);
+    state.counters["caption_worst_late_ms"] = worst(captionLateness);
+}
+BENCHMARK(BM_CueLatenessCaptionsOffAgainstOn)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // Processor time per second of waiting: the engine's wait, an idle event loop (the baseline) and
 // a wait that polls without sleeping, each for the same span of wall time.
