@@ -10,7 +10,7 @@ namespace tour {
 class FocusRing : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kWidth = 4; // of the ring, outside the control, in widget pixels
+    static constexpr int kWidth = 5; // of the ring, outside the control, in widget pixels
 
     explicit FocusRing(QWidget* parent = nullptr);
 

@@ -515,6 +515,10 @@ void TourEngine::KeyPress(int charCode) {
 }
 
 bool TourEngine::SequencePlaying() const {
+    // A timer that is on has a step to play (the opening before its first tick, a group between
+    // two steps); one in its tick is playing it. Idle screens have every timer off.
+    if (timers_.AnyOn())
+        return true;
     for (int timer = 1; timer <= TimerBank::kTimerCount; ++timer)
         if (timers_.IsTicking(timer))
             return true;

@@ -78,7 +78,7 @@ public:
     void Activated();
     void KeyPress(int charCode); // Ctrl+R the version, C captions on or off, Escape as Stage_Click
                                  // while a sequence plays
-    // A step of the opening or of a group is running (possibly waiting).
+    // The opening or a group is playing: a step is running (possibly waiting) or due.
     bool SequencePlaying() const;
     void Closing();
     bool closed() const { return closed_; }
