@@ -80,8 +80,8 @@ std::vector<SpokenSentence> PlaceSentences(const QString& text, const Collected&
     if (!sentences.isEmpty() && std::size_t(sentences.size()) == collected.sentenceStarts.size()) {
         for (qsizetype i = 0; i < sentences.size(); ++i) {
             const std::size_t from = collected.sentenceStarts[std::size_t(i)];
-            const std::size_t until = i + 1 < sentences.size() ? collected.sentenceStarts[std::size_t(i) + 1]
-                                                               : kToTheEnd;
+            const std::size_t until =
+                i + 1 < sentences.size() ? collected.sentenceStarts[std::size_t(i) + 1] : kToTheEnd;
             placed.push_back({sentences[i], inKept(from), inKept(endOf(from, until))});
         }
     } else {
