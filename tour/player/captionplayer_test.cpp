@@ -36,11 +36,11 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(data.isValid());
         content = CaptionedContent();
-        engine = std::make_unique<TourEngine>(controls, sound, clock, timers, content);
-        engine->state().DataDir = data.path();
-        engine->captions().report = [this](const QString& message) { reports << message; };
+        rig = std::make_unique<ManualRig>(content);
+        rig->engine.state().DataDir = data.path();
+        rig->engine.captions().report = [this](const QString& message) { reports << message; };
         WriteCaptions(kCaptions);
-        engine->Activated();
+        rig->engine.Activated();
     }
 
     void WriteCaptions(const char* text) {
@@ -55,82 +55,78 @@ protected:
     QStringList PlayIntroductionNoting(const std::vector<double>& moments) {
         QStringList seen;
         for (double t : moments)
-            clock.At(kStart + 1 + t, [this, &seen] { seen << controls.caption; });
-        engine->HotSpot_Click(7);
-        engine->Background_TransitionFinished();
-        clock.Advance(1.0);
-        EXPECT_TRUE(timers.Fire(7));
+            rig->clock.At(kStart + 1 + t, [this, &seen] { seen << rig->controls.caption; });
+        rig->engine.HotSpot_Click(7);
+        rig->engine.Background_TransitionFinished();
+        rig->clock.Advance(1.0);
+        EXPECT_TRUE(rig->timers.Fire(7));
         return seen;
     }
 
     QTemporaryDir data;
-    FakeControls controls;
-    RecordingSound sound;
-    ManualClock clock{kStart};
-    TimerBank timers{0};
     TourContent content;
-    std::unique_ptr<TourEngine> engine;
+    std::unique_ptr<ManualRig> rig;
     QStringList reports;
 };
 
 // Each cue is shown from its start to its end, to the millisecond on the engine's clock: the wait
 // wakes for it between the step's own cues.
 TEST_F(Captions, EachCueIsShownFromItsStartToItsEndOnTheEnginesClock) {
-    engine->captions().SetShown(true);
+    rig->engine.captions().SetShown(true);
     const QStringList seen =
         PlayIntroductionNoting({0.5, 0.999, 1.001, 2.499, 2.501, 3.001, 5.999, 6.001, 9.0});
     EXPECT_EQ(seen, (QStringList{"", "", "Pay your bills.", "Pay your bills.", "", "On time.", "On time.", "",
                                  ""}));
-    EXPECT_EQ(controls.captions, (QStringList{"Pay your bills.", "", "On time.", ""}));
+    EXPECT_EQ(rig->controls.captions, (QStringList{"Pay your bills.", "", "On time.", ""}));
     EXPECT_TRUE(reports.isEmpty());
 }
 
 TEST_F(Captions, ACaptionGoesWhenTheNarrationIsCutShort) {
-    engine->captions().SetShown(true);
+    rig->engine.captions().SetShown(true);
     QString atCut, afterCut = QStringLiteral("unset");
-    clock.At(kStart + 1 + 1.5, [&] {
-        atCut = controls.caption;
-        engine->Stage_Click();
-        afterCut = controls.caption;
+    rig->clock.At(kStart + 1 + 1.5, [&] {
+        atCut = rig->controls.caption;
+        rig->engine.Stage_Click();
+        afterCut = rig->controls.caption;
     });
     PlayIntroductionNoting({});
     EXPECT_EQ(atCut, QStringLiteral("Pay your bills."));
     EXPECT_TRUE(afterCut.isEmpty());
-    EXPECT_EQ(controls.captions, (QStringList{"Pay your bills.", ""})); // and none after it
+    EXPECT_EQ(rig->controls.captions, (QStringList{"Pay your bills.", ""})); // and none after it
 }
 
 TEST_F(Captions, ACaptionGoesWhenTheWindowLosesTheFocus) {
-    engine->captions().SetShown(true);
+    rig->engine.captions().SetShown(true);
     QString atLoss;
-    clock.At(kStart + 1 + 1.5, [&] {
-        atLoss = controls.caption;
-        controls.active = false; // the wait's own check of the window finds it on its next pass
+    rig->clock.At(kStart + 1 + 1.5, [&] {
+        atLoss = rig->controls.caption;
+        rig->controls.active = false; // the wait's own check of the window finds it on its next pass
     });
     PlayIntroductionNoting({});
     EXPECT_EQ(atLoss, QStringLiteral("Pay your bills."));
-    EXPECT_NEAR(clock.Now(), kStart + 1 + 1.5, 1e-3);
-    EXPECT_EQ(controls.captions, (QStringList{"Pay your bills.", ""}));
+    EXPECT_NEAR(rig->clock.Now(), kStart + 1 + 1.5, 1e-3);
+    EXPECT_EQ(rig->controls.captions, (QStringList{"Pay your bills.", ""}));
 }
 
 // With captions off nothing is read and the waits wake as they always did: once per wait.
 TEST_F(Captions, WithCaptionsOffNothingIsShownAndTheWaitsWakeOnlyForTheirTargets) {
     PlayIntroductionNoting({});
-    EXPECT_TRUE(controls.captions.isEmpty());
-    EXPECT_EQ(clock.wakeRequests, 2);
+    EXPECT_TRUE(rig->controls.captions.isEmpty());
+    EXPECT_EQ(rig->clock.wakeRequests, 2);
     EXPECT_TRUE(reports.isEmpty());
 }
 
 TEST_F(Captions, CTogglesThemAtAnyTimeAndTheNewChoiceIsPassedOn) {
     QList<bool> choices;
-    engine->captions().onShownChanged = [&](bool shown) { choices << shown; };
+    rig->engine.captions().onShownChanged = [&](bool shown) { choices << shown; };
     QStringList seen;
-    clock.At(kStart + 1 + 3.5, [&] {
-        engine->KeyPress('C'); // in the middle of a cue: shown at once
-        seen << controls.caption;
+    rig->clock.At(kStart + 1 + 3.5, [&] {
+        rig->engine.KeyPress('C'); // in the middle of a cue: shown at once
+        seen << rig->controls.caption;
     });
-    clock.At(kStart + 1 + 4.5, [&] {
-        engine->KeyPress('c');
-        seen << controls.caption;
+    rig->clock.At(kStart + 1 + 4.5, [&] {
+        rig->engine.KeyPress('c');
+        seen << rig->controls.caption;
     });
     PlayIntroductionNoting({});
     EXPECT_EQ(seen, (QStringList{"On time.", ""}));
@@ -138,50 +134,50 @@ TEST_F(Captions, CTogglesThemAtAnyTimeAndTheNewChoiceIsPassedOn) {
 }
 
 TEST_F(Captions, ANarrationWithoutCaptionsShowsNoneAndAMalformedFileIsReportedOnce) {
-    engine->captions().SetShown(true);
+    rig->engine.captions().SetShown(true);
     QFile::remove(data.filePath(QStringLiteral("Topic25/T25.vtt")));
     PlayIntroductionNoting({1.5});
-    EXPECT_TRUE(controls.captions.isEmpty());
+    EXPECT_TRUE(rig->controls.captions.isEmpty());
     EXPECT_TRUE(reports.isEmpty());
 
     // A fresh engine reads the files again (the captions of a run are read once).
-    engine = std::make_unique<TourEngine>(controls, sound, clock, timers, content);
-    engine->state().DataDir = data.path();
-    engine->captions().report = [this](const QString& message) { reports << message; };
-    engine->captions().SetShown(true);
+    rig = std::make_unique<ManualRig>(content);
+    rig->engine.state().DataDir = data.path();
+    rig->engine.captions().report = [this](const QString& message) { reports << message; };
+    rig->engine.captions().SetShown(true);
     WriteCaptions(
         "WEBVTT\n\n00:00:01.000 --> 00:00:02.500\nFine.\n\n00:00:03.000 -> 00:00:04.000\nBroken.\n");
     for (int run = 0; run < 2; ++run) {
-        clock.Set(kStart);
-        engine->state().Visited[7] = false;
+        rig->clock.Set(kStart);
+        rig->engine.state().Visited[7] = false;
         PlayIntroductionNoting({1.5});
-        engine->MainBut_Click();
+        rig->engine.MainBut_Click();
     }
-    EXPECT_TRUE(controls.captions.isEmpty());
+    EXPECT_TRUE(rig->controls.captions.isEmpty());
     ASSERT_EQ(reports.size(), 1);
     EXPECT_TRUE(reports[0].contains(QStringLiteral("Topic25/T25.vtt:6:"))) << reports[0].toStdString();
 }
 
 TEST_F(Captions, EscapeDuringAnIntroductionActsAsAStageClickAndElsewhereDoesNothing) {
     // Where nothing plays, Escape changes nothing, not even the pressed button.
-    engine->state().PressedButton = 2;
-    engine->KeyPress(27);
-    EXPECT_FALSE(engine->state().AbortFlag);
-    EXPECT_EQ(engine->state().PressedButton, 2);
-    engine->state().PressedButton = 0;
+    rig->engine.state().PressedButton = 2;
+    rig->engine.KeyPress(27);
+    EXPECT_FALSE(rig->engine.state().AbortFlag);
+    EXPECT_EQ(rig->engine.state().PressedButton, 2);
+    rig->engine.state().PressedButton = 0;
 
     // As AClickDuringTheIntroductionLeadsToTheButtonsOneIntervalLater, with Escape for the click.
-    clock.At(kStart + 1 + 3, [&] { engine->KeyPress(27); });
-    const double before = clock.Now();
+    rig->clock.At(kStart + 1 + 3, [&] { rig->engine.KeyPress(27); });
+    const double before = rig->clock.Now();
     PlayIntroductionNoting({});
-    EXPECT_NEAR(clock.Now() - before, 1 + 3, 1e-3);
-    EXPECT_TRUE(sound.commands.back().second == SoundCommand::Stop);
-    EXPECT_EQ(engine->state().SeeTime, 5000);
-    EXPECT_TRUE(timers.IsOn(7));
-    clock.Advance(1.0);
-    ASSERT_TRUE(timers.Fire(7));
-    EXPECT_TRUE(controls[Button(2)].visible);
-    EXPECT_FALSE(controls[Button(3)].visible);
+    EXPECT_NEAR(rig->clock.Now() - before, 1 + 3, 1e-3);
+    EXPECT_TRUE(rig->sound.commands.back().second == SoundCommand::Stop);
+    EXPECT_EQ(rig->engine.state().SeeTime, 5000);
+    EXPECT_TRUE(rig->timers.IsOn(7));
+    rig->clock.Advance(1.0);
+    ASSERT_TRUE(rig->timers.Fire(7));
+    EXPECT_TRUE(rig->controls[Button(2)].visible);
+    EXPECT_FALSE(rig->controls[Button(3)].visible);
 }
 
 TEST(TourSettings, TheCaptionsChoiceIsKeptInASmallIniWrittenWhole) {

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <ctime>
+#include <functional>
 #include <vector>
 
 namespace tour {
@@ -76,6 +77,30 @@ StatementList CueStep(int cues, float spacing) {
     return list;
 }
 
+// Plays the step on the wall clock, noting how late each picture appears after its cue (cues
+// `spacing` apart) and, to `onCaption`, each caption with the milliseconds since the start.
+void PlayTimed(Rig& rig, const StatementList& step, float spacing, std::vector<double>& lateness,
+               const std::function<void(const QString&, double)>& onCaption = {}) {
+    QElapsedTimer sinceStart;
+    int cue = 0;
+    rig.controls.onReveal = [&](ControlId id) {
+        if (id.name != ControlName::BitmapPlayer)
+            return;
+        ++cue;
+        lateness.push_back(sinceStart.nsecsElapsed() / 1e6 - cue * spacing * 1000.0);
+    };
+    if (onCaption)
+        rig.controls.onCaption = [&](const QString& text) {
+            onCaption(text, sinceStart.nsecsElapsed() / 1e6);
+        };
+    // The narration clock starts on a millisecond of the wall clock, as StartTopics reads it.
+    const double startMs = rig.clock.Now();
+    while (rig.clock.Now() == startMs) {
+    }
+    sinceStart.start();
+    StepPlayer(rig.engine).Play(step);
+}
+
 void BM_PictureLatenessAfterCue(benchmark::State& state) {
     constexpr int kCues = 24;
     constexpr float kSpacing = 0.06f;
@@ -83,20 +108,7 @@ void BM_PictureLatenessAfterCue(benchmark::State& state) {
     std::vector<double> lateness;
     for (auto _ : state) {
         Rig rig;
-        QElapsedTimer sinceStart;
-        int cue = 0;
-        rig.controls.onReveal = [&](ControlId id) {
-            if (id.name != ControlName::BitmapPlayer)
-                return;
-            ++cue;
-            lateness.push_back(sinceStart.nsecsElapsed() / 1e6 - cue * kSpacing * 1000.0);
-        };
-        // The narration clock starts on a millisecond of the wall clock, as StartTopics reads it.
-        const double startMs = rig.clock.Now();
-        while (rig.clock.Now() == startMs) {
-        }
-        sinceStart.start();
-        StepPlayer(rig.engine).Play(step);
+        PlayTimed(rig, step, kSpacing, lateness);
     }
     std::sort(lateness.begin(), lateness.end());
     state.counters["cues"] = static_cast<double>(lateness.size());
@@ -130,25 +142,10 @@ void BM_CueLatenessCaptionsOffAgainstOn(benchmark::State& state) {
             Rig rig;
             rig.engine.state().DataDir = data.path();
             rig.engine.captions().SetShown(captions);
-            QElapsedTimer sinceStart;
-            int cue = 0;
-            rig.controls.onReveal = [&](ControlId id) {
-                if (id.name != ControlName::BitmapPlayer)
-                    return;
-                ++cue;
-                lateness[captions].push_back(sinceStart.nsecsElapsed() / 1e6 - cue * kSpacing * 1000.0);
-            };
-            rig.controls.onCaption = [&](const QString& text) {
-                if (text.isEmpty())
-                    return;
-                const int i = text.mid(8).toInt();
-                captionLateness.push_back(sinceStart.nsecsElapsed() / 1e6 - cues[size_t(i)].start * 1000.0);
-            };
-            const double startMs = rig.clock.Now();
-            while (rig.clock.Now() == startMs) {
-            }
-            sinceStart.start();
-            StepPlayer(rig.engine).Play(step);
+            PlayTimed(rig, step, kSpacing, lateness[captions], [&](const QString& text, double ms) {
+                if (!text.isEmpty())
+                    captionLateness.push_back(ms - cues[size_t(text.mid(8).toInt())].start * 1000.0);
+            });
         }
     }
     const auto median = [](std::vector<double>& v) {
