@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace tour {
@@ -108,28 +109,69 @@ TEST_F(Keyboard, TheRingIsDrawnAroundItsControlAndGoesWithIt) {
     EXPECT_FALSE(window.keyboardFocus());
 }
 
-// The same hot spot clicked with the mouse in one window and reached with Tab and pressed with
-// Enter in another: the same screen, timers and step, at once and when its background is shown.
-TEST_F(Keyboard, TabToGroup3AndEnterStartsItAsAClickOnItsHotSpotDoes) {
-    TourContent otherContent;
-    Main clicked(otherContent, true);
-    clicked.show();
-    clicked.engine().BuildMain();
-    QTest::mouseClick(clicked.Control(Spot(3)), Qt::LeftButton);
+// Group 3 in short: a narration, a picture, a wait, then two sub-topic buttons.
+void GiveGroup3Steps(TourContent& content) {
+    using namespace testsupport;
+    GroupScript& g3 = content.groups[3];
+    g3.TopicNo = 3;
+    g3.steps[0] = {Start("\\Topic14\\T14.wav"),
+                   Show(0, 200, 70, "\\Topic14\\T14s1p01.png"),
+                   Reveal(0),
+                   Wait(0.3f),
+                   Make(StatementKind::Clearstage),
+                   SeeTime(5000)};
+    g3.steps[5000] = {Buttons({QStringLiteral("\\Topic14\\a_up.png"), QStringLiteral("\\Topic14\\b_up.png")}),
+                      Make(StatementKind::EndSequence)};
+}
 
-    while (!window.keyboardFocus() || *window.keyboardFocus() != Spot(3))
-        Press(Qt::Key_Tab);
-    Press(Qt::Key_Return);
-    EXPECT_EQ(window.engine().state().TopicNo, 3);
-    EXPECT_EQ(TraceOf(window), TraceOf(clicked));
-
+// What the window and the engine go through from the hot spot's click to the group's buttons: at
+// once, when the group's timer comes on, and when the buttons wait for a choice.
+std::vector<Trace> PlayGroup3(Main& window, const std::function<void()>& choose) {
+    std::vector<Trace> traces;
+    choose();
+    traces.push_back(TraceOf(window));
     QElapsedTimer elapsed;
     elapsed.start();
-    while ((!window.timers().IsOn(3) || !clicked.timers().IsOn(3)) && elapsed.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_TRUE(window.timers().IsOn(3));
-    EXPECT_EQ(TraceOf(window), TraceOf(clicked));
-    EXPECT_TRUE(Ring()->isHidden()); // its hot spot is gone with the main menu
+    bool timerSeen = false;
+    while (!window.IsVisible(Button(2)) && elapsed.elapsed() < 8000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (!timerSeen && window.timers().IsOn(3)) {
+            timerSeen = true;
+            traces.push_back(TraceOf(window));
+        }
+    }
+    traces.push_back(TraceOf(window));
+    traces.back().visible.push_back(window.IsVisible(Button(1)));
+    traces.back().visible.push_back(window.IsVisible(Button(2)));
+    return traces;
+}
+
+// The same hot spot clicked with the mouse in one window and reached with Tab and pressed with
+// Enter in another: the same screens, timers and steps, to the group's buttons.
+TEST_F(Keyboard, TabToGroup3AndEnterStartsItAsAClickOnItsHotSpotDoes) {
+    GiveGroup3Steps(content);
+    TourContent otherContent;
+    GiveGroup3Steps(otherContent);
+    Main clicked(otherContent, true);
+    clicked.show();
+    QApplication::setActiveWindow(&clicked);
+    clicked.engine().BuildMain();
+    const std::vector<Trace> byMouse =
+        PlayGroup3(clicked, [&] { QTest::mouseClick(clicked.Control(Spot(3)), Qt::LeftButton); });
+    clicked.hide();
+
+    QApplication::setActiveWindow(&window);
+    const std::vector<Trace> byKeys = PlayGroup3(window, [&] {
+        while (!window.keyboardFocus() || *window.keyboardFocus() != Spot(3))
+            Press(Qt::Key_Tab);
+        Press(Qt::Key_Return);
+    });
+    ASSERT_EQ(byKeys.size(), 3u);
+    EXPECT_EQ(byKeys.front().topic, 3);
+    EXPECT_EQ(byKeys.back().seeTime, 5000);
+    EXPECT_TRUE(byKeys.back().visible.back()); // the buttons came
+    EXPECT_EQ(byKeys, byMouse);
+    EXPECT_TRUE(Ring()->isHidden()); // its hot spot went with the main menu
 }
 
 TEST_F(Keyboard, OnAGroupScreenTheButtonsThenTheBottomRowAndSpaceClicks) {
