@@ -4,10 +4,13 @@
 
 #include "content/tourcontent.h"
 #include "focusring.h"
+#include "toursettings.h"
 #include "tourtesting.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -187,6 +190,19 @@ TEST_F(Keyboard, OnAGroupScreenTheButtonsThenTheBottomRowAndSpaceClicks) {
     EXPECT_EQ(window.engine().state().TopicNo, 0); // as a click on "main menu"
     EXPECT_FALSE(window.IsVisible(kMainBut));
     EXPECT_TRUE(window.IsVisible(Spot(7)));
+}
+
+TEST_F(Keyboard, CTurnsCaptionsOnAndOffAndTheChoiceIsRememberedForTheNextRun) {
+    QTemporaryDir config;
+    const QString settings = config.filePath(QStringLiteral("rovex/rovex.ini"));
+    window.UseCaptions(false, settings);
+    EXPECT_FALSE(QFile::exists(settings)); // the start-up's own choice is not written
+    Press(Qt::Key_C);
+    EXPECT_TRUE(window.engine().captions().shown());
+    EXPECT_TRUE(TourSettings::Load(settings).captionsShown);
+    Press(Qt::Key_C, Qt::ShiftModifier);
+    EXPECT_FALSE(window.engine().captions().shown());
+    EXPECT_FALSE(TourSettings::Load(settings).captionsShown);
 }
 
 TEST_F(Keyboard, EscapeOnTheMainMenuDoesNothing) {
