@@ -45,7 +45,9 @@ void CaptionPlayer::Update() {
     nextChange_.reset();
     const std::vector<CaptionCue>* cues = shown_ && !soundFile_.isEmpty() ? Cues(soundFile_) : nullptr;
     if (!cues) {
-        wake_.stop();
+        // Captions off, or no narration: nothing to show and nothing to wake for.
+        if (wake_.isActive())
+            wake_.stop();
         Show(QString());
         return;
     }
