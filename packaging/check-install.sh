@@ -30,13 +30,13 @@ done
 # The tour's data: the generic folder and every picture and sound generated beside the built tour.
 [ -f "$appdir/generic/clickt.wav" ] && ls "$appdir"/generic/*.bmp >/dev/null 2>&1 \
   && pass "generic/ holds the backgrounds and the click sound" || fail "generic/ is incomplete"
-data_list() { (cd "$1" && find . -type f \( -name '*.png' -o -name '*.bmp' -o -name '*.wav' \) | sort); }
+data_list() { (cd "$1" && find . -type f \( -name '*.png' -o -name '*.bmp' -o -name '*.wav' -o -name '*.vtt' \) | sort); }
 built=$(data_list "$build/bin")
 installed=$(data_list "$appdir")
 [ -n "$built" ] && [ "$built" = "$installed" ] \
-  && pass "all $(wc -l <<<"$installed") pictures and sounds of the built tour are installed" \
+  && pass "all $(wc -l <<<"$installed") pictures, sounds and captions of the built tour are installed" \
   || fail "the installed data differ from the built: $(diff <(echo "$built") <(echo "$installed") | head -5)"
-stray=$(find "$appdir" -type f ! -name '*.png' ! -name '*.bmp' ! -name '*.wav' ! -name tabulo ! -name rovex)
+stray=$(find "$appdir" -type f ! -name '*.png' ! -name '*.bmp' ! -name '*.wav' ! -name '*.vtt' ! -name tabulo ! -name rovex)
 [ -z "$stray" ] && pass "no build leftovers in lib/zenfold" || fail "unexpected files: $stray"
 
 # Desktop entries: valid, starting the installed programs, one action per worksheet.

@@ -13,7 +13,7 @@ public:
     static std::unique_ptr<EspeakSynthesizer> Create(QString* error);
     ~EspeakSynthesizer() override;
 
-    std::vector<std::int16_t> Speak(const QString& sentence, int wordsPerMinute) override;
+    Speech Speak(const QString& text, int wordsPerMinute) override;
     QString Description() const override;
 
 private:

@@ -70,7 +70,7 @@ void BM_SpeechAgainstRealTime(benchmark::State& state) {
     double audio = 0, spent = 0;
     for (auto _ : state) {
         size_t samples = 0;
-        spent += SecondsPer(1, [&] { samples = voice->Speak(sentence, 160).size(); });
+        spent += SecondsPer(1, [&] { samples = voice->Speak(sentence, 160).samples.size(); });
         audio += double(samples) / kNarrationSampleRate;
     }
     state.counters["times_real_time"] = audio / spent;

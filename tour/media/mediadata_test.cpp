@@ -17,6 +17,7 @@
 #include "content/stagewalk.h"
 #include "content/testsupport/statements.h"
 #include "content/tourcontent.h"
+#include "content/webvtt.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -34,7 +35,7 @@
 namespace tour::media {
 namespace {
 
-enum class Use { Keyed, Title, Opaque, Sound };
+enum class Use { Keyed, Title, Opaque, Sound, Captions };
 
 using tour::testsupport::Text;
 
@@ -69,6 +70,11 @@ protected:
     }
 
     static void Name(const QString& path, Use use) { named_->insert(Key(path), use); }
+    // A narration comes with its captions beside it.
+    static void NameNarration(const QString& path) {
+        Name(path, Use::Sound);
+        Name(CaptionsFileFor(path), Use::Captions);
+    }
 
     static void NameAll() {
         for (const Background& background : kBackgrounds) {
@@ -78,25 +84,27 @@ protected:
         Name(Text(kSmallBackground), Use::Opaque);
         Name(Text(kClickSound), Use::Sound);
         Name(Text(kSplash.picture), Use::Keyed);
-        Name(Text(kOpeningNarration), Use::Sound);
+        NameNarration(Text(kOpeningNarration));
         for (const OpeningRow& row : kOpeningSequence)
             if (row.action == OpeningAction::Show)
                 Name(Text(row.picture), Use::Keyed);
         for (const MenuGroup& group : kMenuGroups) {
             Name(Text(group.titlePicture), Use::Title);
             Name(Text(group.stagePicture), Use::Keyed);
-            Name(Text(group.introNarration), Use::Sound);
+            NameNarration(Text(group.introNarration));
         }
         for (const SubTopicButton& button : kSubTopicButtons) {
             Name(Text(button.pressedPicture), Use::Opaque);
             Name(Text(button.releasedPicture), Use::Opaque);
-            Name(Text(button.narration), Use::Sound);
+            NameNarration(Text(button.narration));
         }
         auto walk = [](const StatementList& statements) {
             for (const Statement& s : statements) {
                 if (!s.pic.isEmpty())
                     Name(s.pic, s.kind == StatementKind::RestoreButton ? Use::Opaque : Use::Keyed);
-                if (!s.wavFile.isEmpty())
+                if (s.kind == StatementKind::StartTopics && !s.wavFile.isEmpty())
+                    NameNarration(s.wavFile);
+                else if (!s.wavFile.isEmpty())
                     Name(s.wavFile, Use::Sound);
                 for (const QString& pic : s.buttonPics)
                     Name(pic, Use::Opaque);
@@ -300,6 +308,35 @@ std::vector<std::int16_t> Samples(const QString& path) {
     return {};
 }
 
+// Every narration's captions read, in order, within the sound, and each cue's span is spoken.
+TEST_F(MediaData, EveryNarrationHasCaptionsThatFollowItsSpeech) {
+    constexpr int kAudible = 600;
+    std::vector<NarrationCues> all = CollectNarrationCues(*content_);
+    all.push_back(OpeningNarrationCues());
+    for (const NarrationCues& narration : all) {
+        SCOPED_TRACE(narration.wavFile.toStdString());
+        QFile file(files_->value(Key(CaptionsFileFor(narration.wavFile))));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const CaptionReadResult read = ReadWebVtt(QString::fromUtf8(file.readAll()));
+        ASSERT_TRUE(read.ok()) << read.error->line << ": " << read.error->message.toStdString();
+        ASSERT_FALSE(read.cues.empty());
+        const std::vector<std::int16_t> samples = Samples(files_->value(Key(narration.wavFile)));
+        const double seconds = double(samples.size()) / kNarrationSampleRate;
+        double previousEnd = 0.0;
+        for (const CaptionCue& cue : read.cues) {
+            SCOPED_TRACE(cue.text.toStdString());
+            EXPECT_FALSE(cue.text.isEmpty());
+            EXPECT_GE(cue.start, previousEnd);
+            EXPECT_LE(cue.end, seconds);
+            const auto from = size_t(cue.start * kNarrationSampleRate);
+            const auto to = std::min(samples.size(), size_t(cue.end * kNarrationSampleRate));
+            EXPECT_TRUE(std::any_of(samples.begin() + qsizetype(from), samples.begin() + qsizetype(to),
+                                    [](std::int16_t s) { return std::abs(int(s)) > kAudible; }));
+            previousEnd = cue.end;
+        }
+    }
+}
+
 // Heard, not just timed: in every narration the voice is silent just before each picture appears
 // and speaks within half a second of it, so no sentence runs into the next picture or lags it.
 TEST_F(MediaData, EachPicturesSentenceIsHeardWhenThePictureAppears) {
@@ -339,7 +376,7 @@ TEST_F(MediaData, EachPicturesSentenceIsHeardWhenThePictureAppears) {
 TEST_F(MediaData, PicturesLoadAndKeepTheGreenRules) {
     int pictures = 0;
     for (auto it = named_->constBegin(); it != named_->constEnd(); ++it) {
-        if (it.value() == Use::Sound || !files_->contains(it.key()))
+        if (it.value() == Use::Sound || it.value() == Use::Captions || !files_->contains(it.key()))
             continue;
         SCOPED_TRACE(it.key().toStdString());
         const QImage image = Load(it.key());

@@ -5,6 +5,8 @@
 #include "media/picturepainter.h"
 #include "media/wavfile.h"
 
+#include "content/webvtt.h"
+
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -179,16 +181,26 @@ MediaGenerator::Work MediaGenerator::PlanWork(const MediaPlan& plan, const Gener
     Work work;
     FolderSpelling spelling(options.outputFolder);
     for (const MediaItem& item : plan.items) {
-        Job job{&item, spelling.FilePath(item.path), Fingerprint(item, options.toolFingerprint, voiceName)};
+        Job job{
+            &item, spelling.FilePath(item.path), Fingerprint(item, options.toolFingerprint, voiceName), {}};
         if (!StaysInsideDataFolder(job.relative)) {
             report.errors << QStringLiteral("%1: %2 does not name a file inside the data folder; not written")
                                  .arg(item.namedBy, item.path);
             continue;
         }
-        work.manifest.Set(job.relative, job.fingerprint);
-        if (old.Fingerprint(job.relative) == job.fingerprint &&
-            QFileInfo::exists(QDir(options.outputFolder).filePath(job.relative))) {
-            ++report.unchanged;
+        QStringList files{job.relative};
+        if (item.kind == MediaKind::Narration) {
+            job.captions = CaptionsFileFor(job.relative);
+            files << job.captions;
+        }
+        bool unchanged = true;
+        for (const QString& file : files) {
+            work.manifest.Set(file, job.fingerprint);
+            unchanged = unchanged && old.Fingerprint(file) == job.fingerprint &&
+                        QFileInfo::exists(QDir(options.outputFolder).filePath(file));
+        }
+        if (unchanged) {
+            report.unchanged += int(files.size());
             continue;
         }
         const bool sound = item.kind == MediaKind::Narration || item.kind == MediaKind::ClickSound;
@@ -219,6 +231,7 @@ void MediaGenerator::WriteFiles(const Work& work, SpeechSynthesizer& voice, int 
             const MixedNarration mixed = mixer.Mix(job.item->narration);
             NoteLateSentences(*job.item, mixed, report);
             writer.Write(job.relative, EncodeWav(mixed.samples, kNarrationSampleRate), job.item->namedBy);
+            writer.Write(job.captions, WriteWebVtt(mixed.captions).toUtf8(), job.item->namedBy);
         }
     });
     speaker.join();
@@ -261,8 +274,9 @@ void MediaGenerator::RecordWritten(const Writer& writer, Work& work, GenerationR
     // Files that failed are left out of the manifest so the next run makes them again.
     for (const std::vector<Job>* jobs : {&work.pictures, &work.sounds})
         for (const Job& job : *jobs)
-            if (!report.writtenFiles.contains(job.relative))
-                work.manifest.Set(job.relative, QString());
+            for (const QString& file : {job.relative, job.captions})
+                if (!file.isEmpty() && !report.writtenFiles.contains(file))
+                    work.manifest.Set(file, QString());
 }
 
 } // namespace tour::media

@@ -1,6 +1,7 @@
 #pragma once
 // Writes the data tree of a media plan: pictures drawn on a thread pool, narration spoken on one
-// thread of its own (the speech library is not thread-safe), every file written atomically. Files
+// thread of its own (the speech library is not thread-safe) with its captions beside it (a WebVTT
+// file of the same name), every file written atomically. Files
 // whose inputs have not changed since the last run are left alone, and files that the tour no
 // longer names are removed.
 
@@ -49,6 +50,7 @@ private:
         const MediaItem* item = nullptr;
         QString relative; // path under the data folder, as spelt on disk
         QString fingerprint;
+        QString captions; // a narration's captions beside it (T1.vtt beside T1.wav); empty otherwise
     };
     struct Work {
         std::vector<Job> pictures;

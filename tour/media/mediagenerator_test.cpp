@@ -4,6 +4,8 @@
 #include "media/tonesynthesizer.h"
 #include "media/wavfile.h"
 
+#include "content/webvtt.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -65,7 +67,7 @@ TEST(MediaGenerator, SecondRunWithNothingChangedWritesNothing) {
     const MediaPlan plan = SmallPlan();
     const GenerationReport first = MediaGenerator::Generate(plan, Options(dir.path()));
     ASSERT_TRUE(first.ok()) << first.errors.join(u'\n').toStdString();
-    EXPECT_EQ(first.written, 5);
+    EXPECT_EQ(first.written, 6); // the narration's captions too
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("Topic25/i_up.png"))));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("topic25"))));
     const auto before = Snapshot(dir.path());
@@ -73,7 +75,7 @@ TEST(MediaGenerator, SecondRunWithNothingChangedWritesNothing) {
     const GenerationReport second = MediaGenerator::Generate(plan, Options(dir.path()));
     EXPECT_TRUE(second.ok());
     EXPECT_EQ(second.written, 0);
-    EXPECT_EQ(second.unchanged, 5);
+    EXPECT_EQ(second.unchanged, 6);
     EXPECT_EQ(Snapshot(dir.path()), before); // not even the manifest is touched
 }
 
@@ -90,7 +92,7 @@ TEST(MediaGenerator, OnlyChangedOrMissingFilesAreMadeAgain) {
 
     GenerationOptions otherTool = Options(dir.path());
     otherTool.toolFingerprint = "a newer generator";
-    EXPECT_EQ(MediaGenerator::Generate(plan, otherTool).written, 5);
+    EXPECT_EQ(MediaGenerator::Generate(plan, otherTool).written, 6);
 }
 
 TEST(MediaGenerator, FilesNoLongerNamedAreRemovedButOthersAreLeftAlone) {
@@ -118,7 +120,7 @@ TEST(MediaGenerator, UnwritableFolderIsReportedAsAnErrorNotAsSuccess) {
     EXPECT_TRUE(report.errors.join(u'\n').contains(u"T25s1p01.png"));
     // The failed files are not remembered as made: the next run tries them again.
     QFile::remove(blocker.fileName());
-    EXPECT_EQ(MediaGenerator::Generate(SmallPlan(), Options(dir.path())).written, 3);
+    EXPECT_EQ(MediaGenerator::Generate(SmallPlan(), Options(dir.path())).written, 4);
 }
 
 TEST(MediaGenerator, NamesThatLeaveTheDataFolderAreRefused) {
@@ -130,7 +132,7 @@ TEST(MediaGenerator, NamesThatLeaveTheDataFolderAreRefused) {
     const GenerationReport report = MediaGenerator::Generate(plan, Options(inside));
     EXPECT_FALSE(report.ok());
     EXPECT_EQ(report.errors.size(), 2);
-    EXPECT_EQ(report.written, 5); // everything else is still made
+    EXPECT_EQ(report.written, 6); // everything else is still made
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("escaped.png"))));
 
     // A manifest line that points outside is never removed either.
@@ -163,6 +165,76 @@ TEST(MediaGenerator, OnlyAPicturesLateSentenceIsNoted) {
         ASSERT_TRUE(report.ok()) << report.errors.join(u'\n').toStdString();
         EXPECT_EQ(report.notes.size(), ending ? 0 : 1) << report.notes.join(u'\n').toStdString();
     }
+}
+
+CaptionReadResult ReadCaptions(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, CaptionError{0, QStringLiteral("cannot open ") + path}};
+    return ReadWebVtt(QString::fromUtf8(file.readAll()));
+}
+
+// The captions beside a narration, with the speech library and with the tone that stands in for
+// it: one cue per sentence spoken (the tone says a whole line), in order, within the sound, each
+// with the text as the narration says it.
+TEST(MediaGenerator, NarrationCaptionsHaveACuePerSpokenSentenceWithinTheSound) {
+    const std::vector<SpokenLine> lines{
+        {0.0f, QStringLiteral("Welcome. This short overview shows what Zenfold can do!")},
+        {4.0f, QStringLiteral("Track your sales, your customers and your purchases.")},
+        {7.5f, QStringLiteral("Is it paid? Zenfold knows.")},
+    };
+    for (const bool tone : {true, false}) {
+        SCOPED_TRACE(tone ? "tone" : "voice");
+        QTemporaryDir dir;
+        MediaPlan plan;
+        MediaItem narration = Item("\\Topic25\\T25.wav", MediaKind::Narration);
+        narration.narration = {lines, 9.0f};
+        plan.items.push_back(narration);
+        GenerationOptions options = Options(dir.path());
+        if (!tone)
+            options.voiceFactory = MakeSpeechSynthesizer;
+        const GenerationReport report = MediaGenerator::Generate(plan, options);
+        ASSERT_TRUE(report.ok()) << report.errors.join(u'\n').toStdString();
+        if (!tone && report.voiceNote.contains(u"tone"))
+            GTEST_SKIP() << "built without espeak-ng";
+
+        const CaptionReadResult read = ReadCaptions(dir.filePath(QStringLiteral("Topic25/T25.vtt")));
+        ASSERT_TRUE(read.ok()) << read.error->message.toStdString();
+        QStringList expected;
+        for (const SpokenLine& line : lines)
+            expected << (tone ? QStringList{line.text} : SplitSentences(line.text));
+        QStringList texts;
+        for (const CaptionCue& cue : read.cues)
+            texts << cue.text;
+        EXPECT_EQ(texts, expected);
+
+        const std::optional<WavInfo> wav = ReadWavInfo(dir.filePath(QStringLiteral("Topic25/T25.wav")));
+        ASSERT_TRUE(wav.has_value());
+        double previousEnd = 0.0;
+        for (const CaptionCue& cue : read.cues) {
+            SCOPED_TRACE(cue.text.toStdString());
+            EXPECT_GE(cue.start, previousEnd);
+            EXPECT_GT(cue.end, cue.start + 0.2); // long enough to read a word
+            EXPECT_LE(cue.end, wav->Seconds());
+            previousEnd = cue.end;
+        }
+        // Each line's first sentence starts at its cue (the sound keeps the cue).
+        EXPECT_NEAR(read.cues.front().start, 0.0, 0.1);
+        for (const CaptionCue& cue : read.cues) {
+            if (cue.text.startsWith(u"Track")) {
+                EXPECT_NEAR(cue.start, 4.0, 0.1);
+            }
+        }
+    }
+}
+
+TEST(MediaGenerator, NarrationWithoutItsCaptionsIsMadeAgain) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(MediaGenerator::Generate(SmallPlan(), Options(dir.path())).ok());
+    QFile::remove(dir.filePath(QStringLiteral("Topic25/T25.vtt")));
+    const GenerationReport again = MediaGenerator::Generate(SmallPlan(), Options(dir.path()));
+    EXPECT_EQ(again.writtenFiles,
+              (QStringList{QStringLiteral("Topic25/T25.vtt"), QStringLiteral("Topic25/T25.wav")}));
 }
 
 TEST(MediaGenerator, ClickIsShortAndAudible) {

@@ -9,8 +9,8 @@ namespace {
 
 constexpr double kPause = 0.15; // between two sentences that follow each other without a cue between
 
-double Seconds(const std::vector<std::int16_t>& speech, int sampleRate) {
-    return double(speech.size()) / sampleRate;
+double Seconds(const Speech& speech, int sampleRate) {
+    return double(speech.samples.size()) / sampleRate;
 }
 
 } // namespace
@@ -33,7 +33,7 @@ MixedNarration NarrationMixer::Mix(const NarrationScript& script) {
         const double start = std::max<double>(lines[first].cue, spoken ? previousEnd + kPause : 0.0);
         const double available = deadline - start;
 
-        std::vector<std::vector<std::int16_t>> speech;
+        std::vector<Speech> speech;
         double needed = 0.0;
         for (size_t i = first; i < last; ++i) {
             speech.push_back(voice_.Speak(lines[i].text, kNormalRate));
@@ -48,12 +48,16 @@ MixedNarration NarrationMixer::Mix(const NarrationScript& script) {
 
         double at = start;
         for (size_t i = first; i < last; ++i) {
-            const std::vector<std::int16_t>& samples = speech[i - first];
+            const Speech& said = speech[i - first];
+            const std::vector<std::int16_t>& samples = said.samples;
             const size_t offset = size_t(std::llround(at * sampleRate_));
             if (mixed.samples.size() < offset + samples.size())
                 mixed.samples.resize(offset + samples.size(), 0);
             std::copy(samples.begin(), samples.end(), mixed.samples.begin() + qsizetype(offset));
-            const double end = at + Seconds(samples, sampleRate_);
+            for (const SpokenSentence& sentence : said.sentences)
+                mixed.captions.push_back({double(offset + sentence.begin) / sampleRate_,
+                                          double(offset + sentence.end) / sampleRate_, sentence.text});
+            const double end = at + Seconds(said, sampleRate_);
             mixed.placed.push_back({lines[i].cue, at, end, rate});
             previousEnd = end;
             spoken = true;

@@ -6,6 +6,8 @@
 
 #include "media/speechsynthesizer.h"
 
+#include "content/webvtt.h"
+
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -33,6 +35,8 @@ struct PlacedLine {
 struct MixedNarration {
     std::vector<std::int16_t> samples;
     std::vector<PlacedLine> placed; // one per line of the script
+    // One per sentence spoken, where the voice says it speaks it, in seconds of the narration.
+    std::vector<CaptionCue> captions;
     double Seconds(int sampleRate) const { return double(samples.size()) / sampleRate; }
 };
 

@@ -11,10 +11,12 @@ constexpr int kRate = 1000; // samples per second, to keep the numbers readable
 // A voice whose sentences last one second per word at 160 words a minute, shorter when faster.
 class CountingVoice final : public SpeechSynthesizer {
 public:
-    std::vector<std::int16_t> Speak(const QString& sentence, int wordsPerMinute) override {
+    Speech Speak(const QString& sentence, int wordsPerMinute) override {
         rates.push_back(wordsPerMinute);
         const double words = sentence.split(u' ', Qt::SkipEmptyParts).size();
-        return std::vector<std::int16_t>(size_t(words * kRate * 160.0 / wordsPerMinute), 1000);
+        const size_t count = size_t(words * kRate * 160.0 / wordsPerMinute);
+        // The sentence is said in the middle half of its samples.
+        return {std::vector<std::int16_t>(count, 1000), {{sentence, count / 4, count * 3 / 4}}};
     }
     QString Description() const override { return QStringLiteral("counting"); }
     std::vector<int> rates;
@@ -39,6 +41,9 @@ TEST(NarrationMixer, SentencesStartAtTheirCuesAndSilenceLastsPastTheLastCue) {
     EXPECT_EQ(mixed.samples[size_t(5.0 * kRate)], 1000); // speech where the cue is
     EXPECT_EQ(mixed.samples[size_t(3.0 * kRate)], 0);    // silence between the sentences
     EXPECT_EQ(mixed.samples.back(), 0);
+    // The captions lie where the voice said each sentence was, inside the placed line.
+    ASSERT_EQ(mixed.captions.size(), 2u);
+    EXPECT_EQ(mixed.captions[1], (CaptionCue{5.75, 7.25, Words(3)}));
 }
 
 TEST(NarrationMixer, TooLongSentenceIsSpokenFasterToFitItsGap) {

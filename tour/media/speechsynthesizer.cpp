@@ -8,6 +8,27 @@
 
 namespace tour::media {
 
+QStringList SplitSentences(const QString& text) {
+    QStringList sentences;
+    const QString simplified = text.simplified();
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < simplified.size(); ++i) {
+        if (simplified[i] != u'.' && simplified[i] != u'!' && simplified[i] != u'?')
+            continue;
+        qsizetype end = i + 1;
+        while (end < simplified.size() && QStringView(u"\"')]\u201d\u2019").contains(simplified[end]))
+            ++end;
+        if (end < simplified.size() && simplified[end] != u' ')
+            continue; // "3.5", "e.g.x"
+        sentences << simplified.mid(from, end - from).trimmed();
+        from = end;
+        i = end - 1;
+    }
+    if (const QString rest = simplified.mid(from).trimmed(); !rest.isEmpty())
+        sentences << rest;
+    return sentences;
+}
+
 std::unique_ptr<SpeechSynthesizer> MakeSpeechSynthesizer(QString* note) {
 #ifdef ZF_HAVE_ESPEAK
     QString error;

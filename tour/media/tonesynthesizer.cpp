@@ -15,7 +15,7 @@ constexpr double kToneAmplitude = 0.08 * 32767; // quiet: a marker, not a signal
 
 } // namespace
 
-std::vector<std::int16_t> ToneSynthesizer::Speak(const QString&, int) {
+Speech ToneSynthesizer::Speak(const QString& text, int) {
     const int count = int(kToneSeconds * kNarrationSampleRate);
     std::vector<std::int16_t> samples(size_t(count), 0);
     for (int i = 0; i < count; ++i) {
@@ -24,7 +24,7 @@ std::vector<std::int16_t> ToneSynthesizer::Speak(const QString&, int) {
         samples[size_t(i)] =
             std::int16_t(kToneAmplitude * envelope * std::sin(2 * std::numbers::pi * kToneHertz * t));
     }
-    return samples;
+    return {std::move(samples), {{text.simplified(), 0, size_t(count)}}};
 }
 
 QString ToneSynthesizer::Description() const {

@@ -1,6 +1,7 @@
 #pragma once
-// Stand-in voice for builds without espeak-ng: a short, quiet, soft-edged tone for each sentence,
-// so every cue of a narration is still audible and the files keep their lengths.
+// Stand-in voice for builds without espeak-ng: a short, quiet, soft-edged tone for each line, so
+// every cue of a narration is still audible and the files keep their lengths. The line's caption
+// is shown for the tone's own span.
 
 #include "media/speechsynthesizer.h"
 
@@ -8,7 +9,7 @@ namespace tour::media {
 
 class ToneSynthesizer final : public SpeechSynthesizer {
 public:
-    std::vector<std::int16_t> Speak(const QString& sentence, int wordsPerMinute) override;
+    Speech Speak(const QString& text, int wordsPerMinute) override;
     QString Description() const override;
 };
 

@@ -43,6 +43,12 @@ public:
     bool IsActiveWindow() const override;
     void ShowVersionBox(const QString& text) override { versionBoxes.append(text); }
     void CloseWindow() override { closed = true; }
+    void ShowCaption(const QString& text) override {
+        caption = text;
+        captions.append(text);
+        if (onCaption)
+            onCaption(text);
+    }
 
     // Pixel width that a loaded picture gives its control (by file name); others give 100.
     std::map<QString, int> pictureWidths;
@@ -53,9 +59,12 @@ public:
     bool closed = false;
     QString windowPicture;
     QStringList versionBoxes;
+    QString caption;        // shown now
+    QStringList captions;   // every change, "" for none
     QStringList reveals;    // "BitmapPlayer3 <picture>" for every image made visible
     QStringList violations; // addresses outside the layout
     std::function<void(ControlId)> onReveal;
+    std::function<void(const QString&)> onCaption;
 
 private:
     bool Check(ControlId control) const;

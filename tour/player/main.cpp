@@ -4,9 +4,13 @@
 #include "fxkit/labelcontrol.h"
 #include "fxkit/pathresolve.h"
 #include "layout/windowlayout.h"
+#include "player/captionband.h"
+#include "player/focusring.h"
 #include "player/storedpictures.h"
 #include "player/touraccessibility.h"
+#include "player/toursettings.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -16,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 
 namespace tour {
@@ -40,6 +45,23 @@ SettingSetter SetterFor(ImageSetting setting) {
     return kSetters[static_cast<std::size_t>(setting)].value;
 }
 
+// Captions: text this many layout pixels high in the 640-pixel layout, scaled with the window in
+// the 800-pixel one, on a band that ends this far above the row of the bottom buttons.
+constexpr double kCaptionPixels640 = 14.0;
+constexpr double kCaptionGap = 4.0;
+constexpr double kCaptionMargin = 8.0; // between the band and the window's sides at the most
+
+// What the keyboard can reach, each where it is visible; the reading order comes from the places.
+constexpr ControlId kKeyboardControls[] = {
+    {ControlName::BigQuit},    {ControlName::HotSpot, 1},  {ControlName::HotSpot, 2},
+    {ControlName::HotSpot, 3}, {ControlName::HotSpot, 4},  {ControlName::HotSpot, 5},
+    {ControlName::HotSpot, 6}, {ControlName::HotSpot, 7},  {ControlName::HotSpot, 8},
+    {ControlName::HotSpot, 9}, {ControlName::HotSpot, 10}, {ControlName::Button, 1},
+    {ControlName::Button, 2},  {ControlName::Button, 3},   {ControlName::Button, 4},
+    {ControlName::Button, 5},  {ControlName::Button, 6},   {ControlName::QuitBut, 0},
+    {ControlName::MainBut},
+};
+
 } // namespace
 
 Main::Main(const TourContent& content, bool layout640, QWidget* parent, std::unique_ptr<Clock> clock)
@@ -61,6 +83,11 @@ Main::Main(const TourContent& content, bool layout640, QWidget* parent, std::uni
     engine_ = std::make_unique<TourEngine>(*this, *sound_, *clock_, *timers_, content);
     accessibility_ = std::make_unique<TourAccessibility>(*this);
     BuildControls();
+    // In front of every control, shown only when there is something to show.
+    captionBand_ = new CaptionBand(this);
+    const double scale = layout640 ? 1.0 : double(kTwipsPerPixel640) / kTwipsPerPixel800;
+    captionBand_->SetTextPixels(qRound(ToLogical(kCaptionPixels640 * scale)));
+    focusRing_ = new FocusRing(this);
 }
 
 Main::~Main() {
@@ -117,49 +144,46 @@ void Main::BuildControls() {
 void Main::ConnectControl(ControlId id, QWidget* widget) {
     auto* image = qobject_cast<fxkit::ImageControl*>(widget);
     auto* label = qobject_cast<fxkit::LabelControl*>(widget);
-    const auto onClick = [&](std::function<void()> handler) {
-        if (image)
-            connect(image, &fxkit::ImageControl::clicked, this, handler);
-        else if (label)
-            connect(label, &fxkit::LabelControl::clicked, this, handler);
-    };
     // What starts or leaves something shows the pointing hand; the stage and its pictures do not.
     static constexpr ControlName kPointing[] = {ControlName::HotSpot, ControlName::Button,
                                                 ControlName::MainBut, ControlName::QuitBut,
                                                 ControlName::BigQuit};
     if (std::find(std::begin(kPointing), std::end(kPointing), id.name) != std::end(kPointing))
         widget->setCursor(Qt::PointingHandCursor);
-    switch (id.name) {
-    case ControlName::BitmapPlayer:
-        onClick([this] { engine_->Stage_Click(); });
+    if (std::function<void()> action = ClickAction(id)) {
+        if (image)
+            connect(image, &fxkit::ImageControl::clicked, this, action);
+        else if (label)
+            connect(label, &fxkit::LabelControl::clicked, this, action);
+    }
+    if (image && id.name == ControlName::BitmapPlayer)
         connect(image, &fxkit::ImageControl::transitionFinished, this,
                 [this] { engine_->BitmapPlayer_TransitionFinished(); });
-        break;
-    case ControlName::TextPlayer:
-        onClick([this] { engine_->Stage_Click(); });
-        break;
-    case ControlName::Background:
-        onClick([this] { engine_->Stage_Click(); });
+    if (image && id.name == ControlName::Background)
         connect(image, &fxkit::ImageControl::transitionFinished, this,
                 [this] { engine_->Background_TransitionFinished(); });
-        break;
+}
+
+std::function<void()> Main::ClickAction(ControlId id) {
+    switch (id.name) {
+    case ControlName::BitmapPlayer:
+    case ControlName::TextPlayer:
+    case ControlName::Background:
+        return [this] { engine_->Stage_Click(); };
     case ControlName::HotSpot:
-        onClick([this, group = id.index] { engine_->HotSpot_Click(group); });
-        break;
+        return [this, group = id.index] { engine_->HotSpot_Click(group); };
     case ControlName::Button:
-        onClick([this, button = id.index] { engine_->Button_Click(button); });
-        break;
+        return [this, button = id.index] { engine_->Button_Click(button); };
     case ControlName::MainBut:
-        onClick([this] { engine_->MainBut_Click(); });
-        break;
+        return [this] { engine_->MainBut_Click(); };
     case ControlName::QuitBut:
     case ControlName::BigQuit:
-        onClick([this] { engine_->Leave_Click(); });
-        break;
+        return [this] { engine_->Leave_Click(); };
     case ControlName::TheStage:
     case ControlName::TopicArea:
         break;
     }
+    return {};
 }
 
 QImage Main::StoredPictureFor(int which) const {
@@ -231,6 +255,11 @@ void Main::SetVisible(ControlId control, bool visible) {
         accessibility_->VisibilityChanging(control, visible);
         widget->setVisible(visible);
     }
+    // The ring goes with its control; the next key press starts again at the screen's first.
+    if (!visible && keyboardFocus_ == control) {
+        keyboardFocus_.reset();
+        PlaceFocusRing();
+    }
 }
 
 bool Main::IsVisible(ControlId control) const {
@@ -245,6 +274,8 @@ void Main::Move(ControlId control, std::optional<double> left, std::optional<dou
     const int x = left ? static_cast<int>(std::lround(ToLogical(*left))) : widget->x();
     const int y = top ? static_cast<int>(std::lround(ToLogical(*top))) : widget->y();
     widget->move(x, y);
+    if (keyboardFocus_ == control)
+        PlaceFocusRing();
 }
 
 void Main::Resize(ControlId control, int width, int height) {
@@ -316,12 +347,129 @@ void Main::ShowVersionBox(const QString& text) {
     box.exec();
 }
 
+void Main::ShowCaption(const QString& text) {
+    const QWidget* bottomRow = Control({ControlName::MainBut});
+    const int bottom = bottomRow ? bottomRow->y() - qRound(ToLogical(kCaptionGap)) : height();
+    const int margin = qRound(ToLogical(kCaptionMargin));
+    captionBand_->ShowText(text, width() / 2, bottom, width() - 2 * margin);
+}
+
+void Main::UseCaptions(bool shown, const QString& settingsPath) {
+    CaptionPlayer& captions = engine_->captions();
+    captions.onShownChanged = nullptr;
+    captions.SetShown(shown);
+    if (settingsPath.isEmpty())
+        return;
+    captions.onShownChanged = [settingsPath](bool nowShown) {
+        TourSettings settings = TourSettings::Load(settingsPath);
+        settings.captionsShown = nowShown;
+        if (!settings.Save(settingsPath))
+            std::fprintf(stderr, "rovex: %s cannot be written; the captions' choice is not remembered\n",
+                         qPrintable(settingsPath));
+    };
+}
+
 void Main::CloseWindow() {
     close();
 }
 
+std::vector<ControlId> Main::KeyboardTargets() const {
+    std::vector<std::pair<ControlId, QRect>> shown;
+    for (const ControlId& id : kKeyboardControls)
+        if (IsVisible(id))
+            shown.emplace_back(id, Control(id)->geometry());
+    // Reading order: rows from the top, each from the left; a control whose top lies above the
+    // middle of a row's first control belongs to that row.
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const auto& a, const auto& b) { return a.second.top() < b.second.top(); });
+    std::vector<std::vector<std::pair<ControlId, QRect>>> rows;
+    for (const auto& entry : shown) {
+        if (rows.empty() || entry.second.top() >= rows.back().front().second.center().y())
+            rows.emplace_back();
+        rows.back().push_back(entry);
+    }
+    std::vector<ControlId> order;
+    for (auto& row : rows) {
+        std::stable_sort(row.begin(), row.end(),
+                         [](const auto& a, const auto& b) { return a.second.left() < b.second.left(); });
+        for (const auto& entry : row)
+            order.push_back(entry.first);
+    }
+    return order;
+}
+
+bool Main::KeyboardKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (modifiers != Qt::NoModifier)
+        return false;
+    switch (event.key()) {
+    case Qt::Key_Tab:
+        MoveKeyboardFocus(event.modifiers() & Qt::ShiftModifier ? -1 : 1);
+        return true;
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        MoveKeyboardFocus(-1);
+        return true;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        MoveKeyboardFocus(1);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: {
+        if (!keyboardFocus_)
+            return false;
+        // One click per press: a held key does not click again and again.
+        if (!event.isAutoRepeat()) {
+            const ControlId target = *keyboardFocus_;
+            if (IsVisible(target))
+                if (std::function<void()> action = ClickAction(target))
+                    action();
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void Main::MoveKeyboardFocus(int step) {
+    const std::vector<ControlId> targets = KeyboardTargets();
+    if (targets.empty()) {
+        keyboardFocus_.reset();
+    } else {
+        const auto at =
+            keyboardFocus_ ? std::find(targets.begin(), targets.end(), *keyboardFocus_) : targets.end();
+        const int count = int(targets.size());
+        const int index = at == targets.end() ? (step > 0 ? 0 : count - 1)
+                                              : ((int(at - targets.begin()) + step) % count + count) % count;
+        keyboardFocus_ = targets[size_t(index)];
+    }
+    PlaceFocusRing();
+    if (keyboardFocus_) {
+        // Assistive tools follow the ring and read the control's name.
+        if (QWidget* widget = Control(*keyboardFocus_)) {
+            QAccessibleEvent focus(widget, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    }
+}
+
+void Main::PlaceFocusRing() {
+    const QWidget* widget = keyboardFocus_ ? Control(*keyboardFocus_) : nullptr;
+    focusRing_->Ring(widget ? widget->geometry() : QRect());
+}
+
 bool Main::event(QEvent* event) {
     switch (event->type()) {
+    case QEvent::KeyPress:
+        // Before the widget's own handling, which would take Tab to move the focus among children.
+        if (KeyboardKey(*static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            return true;
+        }
+        break;
     case QEvent::WindowActivate:
         engine_->Activated();
         break;
@@ -352,6 +500,8 @@ void Main::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if ((event->modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
         charCode = key - Qt::Key_A + 1;
+    else if (key == Qt::Key_Escape)
+        charCode = 27;
     else if (!event->text().isEmpty())
         charCode = event->text().front().unicode();
     if (charCode != 0)

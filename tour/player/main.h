@@ -11,9 +11,12 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace fxkit {
 class ImageControl;
@@ -22,6 +25,8 @@ class LabelControl;
 
 namespace tour {
 
+class CaptionBand;
+class FocusRing;
 struct TourContent;
 class TourAccessibility;
 
@@ -44,11 +49,20 @@ public:
     void CentreOnScreen();
     // The start-up, once the window is on screen: first picture, profile, opening on Timer11.
     void Start(const QString& programDir);
+    // Captions on or off from the start; a change by the viewer is written to `settingsPath`
+    // (none: not remembered).
+    void UseCaptions(bool shown, const QString& settingsPath);
 
     // Layout pixels (the pixels that the scripts and the engine speak of) of a control's geometry.
     QRect LayoutGeometry(ControlId control) const;
     QWidget* Control(ControlId control) const;
     const QImage& windowPicture() const { return windowPicture_; }
+    const CaptionBand& captionBand() const { return *captionBand_; }
+
+    // What the keyboard can reach now, in reading order: the controls that a click would act on.
+    std::vector<ControlId> KeyboardTargets() const;
+    // The control the focus ring is on; none before the first key press that moves it.
+    std::optional<ControlId> keyboardFocus() const { return keyboardFocus_; }
 
     // TourControls
     void SetVisible(ControlId control, bool visible) override;
@@ -63,6 +77,7 @@ public:
     void SetBusyCursor(bool busy) override;
     bool IsActiveWindow() const override;
     void ShowVersionBox(const QString& text) override;
+    void ShowCaption(const QString& text) override;
     void CloseWindow() override;
 
 protected:
@@ -76,6 +91,12 @@ private:
     using Key = std::pair<ControlName, int>;
     void BuildControls();
     void ConnectControl(ControlId id, QWidget* widget);
+    // What a click on the control does; nothing for a control that takes no clicks.
+    std::function<void()> ClickAction(ControlId id);
+    // Tab, Shift+Tab and the arrows move the ring; Enter and Space click; true when handled.
+    bool KeyboardKey(const QKeyEvent& event);
+    void MoveKeyboardFocus(int step);
+    void PlaceFocusRing();
     fxkit::ImageControl* Image(ControlId control) const;
     // Layout pixels to the widget's own (device-independent) pixels and back.
     double ToLogical(double pixels) const { return pixels / pixelRatio_; }
@@ -93,6 +114,9 @@ private:
     TimerBank* timers_ = nullptr; // child of this window
     std::unique_ptr<TourEngine> engine_;
     std::unique_ptr<TourAccessibility> accessibility_;
+    CaptionBand* captionBand_ = nullptr; // child of this window
+    FocusRing* focusRing_ = nullptr;     // child of this window
+    std::optional<ControlId> keyboardFocus_;
 };
 
 } // namespace tour

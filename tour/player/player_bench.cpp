@@ -1,7 +1,9 @@
-// Benchmarks of the tour's timing: how late pictures appear after their cues on the real clock,
+// Benchmarks of the tour's timing: how late pictures appear after their cues on the real clock
+// (with the narration's captions off and on, and how late the captions come),
 // what a wait costs in processor time against an idle event loop, and the frame rate of a reveal
 // of a full-stage picture.
 #include "content/tourcontent.h"
+#include "content/webvtt.h"
 #include "fxkit/imagecontrol.h"
 #include "fxkit/transition.h"
 #include "player/fakecontrols.h"
@@ -12,13 +14,17 @@
 #include "player/tourengine.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <ctime>
+#include <functional>
 #include <vector>
 
 namespace tour {
@@ -71,6 +77,30 @@ StatementList CueStep(int cues, float spacing) {
     return list;
 }
 
+// Plays the step on the wall clock, noting how late each picture appears after its cue (cues
+// `spacing` apart) and, to `onCaption`, each caption with the milliseconds since the start.
+void PlayTimed(Rig& rig, const StatementList& step, float spacing, std::vector<double>& lateness,
+               const std::function<void(const QString&, double)>& onCaption = {}) {
+    QElapsedTimer sinceStart;
+    int cue = 0;
+    rig.controls.onReveal = [&](ControlId id) {
+        if (id.name != ControlName::BitmapPlayer)
+            return;
+        ++cue;
+        lateness.push_back(sinceStart.nsecsElapsed() / 1e6 - cue * spacing * 1000.0);
+    };
+    if (onCaption)
+        rig.controls.onCaption = [&](const QString& text) {
+            onCaption(text, sinceStart.nsecsElapsed() / 1e6);
+        };
+    // The narration clock starts on a millisecond of the wall clock, as StartTopics reads it.
+    const double startMs = rig.clock.Now();
+    while (rig.clock.Now() == startMs) {
+    }
+    sinceStart.start();
+    StepPlayer(rig.engine).Play(step);
+}
+
 void BM_PictureLatenessAfterCue(benchmark::State& state) {
     constexpr int kCues = 24;
     constexpr float kSpacing = 0.06f;
@@ -78,20 +108,7 @@ void BM_PictureLatenessAfterCue(benchmark::State& state) {
     std::vector<double> lateness;
     for (auto _ : state) {
         Rig rig;
-        QElapsedTimer sinceStart;
-        int cue = 0;
-        rig.controls.onReveal = [&](ControlId id) {
-            if (id.name != ControlName::BitmapPlayer)
-                return;
-            ++cue;
-            lateness.push_back(sinceStart.nsecsElapsed() / 1e6 - cue * kSpacing * 1000.0);
-        };
-        // The narration clock starts on a millisecond of the wall clock, as StartTopics reads it.
-        const double startMs = rig.clock.Now();
-        while (rig.clock.Now() == startMs) {
-        }
-        sinceStart.start();
-        StepPlayer(rig.engine).Play(step);
+        PlayTimed(rig, step, kSpacing, lateness);
     }
     std::sort(lateness.begin(), lateness.end());
     state.counters["cues"] = static_cast<double>(lateness.size());
@@ -99,6 +116,54 @@ void BM_PictureLatenessAfterCue(benchmark::State& state) {
     state.counters["worst_late_ms"] = lateness.back();
 }
 BENCHMARK(BM_PictureLatenessAfterCue)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The same step with the captions off and on, one after the other in each iteration: how late
+// the pictures come in each, and how late each caption comes after its own cue. The captions
+// change every 50 ms, between the pictures' cues, so that their wake-ups fall inside the waits.
+void BM_CueLatenessCaptionsOffAgainstOn(benchmark::State& state) {
+    constexpr int kCues = 24;
+    constexpr float kSpacing = 0.06f;
+    constexpr double kCaptionSpacing = 0.05;
+    const StatementList step = CueStep(kCues, kSpacing);
+    QTemporaryDir data;
+    QDir(data.path()).mkpath(QStringLiteral("Topic25"));
+    std::vector<CaptionCue> cues;
+    for (int i = 0; i * kCaptionSpacing < kCues * kSpacing; ++i)
+        cues.push_back({0.025 + i * kCaptionSpacing, 0.025 + (i + 1) * kCaptionSpacing - 0.005,
+                        QStringLiteral("Caption %1").arg(i)});
+    QFile file(data.filePath(QStringLiteral("Topic25/T25.vtt")));
+    file.open(QIODevice::WriteOnly);
+    file.write(WriteWebVtt(cues).toUtf8());
+    file.close();
+
+    std::vector<double> lateness[2], captionLateness;
+    for (auto _ : state) {
+        for (const bool captions : {false, true}) {
+            Rig rig;
+            rig.engine.state().DataDir = data.path();
+            rig.engine.captions().SetShown(captions);
+            PlayTimed(rig, step, kSpacing, lateness[captions], [&](const QString& text, double ms) {
+                if (!text.isEmpty())
+                    captionLateness.push_back(ms - cues[size_t(text.mid(8).toInt())].start * 1000.0);
+            });
+        }
+    }
+    const auto median = [](std::vector<double>& v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    const auto worst = [](const std::vector<double>& v) { return v.empty() ? 0.0 : v.back(); };
+    state.counters["off_median_late_ms"] = median(lateness[0]);
+    state.counters["off_worst_late_ms"] = worst(lateness[0]);
+    state.counters["on_median_late_ms"] = median(lateness[1]);
+    state.counters["on_worst_late_ms"] = worst(lateness[1]);
+    state.counters["on_vs_off_median"] =
+        median(lateness[0]) > 0 ? median(lateness[1]) / median(lateness[0]) : 0;
+    state.counters["captions"] = static_cast<double>(captionLateness.size());
+    state.counters["caption_median_late_ms"] = median(captionLateness);
+    state.counters["caption_worst_late_ms"] = worst(captionLateness);
+}
+BENCHMARK(BM_CueLatenessCaptionsOffAgainstOn)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // Processor time per second of waiting: the engine's wait, an idle event loop (the baseline) and
 // a wait that polls without sleeping, each for the same span of wall time.

@@ -3,8 +3,10 @@
 #include "player/main.h"
 #include "player/singleinstance.h"
 #include "player/startuprules.h"
+#include "player/toursettings.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -14,6 +16,14 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("rovex"));
     // Wayland desktops match the window with its menu entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zenfold.Rovex"));
+
+    // --captions starts with the narration's captions on; without it the last choice holds.
+    QCommandLineParser parser;
+    const QCommandLineOption captionsOption(QStringLiteral("captions"),
+                                            QStringLiteral("Show the narration's captions."));
+    parser.addOption(captionsOption);
+    parser.addHelpOption();
+    parser.process(app);
 
     const tour::SingleInstance instance(QStringLiteral("rovex"));
     if (!instance.IsFirst())
@@ -28,6 +38,9 @@ int main(int argc, char** argv) {
     }
 
     tour::Main window(*content.content, tour::ChooseLayout640(tour::DisplayDpi()));
+    const QString settingsPath = tour::TourSettings::DefaultPath();
+    window.UseCaptions(parser.isSet(captionsOption) || tour::TourSettings::Load(settingsPath).captionsShown,
+                       settingsPath);
     window.CentreOnScreen();
     window.show();
     window.Start(QCoreApplication::applicationDirPath());

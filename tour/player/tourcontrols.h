@@ -45,6 +45,8 @@ public:
     virtual void SetBusyCursor(bool busy) = 0;
     virtual bool IsActiveWindow() const = 0;
     virtual void ShowVersionBox(const QString& text) = 0;
+    // The narration's caption at the bottom of the window; empty shows none.
+    virtual void ShowCaption(const QString& text) = 0;
     virtual void CloseWindow() = 0;
 };
 

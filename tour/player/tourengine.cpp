@@ -41,7 +41,8 @@ TourEngine::TourEngine(TourControls& controls, SoundBackend& sound, Clock& clock
     , sound_(sound)
     , clock_(clock)
     , timers_(timers)
-    , content_(content) {
+    , content_(content)
+    , captions_(controls, clock) {
     timers_.SetTickHandler([this](int timer) { Timer_Tick(timer); });
 }
 
@@ -97,8 +98,10 @@ void TourEngine::PlayOpening() {
             state_.NarrationStart = clock_.Now();
             // An abort before this first tick (a click on the first picture) skips the whole
             // opening; its narration would otherwise play on behind the main menu.
-            if (!state_.AbortFlag)
+            if (!state_.AbortFlag) {
                 sound_.SendCommand(SoundCommand::Play);
+                captions_.NarrationStarted(state_.DataDir + Text(kOpeningNarration), state_.NarrationStart);
+            }
             break;
         case OpeningAction::Clearstage:
             Clearstage();
@@ -128,6 +131,7 @@ void TourEngine::StartTopics(const QString& wavFile) {
         sound_.SendCommand(SoundCommand::Open);
         state_.NarrationStart = clock_.Now();
         sound_.SendCommand(SoundCommand::Play);
+        captions_.NarrationStarted(state_.DataDir + wavFile, state_.NarrationStart);
     }
     state_.AbortFlag = false;
     SetTransitionSwitchOnAllPlayers(true);
@@ -192,10 +196,12 @@ void TourEngine::Wait_till(float DestTime) {
             windowHasBeenActive_ = true;
         else if (windowHasBeenActive_)
             FocusLost();
+        captions_.Update();
         const double elapsed = SecondsAfter(state_.NarrationStart, clock_.Now());
         if (elapsed >= DestTime || state_.AbortFlag)
             break;
-        clock_.WakeAfter(DestTime - elapsed);
+        // A caption due before the target wakes the wait for it, so it keeps to the sound.
+        clock_.WakeAfter(std::min(DestTime - elapsed, captions_.SecondsToNextChange()));
     }
     if (GroupTimerResumes(group, Resume::AfterWait))
         timers_.SetOn(group, true);
@@ -285,6 +291,7 @@ void TourEngine::AbortTopic() {
     state_.AbortFlag = true;
     SetTransitionSwitchOnAllPlayers(false);
     sound_.SendCommand(SoundCommand::Stop);
+    captions_.NarrationStopped();
     state_.PressedButton = 0;
 }
 
@@ -498,8 +505,24 @@ QString TourEngine::VersionText() {
 
 void TourEngine::KeyPress(int charCode) {
     constexpr int kCtrlR = 18;
+    constexpr int kEscape = 27;
     if (charCode == kCtrlR)
         controls_.ShowVersionBox(VersionText());
+    else if (charCode == 'c' || charCode == 'C')
+        captions_.SetShown(!captions_.shown());
+    else if (charCode == kEscape && SequencePlaying())
+        Stage_Click();
+}
+
+bool TourEngine::SequencePlaying() const {
+    // A timer that is on has a step to play (the opening before its first tick, a group between
+    // two steps); one in its tick is playing it. Idle screens have every timer off.
+    if (timers_.AnyOn())
+        return true;
+    for (int timer = 1; timer <= TimerBank::kTimerCount; ++timer)
+        if (timers_.IsTicking(timer))
+            return true;
+    return false;
 }
 
 void TourEngine::Closing() {

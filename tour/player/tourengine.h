@@ -4,6 +4,7 @@
 // only through TourControls and keeps time only through its Clock, so a test can play the whole
 // tour without a window on a clock it moves. Drawing and the look of the controls are the window's.
 
+#include "player/captionplayer.h"
 #include "player/tourcontrols.h"
 #include "player/tourstate.h"
 
@@ -32,6 +33,7 @@ public:
     TourState& state() { return state_; }
     const TourState& state() const { return state_; }
     TourControls& controls() { return controls_; }
+    CaptionPlayer& captions() { return captions_; }
     const TourContent& content() const { return content_; }
 
     // Start-up, from the window once it is on screen.
@@ -74,7 +76,10 @@ public:
     void Stage_Click(); // the window surface, the picture and caption players, Background
     void FocusLost();
     void Activated();
-    void KeyPress(int charCode);
+    void KeyPress(int charCode); // Ctrl+R the version, C captions on or off, Escape as Stage_Click
+                                 // while a sequence plays
+    // The opening or a group is playing: a step is running (possibly waiting) or due.
+    bool SequencePlaying() const;
     void Closing();
     bool closed() const { return closed_; }
 
@@ -124,6 +129,7 @@ private:
     TimerBank& timers_;
     const TourContent& content_;
     TourState state_;
+    CaptionPlayer captions_;
     PendingStep pending_;
     bool closed_ = false; // the window is closing: every wait returns at once, no timer comes on again
     bool windowHasBeenActive_ = false; // the waits' focus check applies from then on

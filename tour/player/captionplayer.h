@@ -1,0 +1,63 @@
+#pragma once
+// The captions of the narration: which cue of the playing narration's WebVTT file is due on the
+// engine's clock, shown through the window's caption band. The engine tells it when a narration
+// starts and stops; it reads each file once, keeps the cues, and wakes itself at every change.
+// How a caption looks is the window's.
+
+#include "content/webvtt.h"
+
+#include <QHash>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace tour {
+
+class Clock;
+class TourControls;
+
+class CaptionPlayer {
+public:
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
+
+    CaptionPlayer(TourControls& controls, Clock& clock);
+
+    bool shown() const { return shown_; }
+    // Captions on or off; on in the middle of a narration shows its current cue at once.
+    void SetShown(bool shown);
+    // Called with the new choice whenever SetShown changes it (the window remembers it).
+    std::function<void(bool)> onShownChanged;
+    // Where a file that cannot be read is reported, once per file; standard error by default.
+    std::function<void(const QString&)> report;
+
+    // The narration `soundFile` (a full path) started at `narrationStart` on the clock.
+    void NarrationStarted(const QString& soundFile, double narrationStart);
+    // Cut short or stopped: its caption goes at once.
+    void NarrationStopped();
+
+    // Shows the cue due now; a wait calls it on every pass.
+    void Update();
+    // Seconds from now to the next change of the caption; kNever with nothing to change.
+    double SecondsToNextChange() const;
+
+    const QString& text() const { return text_; } // what is shown now, empty for nothing
+
+private:
+    const std::vector<CaptionCue>* Cues(const QString& soundFile);
+    void Show(const QString& text);
+
+    TourControls& controls_;
+    Clock& clock_;
+    bool shown_ = false;
+    QString soundFile_; // the playing narration, empty for none
+    double narrationStart_ = 0.0;
+    std::optional<double> nextChange_; // seconds after the narration start
+    QString text_;
+    QHash<QString, std::vector<CaptionCue>> read_; // by sound file; no cues for none or a bad file
+    QTimer wake_;                                  // the next change between two waits
+};
+
+} // namespace tour
