@@ -1,9 +1,13 @@
-// A monkey on the growth worksheet: thousands of random keys and clicks, on its controls and
-// anywhere in the window, with the window closed now and then and opened again. Nothing may
+// A monkey on each of the five worksheets: thousands of random keys and clicks, on its controls
+// and anywhere in the window, with the window closed now and then and opened again. Nothing may
 // crash, every close must end the dialog's modal loop, and every profile written must be well
 // formed with each saved field reading back as an amount. The seed is printed; ZF_MONKEY_SEED=N
 // plays the same run again.
+#include "sheets/breakevenworksheet.h"
+#include "sheets/carexpenseworksheet.h"
+#include "sheets/discountingworksheet.h"
 #include "sheets/growthworksheet.h"
+#include "sheets/incomesplittingworksheet.h"
 
 #include "appframe/application.h"
 #include "appframe/printcommand.h"
@@ -15,7 +19,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
+#include <memory>
 #include <random>
 
 namespace sheets {
@@ -61,9 +67,9 @@ void ExpectWellFormed(const QString& path, const dialogs::WorksheetDialog& dialo
     }
 }
 
-// One random user action on the open dialog: keys (F1 among them), clicks on controls (the "?"
-// buttons and Print among them) and anywhere.
-void RandomAction(GrowthWorksheet& dialog, std::mt19937& random) {
+// One random user action on the open dialog: keys (F1 and the Alt mnemonics among them), clicks on controls
+// (the "?" buttons and Print among them) and anywhere.
+void RandomAction(dialogs::WorksheetDialog& dialog, std::mt19937& random) {
     const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &dialog;
     const int kind = pick(100);
@@ -86,6 +92,8 @@ void RandomAction(GrowthWorksheet& dialog, std::mt19937& random) {
         QTest::keyClick(target, Qt::Key_R, Qt::ControlModifier);
     } else if (kind < 72) {
         QTest::keyClick(target, Qt::Key_F1);
+    } else if (kind < 73) {
+        QTest::keyClick(target, Qt::Key_P, Qt::AltModifier);
     } else if (kind < 86) {
         const auto& controls = dialog.Controls();
         QWidget* control = controls.empty()
@@ -132,7 +140,22 @@ void RandomBoxAction(QWidget& box, std::mt19937& random, bool closing) {
                           QPoint(pick(std::max(1, box.width())), pick(std::max(1, box.height()))));
 }
 
-TEST(GrowthWorksheetMonkey, RandomKeysAndClicksNeverCrashAndEveryCloseEndsWithAWellFormedProfile) {
+struct Sheet {
+    const char* word;
+    std::function<std::unique_ptr<dialogs::WorksheetDialog>()> open;
+};
+
+void PrintTo(const Sheet& sheet, std::ostream* out) {
+    *out << sheet.word;
+}
+
+template <class Worksheet> Sheet Make(const char* word) {
+    return {word, [] { return std::make_unique<Worksheet>(); }};
+}
+
+class WorksheetMonkey : public ::testing::TestWithParam<Sheet> {};
+
+TEST_P(WorksheetMonkey, RandomKeysAndClicksNeverCrashAndEveryCloseEndsWithAWellFormedProfile) {
     const unsigned seed = MonkeySeed();
     std::cout << "monkey seed " << seed << " (ZF_MONKEY_SEED=" << seed << " plays it again)" << std::endl;
     RecordProperty("seed", std::to_string(seed));
@@ -147,7 +170,8 @@ TEST(GrowthWorksheetMonkey, RandomKeysAndClicksNeverCrashAndEveryCloseEndsWithAW
     int events = 0;
     int sessions = 0;
     while (events < kEvents) {
-        GrowthWorksheet dialog;
+        const std::unique_ptr<dialogs::WorksheetDialog> opened = GetParam().open();
+        dialogs::WorksheetDialog& dialog = *opened;
         bool stuck = false;
         QTimer driver;
         bool acting = false;
@@ -196,6 +220,13 @@ TEST(GrowthWorksheetMonkey, RandomKeysAndClicksNeverCrashAndEveryCloseEndsWithAW
     EXPECT_GT(sessions, 1) << "the window was closed and opened again";
     EXPECT_FALSE(env.messages.empty()) << "the random entries were refused now and then";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Worksheets, WorksheetMonkey,
+    ::testing::Values(Make<GrowthWorksheet>("growth"), Make<DiscountingWorksheet>("discounting"),
+                      Make<CarExpenseWorksheet>("auto"), Make<IncomeSplittingWorksheet>("splitting"),
+                      Make<BreakEvenWorksheet>("breakeven")),
+    [](const ::testing::TestParamInfo<Sheet>& sheet) { return std::string(sheet.param.word); });
 
 } // namespace
 } // namespace sheets
