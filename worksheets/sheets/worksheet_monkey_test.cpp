@@ -176,16 +176,15 @@ TEST_P(WorksheetMonkey, RandomKeysAndClicksNeverCrashAndEveryCloseEndsWithAWellF
         QTimer driver;
         bool acting = false;
         QObject::connect(&driver, &QTimer::timeout, &dialog, [&] {
-            if (!dialog.isVisible())
-                return;
             // A help box runs a modal loop of its own inside the action that opened it; the
-            // driver goes on ticking there and acts on the box until it closes.
+            // driver goes on ticking there and acts on the box until it closes, also when the
+            // worksheet has begun to close meanwhile.
             if (QWidget* box = OpenBox(dialog)) {
                 ++events;
-                RandomBoxAction(*box, random, events >= kEvents);
+                RandomBoxAction(*box, random, events >= kEvents || stuck);
                 return;
             }
-            if (acting)
+            if (acting || !dialog.isVisible())
                 return;
             if (events >= kEvents) {
                 dialog.close();
@@ -193,13 +192,18 @@ TEST_P(WorksheetMonkey, RandomKeysAndClicksNeverCrashAndEveryCloseEndsWithAWellF
             }
             ++events;
             acting = true;
+            // The action runs after what is already queued, which may have closed the worksheet:
+            // keys reach only a shown window.
             QTimer::singleShot(0, &dialog, [&] {
-                RandomAction(dialog, random);
+                if (dialog.isVisible())
+                    RandomAction(dialog, random);
                 acting = false;
             });
         });
         QTimer watchdog;
         watchdog.setSingleShot(true);
+        // A session that does not end in two minutes is a fault: the boxes still open are closed
+        // and the worksheet ended, so the test fails with its seed instead of hanging.
         QObject::connect(&watchdog, &QTimer::timeout, &dialog, [&] {
             stuck = true;
             dialog.EndDialog(appframe::TemplateDialog::IdCancel);
