@@ -39,13 +39,14 @@ QWidget* NearestLeftOnRow(const std::vector<QWidget*>& controls, const QWidget* 
     int bestShared = 0;
     int bestRight = 0;
     for (QWidget* control : controls) {
-        if (control == target || !isCandidate(control))
+        if (control == target)
             continue;
+        // Where it lies first: that is cheap, and few controls lie on the row to the left.
         const QRect rect = control->geometry();
         if (rect.center().x() >= place.left())
             continue;
         const int shared = SharedHeight(rect, place);
-        if (shared <= 0)
+        if (shared <= 0 || !isCandidate(control))
             continue;
         if (shared > bestShared || (shared == bestShared && rect.right() > bestRight)) {
             best = control;

@@ -1,10 +1,12 @@
 #include "appframe/buttoncontrol.h"
 
+#include "appframe/controlcolors.h"
 #include "appframe/controlsupport.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionButton>
 
 namespace appframe {
 
@@ -49,6 +51,12 @@ void ButtonControl::mousePressEvent(QMouseEvent* event) {
 void ButtonControl::paintEvent(QPaintEvent* event) {
     ApplyColors(*this, RequestColors(*this, ColorKind::Button), QPalette::ButtonText, QPalette::Button);
     QPushButton::paintEvent(event);
+}
+
+void ButtonControl::initStyleOption(QStyleOptionButton* option) const {
+    QPushButton::initStyleOption(option);
+    // The same colours as the last dialog's buttons find the bevel the style drew for those.
+    option->palette = SharedPalette(option->palette);
 }
 
 } // namespace appframe

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <algorithm>
+#include <vector>
+
 namespace appframe {
 
 void ApplyColors(QWidget& widget, const ControlColors& colors, QPalette::ColorRole textRole,
@@ -26,6 +29,25 @@ void ApplyColors(QWidget& widget, const ControlColors& colors, QPalette::ColorRo
     // equal palette would resolve it against the parents' before finding so.
     if (changed)
         widget.setPalette(palette);
+}
+
+QPalette SharedPalette(const QPalette& palette) {
+    // Only a few palettes are in use at a time (a dialog's grey, its white entry fields); the one
+    // used longest ago makes room for a new one.
+    constexpr std::size_t kKept = 8;
+    static auto* kept = new std::vector<QPalette>;
+    auto it = std::find(kept->begin(), kept->end(), palette);
+    if (it == kept->end()) {
+        if (kept->size() == kKept)
+            kept->pop_back();
+        it = kept->insert(kept->begin(), palette);
+    } else if (it != kept->begin()) {
+        std::rotate(kept->begin(), it, it + 1);
+        it = kept->begin();
+    }
+    QPalette shared = *it;
+    shared.setCurrentColorGroup(palette.currentColorGroup());
+    return shared;
 }
 
 } // namespace appframe

@@ -24,4 +24,10 @@ struct ControlColors {
 void ApplyColors(QWidget& widget, const ControlColors& colors, QPalette::ColorRole textRole,
                  QPalette::ColorRole backgroundRole);
 
+// The palette, or an equal one (same brushes, same current colour group) given out before. The
+// styles key the drawings they cache (a push button's bevel) by the palette's identity, and every
+// control of a dialog that sets its own colours holds a palette of its own, equal in every colour
+// to its neighbours' and new with every dialog; painting with the shared one finds those drawings.
+QPalette SharedPalette(const QPalette& palette);
+
 } // namespace appframe

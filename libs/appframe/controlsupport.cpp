@@ -2,46 +2,84 @@
 
 #include "appframe/templatedialog.h"
 
-#include <QVariant>
+#include <QHash>
 #include <QWidget>
 
 namespace appframe {
 
 namespace {
-constexpr char kIdProperty[] = "appframe_controlId";
-constexpr char kClassProperty[] = "appframe_className";
-constexpr char kStyleProperty[] = "appframe_style";
+
+// What the registry gave a control when it made it. Kept beside the controls rather than in
+// dynamic properties: a dynamic property is found only after a search through every property the
+// control's classes declare, and the accessible names, the help descriptions and the dialog's own
+// tables read these for every pair of controls while a dialog is built.
+struct ControlInfo {
+    int id = -1;
+    std::uint32_t style = 0;
+    QString className;
+};
+
+using ControlInfoTable = QHash<const QObject*, ControlInfo>;
+
+ControlInfoTable& ControlInfos() {
+    // Never destroyed, so that a control that outlives the statics still finds the table.
+    static auto* table = new ControlInfoTable;
+    return *table;
+}
+
+// The control's entry, made (and removed again when the control goes) on first use.
+ControlInfo& InfoFor(QWidget& control) {
+    ControlInfoTable& table = ControlInfos();
+    auto it = table.find(&control);
+    if (it == table.end()) {
+        it = table.insert(&control, ControlInfo{});
+        QObject::connect(&control, &QObject::destroyed, [](QObject* gone) { ControlInfos().remove(gone); });
+    }
+    return *it;
+}
+
+const ControlInfo* FindInfo(const QWidget* control) {
+    if (!control)
+        return nullptr;
+    const ControlInfoTable& table = ControlInfos();
+    const auto it = table.constFind(control);
+    return it == table.cend() ? nullptr : &*it;
+}
+
 } // namespace
 
 int ControlIdOf(const QWidget* control) {
-    if (!control)
-        return -1;
-    const QVariant id = control->property(kIdProperty);
-    return id.isValid() ? id.toInt() : -1;
+    const ControlInfo* info = FindInfo(control);
+    return info ? info->id : -1;
 }
 
 void SetControlId(QWidget& control, int id) {
-    control.setProperty(kIdProperty, id);
+    InfoFor(control).id = id;
 }
 
 std::uint32_t StyleOf(const QWidget* control) {
-    return control ? control->property(kStyleProperty).toUInt() : 0;
+    const ControlInfo* info = FindInfo(control);
+    return info ? info->style : 0;
 }
 
 void SetControlStyle(QWidget& control, std::uint32_t style) {
-    control.setProperty(kStyleProperty, static_cast<uint>(style));
+    InfoFor(control).style = style;
 }
 
 QString ClassNameOf(const QWidget* control) {
-    return control ? control->property(kClassProperty).toString() : QString();
+    const ControlInfo* info = FindInfo(control);
+    return info ? info->className : QString();
 }
 
 void SetClassName(QWidget& control, const QString& className) {
-    control.setProperty(kClassProperty, className);
+    InfoFor(control).className = className;
 }
 
 bool IsClass(const QWidget* control, const QString& className) {
-    return control && ClassNameOf(control).compare(className, Qt::CaseInsensitive) == 0;
+    if (!control)
+        return false;
+    const ControlInfo* info = FindInfo(control);
+    return (info ? QStringView(info->className) : QStringView()).compare(className, Qt::CaseInsensitive) == 0;
 }
 
 TemplateDialog* DialogOf(const QWidget* control) {

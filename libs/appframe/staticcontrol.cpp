@@ -87,6 +87,8 @@ void StaticControl::ShowText() {
 }
 
 QString StaticControl::StripMnemonics(const QString& text) {
+    if (!text.contains(QLatin1Char('&')))
+        return text;
     QString shown;
     shown.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

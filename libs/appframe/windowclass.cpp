@@ -19,7 +19,9 @@ WindowClassRegistry::WindowClassRegistry() {
     });
     AddBuiltIn(QStringLiteral("edit"), [](QWidget* parent, const ControlTemplate& entry) -> QWidget* {
         auto* edit = new EditControl(entry.style, parent);
-        edit->setText(entry.text);
+        // A new edit is empty already; setting no text would still run a whole edit pass.
+        if (!entry.text.isEmpty())
+            edit->setText(entry.text);
         return edit;
     });
     AddBuiltIn(QStringLiteral("button"), [](QWidget* parent, const ControlTemplate& entry) -> QWidget* {

@@ -73,5 +73,34 @@ TEST(WindowClassRegistry, CreateBuildsTheControlAndGivesItIdAndClassName) {
     EXPECT_NE(qobject_cast<QLabel*>(registry.Create("static", &parent, {"static", 3, "x", {}})), nullptr);
 }
 
+TEST(WindowClassRegistry, WhatACreatedControlKnowsOfItselfGoesWithIt) {
+    WindowClassRegistry registry;
+    QWidget parent;
+    const ControlTemplate entry{"edit", 7, "", {}, style::Visible | style::EditReadOnly};
+    QWidget* control = registry.Create("Edit", &parent, entry);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(StyleOf(control), style::Visible | style::EditReadOnly);
+    EXPECT_TRUE(IsClass(control, QStringLiteral("EDIT")));
+    EXPECT_FALSE(IsClass(control, QStringLiteral("button")));
+
+    // A widget the registry did not make has no id, class or style until it is given them.
+    QWidget other(&parent);
+    EXPECT_EQ(ControlIdOf(&other), -1);
+    EXPECT_EQ(StyleOf(&other), 0U);
+    EXPECT_TRUE(ClassNameOf(&other).isEmpty());
+    SetControlId(other, 0);
+    EXPECT_EQ(ControlIdOf(&other), 0);
+    EXPECT_TRUE(ClassNameOf(&other).isEmpty());
+
+    // Once a control is gone, a widget made later at its address must not inherit what it knew.
+    const QWidget* gone = control;
+    delete control;
+    EXPECT_EQ(ControlIdOf(gone), -1);
+    EXPECT_EQ(StyleOf(gone), 0U);
+    EXPECT_TRUE(ClassNameOf(gone).isEmpty());
+    EXPECT_EQ(ControlIdOf(nullptr), -1);
+    EXPECT_FALSE(IsClass(nullptr, QString()));
+}
+
 } // namespace
 } // namespace appframe
