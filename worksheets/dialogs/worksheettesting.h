@@ -11,6 +11,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -88,6 +89,20 @@ public:
             WorksheetEnvironment::Enter(QString::fromUtf8(text));
         }
         return 0;
+    }
+
+    // Types `typed` into field `id` and leaves it with Tab: the field must refuse it with one
+    // warning box in the program's caption saying `message`, and keep the focus with the refused
+    // text selected, so the user can type over it.
+    void ExpectRefused(int id, const char* typed, const QString& message) {
+        ASSERT_TRUE(Focus(id));
+        WorksheetEnvironment::Enter(QString::fromUtf8(typed));
+        ASSERT_EQ(env.messages.size(), 1u);
+        EXPECT_EQ(env.messages[0].text, message);
+        EXPECT_EQ(env.messages[0].caption, QStringLiteral("Tabulo Windows Application"));
+        EXPECT_EQ(env.messages[0].icon, appframe::MessageIcon::Exclamation);
+        EXPECT_EQ(WorksheetEnvironment::FocusedId(), id);
+        EXPECT_EQ(Edit(id)->selectedText(), QString::fromUtf8(typed));
     }
 
     WorksheetEnvironment env;

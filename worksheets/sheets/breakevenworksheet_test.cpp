@@ -170,12 +170,7 @@ class BreakEvenRefusals : public BreakEvenWorksheetTest, public testing::WithPar
 TEST_P(BreakEvenRefusals, BadEntryShowsItsMessageAndKeepsTheFocus) {
     const RefusalCase& c = GetParam();
     ASSERT_TRUE(Open());
-    ASSERT_TRUE(Focus(c.field));
-    Env::Enter(QString::fromUtf8(c.typed));
-    ASSERT_EQ(env.messages.size(), 1u);
-    EXPECT_EQ(env.messages[0].text, QString::fromUtf8(c.message));
-    EXPECT_EQ(Env::FocusedId(), c.field);
-    EXPECT_EQ(Edit(c.field)->selectedText(), QString::fromUtf8(c.typed));
+    ExpectRefused(c.field, c.typed, QString::fromUtf8(c.message));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BreakEvenRefusals, testing::ValuesIn(RefusalCases),

@@ -193,13 +193,7 @@ TEST_P(CarExpenseRefusals, BadEntryShowsItsMessageEmptiesWhatDependsOnItAndKeeps
         env.Save(QLatin1String(key), QLatin1String(value));
     ASSERT_TRUE(Open());
     ASSERT_TRUE(Shown(W::kUseActualMethod));
-    ASSERT_TRUE(Focus(c.field));
-    Enter(c.typed);
-    ASSERT_EQ(env.messages.size(), 1u);
-    EXPECT_EQ(env.messages[0].text, appframe::LoadString(c.message));
-    EXPECT_EQ(env.messages[0].caption, QStringLiteral("Tabulo Windows Application"));
-    EXPECT_EQ(Env::FocusedId(), c.field);
-    EXPECT_EQ(Edit(c.field)->selectedText(), QString::fromUtf8(c.typed));
+    ExpectRefused(c.field, c.typed, appframe::LoadString(c.message));
     const bool standardNeedsIt = c.field == W::kBusinessMiles || c.field == W::kRatePerMile;
     EXPECT_EQ(Text(standardNeedsIt ? W::kStandardDeduction : W::kActualDeduction), QString());
     EXPECT_FALSE(Shown(W::kUseStandardMethod));

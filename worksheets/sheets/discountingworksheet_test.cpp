@@ -182,13 +182,7 @@ TEST_P(DiscountingRefusals, BadEntryShowsItsMessageKeepsTheFocusAndEmptiesTheInc
         env.Save(QString::fromLatin1(key), QString::fromLatin1(value));
     ASSERT_TRUE(Open());
     ASSERT_EQ(Text(D::kIncrease), QStringLiteral("100%"));
-    ASSERT_TRUE(Focus(c.field));
-    Env::Enter(QString::fromUtf8(c.typed));
-    ASSERT_EQ(env.messages.size(), 1u);
-    EXPECT_EQ(env.messages[0].text, QString::fromUtf8(c.message));
-    EXPECT_EQ(env.messages[0].caption, QStringLiteral("Tabulo Windows Application"));
-    EXPECT_EQ(Env::FocusedId(), c.field);
-    EXPECT_EQ(Edit(c.field)->selectedText(), QString::fromUtf8(c.typed));
+    ExpectRefused(c.field, c.typed, QString::fromUtf8(c.message));
     EXPECT_EQ(Text(D::kIncrease), QString());
 }
 

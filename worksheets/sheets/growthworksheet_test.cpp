@@ -21,17 +21,11 @@ namespace {
 using Env = dialogs::testsupport::WorksheetEnvironment;
 using G = GrowthWorksheet;
 
-class GrowthWorksheetTest : public testing::Test {
+class GrowthWorksheetTest : public testing::Test,
+                            protected dialogs::testsupport::WorksheetFixture<GrowthWorksheet> {
 protected:
     void TearDown() override { dialog.reset(); }
 
-    GrowthWorksheet& Open() {
-        dialog = std::make_unique<GrowthWorksheet>();
-        EXPECT_TRUE(Env::ShowActive(*dialog));
-        return *dialog;
-    }
-    QString Text(int id) const { return appframe::GetWindowText(dialog->Control(id)); }
-    QLineEdit* Edit(int id) const { return qobject_cast<QLineEdit*>(dialog->Control(id)); }
     // Replaces the text of the focused field by typing, then leaves it with Tab.
     static void Enter(const QString& text) {
         Env::Press(Qt::Key_Backspace);
@@ -53,13 +47,10 @@ protected:
                               "find an external source for financing.")
             .arg(rate);
     }
-
-    Env env;
-    std::unique_ptr<GrowthWorksheet> dialog;
 };
 
 TEST_F(GrowthWorksheetTest, OpensAsItsTemplateLaysItOut) {
-    Open();
+    ASSERT_TRUE(Open());
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("How Fast Can Your Business Grow?"));
     EXPECT_TRUE(dialog->TemplateError().isEmpty()) << dialog->TemplateError().toStdString();
     EXPECT_EQ(dialog->Controls().size(), 36u);
@@ -82,7 +73,7 @@ TEST_F(GrowthWorksheetTest, OpensAsItsTemplateLaysItOut) {
 }
 
 TEST_F(GrowthWorksheetTest, EmptyFieldsLeaveTheRateSentenceAndSalesEmpty) {
-    Open();
+    ASSERT_TRUE(Open());
     for (int id : {G::kRate, G::kSentence, G::kSalesNextYear, G::kSalesYear2, G::kSalesYear3})
         EXPECT_EQ(Text(id), QString()) << id;
     EXPECT_EQ(Text(G::kOwnersEquity), QStringLiteral("$0"));
@@ -118,7 +109,7 @@ class GrowthExamples : public GrowthWorksheetTest, public testing::WithParamInte
 
 TEST_P(GrowthExamples, TypedFieldsGiveRateSentenceAndProjections) {
     const GrowthCase& c = GetParam();
-    Open();
+    ASSERT_TRUE(Open());
     Fill(c.equity, c.sales, c.income);
     EXPECT_TRUE(env.messages.empty());
     const QString rate = QString::fromUtf8(c.rate);
@@ -135,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, GrowthExamples, testing::ValuesIn(GrowthCases
 TEST_F(GrowthWorksheetTest, TabRewritesTheEntryAndUpdatesEverythingAtOnce) {
     env.Save(QStringLiteral("OwnersEquity"), QStringLiteral("$100,000.00"));
     env.Save(QStringLiteral("AnnualSales"), QStringLiteral("$100,000.00"));
-    Open();
+    ASSERT_TRUE(Open());
     dialog->GotoDlgCtrl(dialog->Control(G::kNetIncome));
     Env::Type(QStringLiteral("20000"));
     Env::Press(Qt::Key_Tab);
@@ -148,14 +139,14 @@ TEST_F(GrowthWorksheetTest, TabRewritesTheEntryAndUpdatesEverythingAtOnce) {
 }
 
 TEST_F(GrowthWorksheetTest, DoneSavesTheFieldsAndTheNextRunShowsThem) {
-    Open();
+    ASSERT_TRUE(Open());
     Fill("100,000", "100,000", "12,345");
     QTest::mouseClick(dialog->Control(1012), Qt::LeftButton);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(env.Saved(QStringLiteral("NetIncome")), QStringLiteral("$12,345.00"));
     EXPECT_EQ(env.Saved(QStringLiteral("OwnersEquity")), QStringLiteral("$100,000.00"));
     EXPECT_EQ(env.Saved(QStringLiteral("AnnualSales")), QStringLiteral("$100,000.00"));
-    Open();
+    ASSERT_TRUE(Open());
     EXPECT_EQ(Text(G::kNetIncome), QStringLiteral("$12,345.00"));
     EXPECT_EQ(Text(G::kRate), QStringLiteral("12%"));
     EXPECT_EQ(Text(G::kSalesYear3), QStringLiteral("$140,492.80"));
@@ -163,7 +154,7 @@ TEST_F(GrowthWorksheetTest, DoneSavesTheFieldsAndTheNextRunShowsThem) {
 
 TEST_F(GrowthWorksheetTest, AltDWhileTypingSavesTheTypedEntry) {
     env.Save(QStringLiteral("AnnualSales"), QStringLiteral("$5.00"));
-    Open();
+    ASSERT_TRUE(Open());
     dialog->GotoDlgCtrl(dialog->Control(G::kAnnualSales));
     Env::Type(QStringLiteral("75000"));
     QTest::keyClick(dialog->windowHandle(), Qt::Key_D, Qt::AltModifier);
@@ -217,15 +208,8 @@ TEST_P(GrowthRefusals, BadEntryShowsItsMessageAndKeepsTheFocus) {
     env.Save(QStringLiteral("OwnersEquity"), QStringLiteral("$100,000.00"));
     env.Save(QStringLiteral("AnnualSales"), QStringLiteral("$100,000.00"));
     env.Save(QStringLiteral("NetIncome"), QStringLiteral("$12,345.00"));
-    Open();
-    dialog->GotoDlgCtrl(dialog->Control(c.field));
-    Enter(QString::fromUtf8(c.typed));
-    ASSERT_EQ(env.messages.size(), 1u);
-    EXPECT_EQ(env.messages[0].text, QString::fromUtf8(c.message));
-    EXPECT_EQ(env.messages[0].caption, QStringLiteral("Tabulo Windows Application"));
-    EXPECT_EQ(env.messages[0].icon, appframe::MessageIcon::Exclamation);
-    EXPECT_EQ(Env::FocusedId(), c.field);
-    EXPECT_EQ(Edit(c.field)->selectedText(), QString::fromUtf8(c.typed));
+    ASSERT_TRUE(Open());
+    ExpectRefused(c.field, c.typed, QString::fromUtf8(c.message));
     EXPECT_EQ(Text(G::kSalesYear3), QString()) << "results built on the refused entry are empty";
 }
 
@@ -235,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GrowthRefusals, testing::ValuesIn(RefusalCases),
 // The largest entry is the largest whose shown form (nine significant digits) stays within the
 // limit: it is accepted, reads back accepted at every later move and is saved as shown.
 TEST_F(GrowthWorksheetTest, LargestEntryIsAcceptedShownAndSaved) {
-    Open();
+    ASSERT_TRUE(Open());
     Fill("50,000,000", "99999999.94", "99999999.94");
     EXPECT_TRUE(env.messages.empty());
     EXPECT_EQ(Text(G::kAnnualSales), QStringLiteral("$99,999,999.90"));
@@ -295,7 +279,7 @@ private:
 
 TEST_F(GrowthWorksheetTest, RandomEntriesNeverCrashLoopOrLoseTheField) {
     constexpr int kEntriesPerField = 10000;
-    Open();
+    ASSERT_TRUE(Open());
     EntryGenerator generator(20261222);
     int refused = 0, accepted = 0;
     for (int field : {G::kOwnersEquity, G::kAnnualSales, G::kNetIncome}) {

@@ -145,13 +145,7 @@ TEST_P(IncomeSplittingRefusals, BadRateShowsItsMessageEmptiesTheResultsAndKeepsT
     env.Save(QStringLiteral("YourTaxRate"), QStringLiteral("28%"));
     env.Save(QStringLiteral("ChildsTaxRate"), QStringLiteral("15%"));
     ASSERT_TRUE(Open());
-    ASSERT_TRUE(Focus(c.field));
-    Enter(c.typed);
-    ASSERT_EQ(env.messages.size(), 1u);
-    EXPECT_EQ(env.messages[0].text, appframe::LoadString(c.message));
-    EXPECT_EQ(env.messages[0].caption, QStringLiteral("Tabulo Windows Application"));
-    EXPECT_EQ(Env::FocusedId(), c.field);
-    EXPECT_EQ(Edit(c.field)->selectedText(), QString::fromUtf8(c.typed));
+    ExpectRefused(c.field, c.typed, appframe::LoadString(c.message));
     ExpectResults({"", "", ""});
 }
 
