@@ -4,6 +4,8 @@
 // a statement can play in place. This is only the model: the player's engine plays it, and the
 // stage walk (stagewalk.h) says what each statement means for placement and timing.
 
+#include "layout/controlid.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -78,8 +80,8 @@ struct GroupScript {
 };
 
 struct TourContent {
-    std::array<GroupScript, 11> groups;        // index 1-10; index 0 unused
-    std::map<int, StatementList> sharedTopics; // topic number -> statements (topic 15)
+    std::array<GroupScript, kGroupCount + 1> groups; // index 1-10; index 0 unused
+    std::map<int, StatementList> sharedTopics;       // topic number -> statements (topic 15)
 
     const StatementList* Step(int topicNo, int seeTime) const;
     const StatementList* SharedTopic(int topicNo) const;

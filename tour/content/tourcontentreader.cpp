@@ -1,6 +1,7 @@
 #include "content/tourcontentreader.h"
 
 #include "content/fieldcursor.h"
+#include "layout/controlid.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,12 +17,13 @@ namespace tour {
 
 namespace {
 
-constexpr int kHighestStagePlayer = 10; // the stage uses BitmapPlayer 0-10; 11 is never placed
+constexpr int kHighestStagePlayer = kPlayerCount - 2; // the stage uses BitmapPlayer 0-10; 11 is never placed
+constexpr int kHighestStep = 10000 * kButtonCount;    // sub-topic k of buttons 1-6 plays at 10000 * k
 constexpr int kLowestInt16 = -32768;
 constexpr int kHighestInt16 = 32767;
 
 bool IsStepValue(int value) {
-    return value == 0 || value == 5000 || (value % 10000 == 0 && value >= 10000 && value <= 60000);
+    return value == 0 || value == 5000 || (value % 10000 == 0 && value >= 10000 && value <= kHighestStep);
 }
 
 QString FormatTime(float seconds) {
@@ -29,7 +31,7 @@ QString FormatTime(float seconds) {
 }
 
 std::optional<int> TakeCtrlNo(FieldCursor& fields) {
-    const std::optional<int> ctrlNo = fields.takeInt(QStringLiteral("CtrlNo"), 0, 11);
+    const std::optional<int> ctrlNo = fields.takeInt(QStringLiteral("CtrlNo"), 0, kPlayerCount - 1);
     if (ctrlNo && *ctrlNo > kHighestStagePlayer) {
         fields.fail(QStringLiteral("CtrlNo %1 is not a stage player (the stage uses 0-%2)")
                         .arg(*ctrlNo)
@@ -40,9 +42,12 @@ std::optional<int> TakeCtrlNo(FieldCursor& fields) {
 }
 
 std::optional<int> TakeStepValue(FieldCursor& fields, const QString& field) {
-    const std::optional<int> value = fields.takeInt(field, 0, 60000);
+    const std::optional<int> value = fields.takeInt(field, 0, kHighestStep);
     if (value && !IsStepValue(*value)) {
-        fields.fail(QStringLiteral("%1 must be 0, 5000 or 10000 * k (k 1-6), not %2").arg(field).arg(*value));
+        fields.fail(QStringLiteral("%1 must be 0, 5000 or 10000 * k (k 1-%2), not %3")
+                        .arg(field)
+                        .arg(kButtonCount)
+                        .arg(*value));
         return std::nullopt;
     }
     return value;
@@ -197,13 +202,13 @@ const QHash<QString, StatementSyntax>& StatementNames() {
           [](FieldCursor& f, Statement& st) {
               if (const auto wav = f.takePath(QStringLiteral("sound")))
                   st.wavFile = *wav;
-              if (const auto section = f.takeInt(QStringLiteral("SectionNumber"), 1, 10))
+              if (const auto section = f.takeInt(QStringLiteral("SectionNumber"), 1, kGroupCount))
                   st.sectionNumber = *section;
           }}},
         {QStringLiteral("MarkVisited"),
          {K::MarkVisited,
           [](FieldCursor& f, Statement& st) {
-              if (const auto section = f.takeInt(QStringLiteral("SectionNumber"), 1, 10))
+              if (const auto section = f.takeInt(QStringLiteral("SectionNumber"), 1, kGroupCount))
                   st.sectionNumber = *section;
           }}},
         {QStringLiteral("AddTopicButton"),
@@ -212,14 +217,15 @@ const QHash<QString, StatementSyntax>& StatementNames() {
               while (!f.atEnd() && !f.failed())
                   if (const auto pic = f.takePath(QStringLiteral("button picture")))
                       st.buttonPics.append(*pic);
-              if (!f.failed() && (st.buttonPics.size() < 2 || st.buttonPics.size() > 6))
-                  f.fail(QStringLiteral("AddTopicButton needs 2-6 button pictures, not %1")
+              if (!f.failed() && (st.buttonPics.size() < 2 || st.buttonPics.size() > kButtonCount))
+                  f.fail(QStringLiteral("AddTopicButton needs 2-%1 button pictures, not %2")
+                             .arg(kButtonCount)
                              .arg(st.buttonPics.size()));
           }}},
         {QStringLiteral("RestoreButton"),
          {K::RestoreButton,
           [](FieldCursor& f, Statement& st) {
-              if (const auto button = f.takeInt(QStringLiteral("button"), 1, 6))
+              if (const auto button = f.takeInt(QStringLiteral("button"), 1, kButtonCount))
                   st.button = *button;
               if (const auto pic = f.takePath(QStringLiteral("picture")))
                   st.pic = *pic;
@@ -297,7 +303,7 @@ std::optional<ContentError> TourContentReader::ReadHeader(OpenFile& file, int li
         return ErrorAt(file.name, line, QStringLiteral("second '%1' in one file").arg(name));
     FieldCursor fields(words);
     const std::optional<int> number = isGroup
-                                          ? fields.takeInt(QStringLiteral("group"), 1, 10)
+                                          ? fields.takeInt(QStringLiteral("group"), 1, kGroupCount)
                                           : fields.takeInt(QStringLiteral("shared topic"), 1, kHighestInt16);
     fields.finish();
     if (fields.failed())

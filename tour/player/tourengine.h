@@ -20,8 +20,9 @@ struct TourContent;
 
 class TourEngine {
 public:
-    static constexpr int kPlayerCount = 12;     // BitmapPlayer and TextPlayer 0-11
-    static constexpr int kButtonCount = 6;      // Button1 ... Button6
+    // The window's BitmapPlayer and TextPlayer 0-11 and its Button1 ... Button6.
+    static constexpr int kPlayerCount = tour::kPlayerCount;
+    static constexpr int kButtonCount = tour::kButtonCount;
     static constexpr int kIntroStep = 0;        // SeeTime of a group's introduction
     static constexpr int kButtonStep = 5000;    // SeeTime of the button set-up
     static constexpr int kSubTopicStep = 10000; // SeeTime of sub-topic k is k times this
