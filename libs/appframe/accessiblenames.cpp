@@ -3,6 +3,7 @@
 #include "appframe/controlsupport.h"
 #include "appframe/editcontrol.h"
 #include "appframe/staticcontrol.h"
+#include "appframe/windowclass.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -15,7 +16,7 @@ namespace appframe {
 namespace {
 
 bool IsField(const QWidget* control) {
-    return IsClass(control, QStringLiteral("edit"));
+    return IsClass(control, kEditClass);
 }
 
 StaticControl* AsTextLabel(QWidget* control) {
@@ -145,8 +146,7 @@ QWidget* FieldLeftOf(const std::vector<QWidget*>& controls, const QWidget* butto
 }
 
 bool IsHelpButton(const QWidget* control) {
-    return IsClass(control, QStringLiteral("button")) &&
-           GetWindowText(control).trimmed() == QLatin1String("?");
+    return IsClass(control, kButtonClass) && GetWindowText(control).trimmed() == QLatin1String("?");
 }
 
 void NameControlsForAccessibility(const std::vector<QWidget*>& controls) {

@@ -19,9 +19,9 @@ struct ControlClass {
 
 // In registration order.
 constexpr ControlClass Classes[] = {
-    {"Bevel", &Bevel::Create, 0},
-    {"ZfwsText", &ZfwsText::Create, 4},
-    {"ZfwsCheck", &ZfwsCheck::Create, 12},
+    {kBevelClass, &Bevel::Create, 0},
+    {kTextClass, &ZfwsText::Create, 4},
+    {kCheckClass, &ZfwsCheck::Create, 12},
 };
 
 } // namespace

@@ -9,6 +9,11 @@ class Application;
 
 namespace dialogs {
 
+// The names of the worksheet dialogs' own classes (the 3-D push button's is zctl3d::kButtonClass).
+inline constexpr char kBevelClass[] = "Bevel";
+inline constexpr char kTextClass[] = "ZfwsText";
+inline constexpr char kCheckClass[] = "ZfwsCheck";
+
 // True when every own class was registered and the 3-D library was asked to register; false at
 // the first own class that fails (the classes after it and the library are then skipped).
 bool RegisterControlClasses(appframe::Application& app);
