@@ -47,6 +47,8 @@ enum class PlayerSetting {
     ExtraOption
 };
 
+inline constexpr std::size_t kPlayerSettingCount = static_cast<std::size_t>(PlayerSetting::ExtraOption) + 1;
+
 // Transition styles that scripts name instead of a number; the number comes from the transition
 // profile chosen at start-up. None means the statement's literal value holds.
 enum class ProfileStyle { None, Default, Style2, Style3, Style5, Style6, Style7, Style8, Style9 };

@@ -1,9 +1,11 @@
 #include "player/stepplayer.h"
 
+#include "layout/enumtable.h"
 #include "player/tourengine.h"
 
 #include <QVariantList>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace tour {
@@ -12,19 +14,22 @@ namespace {
 
 constexpr int kKindCount = static_cast<int>(StatementKind::EndSequence) + 1;
 
-ImageSetting ToImageSetting(PlayerSetting setting) {
-    static constexpr std::array<std::pair<PlayerSetting, ImageSetting>, 6> kSettings{{
-        {PlayerSetting::TransitionStyle, ImageSetting::TransitionStyle},
-        {PlayerSetting::TransitionA, ImageSetting::TransitionA},
-        {PlayerSetting::TransitionB, ImageSetting::TransitionB},
-        {PlayerSetting::TransitionSwitch, ImageSetting::TransitionSwitch},
-        {PlayerSetting::ExtraSwitch, ImageSetting::ExtraSwitch},
-        {PlayerSetting::ExtraOption, ImageSetting::ExtraOption},
-    }};
-    for (const auto& [from, to] : kSettings)
-        if (from == setting)
-            return to;
-    return ImageSetting::TransitionStyle;
+// The image control's setting that each setting a script names sets.
+constexpr std::array<EnumEntry<PlayerSetting, ImageSetting>, kPlayerSettingCount> kImageSettings{{
+    {PlayerSetting::TransitionStyle, ImageSetting::TransitionStyle},
+    {PlayerSetting::TransitionA, ImageSetting::TransitionA},
+    {PlayerSetting::TransitionB, ImageSetting::TransitionB},
+    {PlayerSetting::TransitionSwitch, ImageSetting::TransitionSwitch},
+    {PlayerSetting::ExtraSwitch, ImageSetting::ExtraSwitch},
+    {PlayerSetting::ExtraOption, ImageSetting::ExtraOption},
+}};
+static_assert(InEnumOrder(kImageSettings), "kImageSettings follows the order of PlayerSetting");
+
+std::optional<ImageSetting> ToImageSetting(PlayerSetting setting) {
+    const auto index = static_cast<std::size_t>(setting);
+    if (index >= kImageSettings.size())
+        return std::nullopt;
+    return kImageSettings[index].value;
 }
 
 ControlId Player(int index) {
@@ -156,7 +161,20 @@ void StepPlayer::OnClearstage(const Statement&) {
 void StepPlayer::OnSetPlayerSetting(const Statement& s) {
     if (s.onlyIfNotAborted && engine_.state().AbortFlag)
         return;
-    engine_.controls().SetSetting(Player(s.ctrlNo), ToImageSetting(s.setting), SettingValue(s));
+    const std::optional<ImageSetting> setting = ToImageSetting(s.setting);
+    if (!setting) {
+        // The reader names only known settings; a statement made otherwise is reported as the
+        // reader reports a script's errors, and changes nothing.
+        const int topic = engine_.state().TopicNo;
+        const QString file = topic >= 1 && topic <= kGroupCount
+                                 ? engine_.content().groups[std::size_t(topic)].file
+                                 : QString();
+        const ContentError error{
+            file, s.line, QStringLiteral("unknown player setting %1").arg(static_cast<int>(s.setting))};
+        qWarning("rovex: %s", qPrintable(error.toString()));
+        return;
+    }
+    engine_.controls().SetSetting(Player(s.ctrlNo), *setting, SettingValue(s));
 }
 
 void StepPlayer::OnMovePlayer(const Statement& s) {

@@ -38,6 +38,29 @@ TEST(StepPlayer, ProfileStylesAreLookedUpWhenTheStatementRuns) {
     EXPECT_EQ(rig.controls.Setting(Player(3), ImageSetting::TransitionSwitch), 0);
 }
 
+TEST(StepPlayer, ASettingNoScriptCanNameIsReportedAndChangesNothing) {
+    TourContent content;
+    content.groups[3].file = QStringLiteral("group03.tour");
+    Rig rig(content);
+    rig.engine.state().TopicNo = 3;
+    StatementList list{Setting(1, static_cast<PlayerSetting>(kPlayerSettingCount), 25),
+                       Setting(2, PlayerSetting::TransitionA, 7)};
+    list[0].line = 12;
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                warnings.append(text);
+        });
+    StepPlayer player(rig.engine);
+    player.Play(list);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(warnings, QStringList{QStringLiteral("rovex: group03.tour:12: unknown player setting 6")});
+    EXPECT_TRUE(rig.controls[Player(1)].settings.empty()) << "no setting stands in for the unknown one";
+    EXPECT_EQ(rig.controls.Setting(Player(2), ImageSetting::TransitionA), 7) << "the list plays on";
+}
+
 TEST(StepPlayer, TheCursorPlaysOneStatementAtATimeAndMovePlayerIsUnmapped) {
     TourContent content;
     Rig rig(content);
