@@ -18,6 +18,7 @@
 #include <QShortcut>
 #include <algorithm>
 #include <new>
+#include <utility>
 
 namespace dialogs {
 
@@ -79,7 +80,60 @@ WorksheetDialog::WorksheetDialog(int templateId, QWidget* parent)
     connect(helpKey, &QShortcut::activated, this, &WorksheetDialog::OnHelpKey);
 }
 
+WorksheetDialog::WorksheetDialog(const WorksheetDescription& description, QWidget* parent)
+    : WorksheetDialog(description.templateId, parent) {
+    description_ = &description;
+    ApplyDescription(description);
+}
+
 WorksheetDialog::~WorksheetDialog() = default;
+
+void WorksheetDialog::ApplyDescription(const WorksheetDescription& description) {
+    for (const FieldDescription& field : description.fields) {
+        AddEntryField(field.controlId);
+        BindField(amounts_.emplace_back(), field.kind, field.controlId, QLatin1String(field.profileKey),
+                  field.emptyValue);
+    }
+    std::vector<HelpButton> helpButtons;
+    for (const FieldDescription& field : description.fields) {
+        Amount& amount = FieldAmount(field.controlId);
+        if (field.maximum)
+            amount.SetMaximum(field.maximum->value, field.maximum->messageId);
+        if (field.minimum)
+            amount.SetMinimum(field.minimum->value, field.minimum->messageId);
+        if (field.helpButtonId != 0)
+            helpButtons.push_back({field.helpButtonId, field.helpStringId});
+    }
+    AddHelpButtons(helpButtons);
+    AddLabelFonts(description.labelFonts);
+    for (const int label : description.redLabels)
+        AddRedLabel(label);
+    iconId = description.iconId;
+}
+
+const Amount& WorksheetDialog::FieldAmount(int controlId) const {
+    const auto found =
+        std::find_if(fieldList.begin(), fieldList.end(),
+                     [controlId](const FieldBinding& binding) { return binding.controlId == controlId; });
+    if (found == fieldList.end())
+        qFatal("WorksheetDialog %d: no field of control %d is bound", TemplateId(), controlId);
+    return *found->amount;
+}
+
+Amount& WorksheetDialog::FieldAmount(int controlId) {
+    return const_cast<Amount&>(std::as_const(*this).FieldAmount(controlId));
+}
+
+void WorksheetDialog::ShowWhileState(int state) {
+    if (!description_)
+        return;
+    for (const ShownWhile& rule : description_->shownWhile) {
+        if (rule.state == state)
+            ShowControl(rule.controlId);
+        else
+            HideControl(rule.controlId);
+    }
+}
 
 void WorksheetDialog::BindField(Amount& amount, Amount::Kind kind, int controlId, const QString& profileKey,
                                 double emptyValue) {
@@ -154,6 +208,8 @@ bool WorksheetDialog::OnInitDialog() {
         if (QWidget* control = Control(button))
             control->installEventFilter(this);
     DescribeFieldsByTheirHelp();
+    if (description_)
+        Recalculate(0);
     return true;
 }
 
