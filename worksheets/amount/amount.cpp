@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -283,24 +284,23 @@ Style StyleOf(const Amount& amount) {
 class CleanText {
 public:
     void Put(char c) {
-        if (size_ < static_cast<qsizetype>(sizeof inline_))
-            inline_[size_] = c;
-        else {
-            if (size_ == static_cast<qsizetype>(sizeof inline_))
-                spill_.assign(inline_, sizeof inline_);
-            spill_.push_back(c);
+        if (size_ < kInline) {
+            inline_[size_++] = c;
+            return;
         }
+        if (!spill_)
+            spill_ = std::make_unique<std::string>(inline_, kInline);
+        spill_->push_back(c);
         ++size_;
     }
-    const char* begin() const {
-        return size_ <= static_cast<qsizetype>(sizeof inline_) ? inline_ : spill_.data();
-    }
+    const char* begin() const { return spill_ ? spill_->data() : inline_; }
     const char* end() const { return begin() + size_; }
     qsizetype size() const { return size_; }
 
 private:
-    char inline_[64];
-    std::string spill_;
+    static constexpr qsizetype kInline = 64;
+    char inline_[kInline];
+    std::unique_ptr<std::string> spill_;
     qsizetype size_ = 0;
 };
 
@@ -444,6 +444,7 @@ int Amount::ParseAmountText(QStringView text, double& out) {
 
 int Amount::ParseAmountText(QStringView text, double& out, const CurrencySettings& settings) {
     const QStringView symbol = settings.symbol;
+    const qsizetype symbolSize = symbol.size();
     const char16_t symbolStart = symbol.isEmpty() ? 0 : symbol.front().unicode();
     const char32_t symbolChar = settings.SymbolChar();
     const char32_t thousands = settings.ThousandsChar();
@@ -452,13 +453,19 @@ int Amount::ParseAmountText(QStringView text, double& out, const CurrencySetting
     CleanText clean;
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
-        // The whole symbol, wherever it stands, is skipped first: a symbol may hold the separators
-        // ("Fr.").
-        if (symbolStart != 0 && text[i].unicode() == symbolStart && text.sliced(i).startsWith(symbol)) {
-            i += symbol.size() - 1;
+        const char16_t unit = text[i].unicode();
+        if (unit >= u'0' && unit <= u'9') {
+            clean.Put(static_cast<char>(unit));
             continue;
         }
-        char32_t c = text[i].unicode();
+        // The whole symbol, wherever it stands, is skipped before the separators are looked for:
+        // a symbol may hold them ("Fr.").
+        if (symbolStart != 0 && unit == symbolStart &&
+            (symbolSize == 1 || text.sliced(i).startsWith(symbol))) {
+            i += symbolSize - 1;
+            continue;
+        }
+        char32_t c = unit;
         if (QChar::isHighSurrogate(c) && i + 1 < size && text[i + 1].isLowSurrogate()) {
             c = QChar::surrogateToUcs4(text[i], text[i + 1]);
             ++i;
@@ -469,10 +476,6 @@ int Amount::ParseAmountText(QStringView text, double& out, const CurrencySetting
             if (clean.size() != 0)
                 return kNotANumberMessage;
             clean.Put('-');
-            continue;
-        }
-        if (c >= U'0' && c <= U'9') {
-            clean.Put(static_cast<char>(c));
             continue;
         }
         if ((thousands != 0 && c == thousands) || c == U')')
