@@ -65,6 +65,10 @@ public:
     // nothing else. The limits are not checked. The currency style is the process's unless given.
     void SetText(QStringView text);
     void SetText(QStringView text, const CurrencySettings& settings);
+    void SetText(const QString& text) { SetText(QStringView(text)); }
+    void SetText(const QString& text, const CurrencySettings& settings) {
+        SetText(QStringView(text), settings);
+    }
 
     // Writes the amount's text into out, at most bufferSize - 1 characters, and returns state;
     // a state other than Ok writes "". percentDigits are the significant digits of a percentage,
@@ -92,6 +96,12 @@ public:
     // by its first character alone; blanks, "%", ")" and the thousands separator are skipped too.
     static int ParseAmountText(QStringView text, double& out);
     static int ParseAmountText(QStringView text, double& out, const CurrencySettings& settings);
+    static int ParseAmountText(const QString& text, double& out) {
+        return ParseAmountText(QStringView(text), out);
+    }
+    static int ParseAmountText(const QString& text, double& out, const CurrencySettings& settings) {
+        return ParseAmountText(QStringView(text), out, settings);
+    }
 
     // The smallest whole number not below value - 1e-9, so that a value a rounding error above a
     // whole number stays that number.
