@@ -69,10 +69,11 @@ public:
     //    separators, blanks and "%" alone; else "$" is used.
     CurrencySettings Usable(const Names& names, QStringList* problems) const;
 
-    // The characters that texts use. Only the first character (code point) of each string counts;
+    // The separator characters that texts use: the first character (code point) of each string;
     // 0 stands for an empty setting, which is then written as nothing. An empty decimal separator
     // counts as "." and a thousands separator equal to the decimal separator counts as none, so
-    // that every money text still reads back as the value it shows.
+    // that a money text still reads back as the value it shows even in settings never made usable
+    // (pinned ones). Texts write the whole symbol; its first character is what older texts held.
     char32_t SymbolChar() const;
     char32_t ThousandsChar() const;
     char32_t DecimalChar() const;
