@@ -289,7 +289,7 @@ void WorksheetDialog::ReportSaveFailure(const QString& why) {
     if (!reason.isEmpty())
         reason[0] = reason[0].toUpper();
     appframe::ShowMessageBox(this,
-                             QStringLiteral("Your entries could not be saved to %1.\n\n%2.")
+                             appframe::LoadString(strings::SaveFailed)
                                  .arg(QDir::toNativeSeparators(appframe::App().ProfilePath()), reason),
                              appframe::MessageIcon::Stop);
 }
