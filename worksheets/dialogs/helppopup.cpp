@@ -60,7 +60,7 @@ constexpr int kLastStringId = 0xFFFF;
 
 HelpPopup::HelpPopup(QWidget* parent, int firstStringId, const QWidget* anchor)
     : WorksheetDialog(resources::templates::Help, parent)
-    , stringId(firstStringId) {
+    , stringId_(firstStringId) {
     backgroundColor = QColor(255, 255, 255);
     // A pop-up window holds the pointer and the keyboard of the whole program while it is open,
     // so that a click elsewhere closes it instead of reaching the window under it.
@@ -76,8 +76,8 @@ HelpPopup::HelpPopup(QWidget* parent, int firstStringId, const QWidget* anchor)
     if (!anchor)
         return;
     const ScreenRect button = ScreenRectOf(*anchor);
-    anchorX = (button.left + button.right) / 2;
-    anchorY = button.bottom;
+    anchorX_ = (button.left + button.right) / 2;
+    anchorY_ = button.bottom;
 }
 
 HelpPopup::~HelpPopup() = default;
@@ -101,14 +101,14 @@ QString HelpPopup::AssembleText(int stringId) {
 bool HelpPopup::OnInitDialog() {
     WorksheetDialog::OnInitDialog();
     PlaceBox();
-    timerId = startTimer(kRecaptureMilliseconds);
+    timerId_ = startTimer(kRecaptureMilliseconds);
     return true;
 }
 
 void HelpPopup::PlaceBox() {
     int boxHeight = -1;
     if (QWidget* text = Control(kTextControl)) {
-        const QString paragraph = AssembleText(stringId);
+        const QString paragraph = AssembleText(stringId_);
         appframe::SetWindowText(text, paragraph);
         // Measured in the control's own font (font 5), so the box holds the wrapped text as drawn.
         const QRect area = text->geometry();
@@ -121,12 +121,12 @@ void HelpPopup::PlaceBox() {
         text->resize(area.width(), height + 50);
         boxHeight = 2 * area.top() + height;
     }
-    if (anchorX == 0 && anchorY == 0)
+    if (anchorX_ == 0 && anchorY_ == 0)
         return;
     // Centred below the anchor; the box is not kept within the screen.
     const QRect box = geometry();
     const int centre = (box.left() + box.left() + box.width()) / 2;
-    const QPoint topLeft(box.left() + anchorX - centre, anchorY);
+    const QPoint topLeft(box.left() + anchorX_ - centre, anchorY_);
     if (boxHeight >= 0)
         setFixedSize(box.width(), boxHeight);
     move(topLeft);
@@ -137,9 +137,9 @@ void HelpPopup::OnOK() {
 }
 
 void HelpPopup::OnCancel() {
-    if (timerId != 0) {
-        killTimer(timerId);
-        timerId = 0;
+    if (timerId_ != 0) {
+        killTimer(timerId_);
+        timerId_ = 0;
     }
     if (QWindow* window = windowHandle())
         window->setMouseGrabEnabled(false);
@@ -155,7 +155,7 @@ void HelpPopup::mousePressEvent(QMouseEvent* event) {
 }
 
 void HelpPopup::timerEvent(QTimerEvent* event) {
-    if (event->timerId() == timerId) {
+    if (event->timerId() == timerId_) {
         if (QWindow* window = windowHandle(); window && isVisible())
             window->setMouseGrabEnabled(true);
     }

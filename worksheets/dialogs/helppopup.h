@@ -31,10 +31,10 @@ public:
     // character, with the next entry; a missing or empty entry ends it.
     static QString AssembleText(int stringId);
 
-    int StringId() const { return stringId; }
+    int StringId() const { return stringId_; }
     // The box's horizontal centre and top edge on the screen; (0, 0) leaves it in place.
-    QPoint Anchor() const { return {anchorX, anchorY}; }
-    bool HasTimer() const { return timerId != 0; }
+    QPoint Anchor() const { return {anchorX_, anchorY_}; }
+    bool HasTimer() const { return timerId_ != 0; }
 
 protected:
     bool OnInitDialog() override;
@@ -46,10 +46,10 @@ protected:
 private:
     void PlaceBox();
 
-    int stringId = 0;
-    int anchorX = 0;
-    int anchorY = 0;
-    int timerId = 0;
+    int stringId_ = 0;
+    int anchorX_ = 0;
+    int anchorY_ = 0;
+    int timerId_ = 0;
 };
 
 } // namespace dialogs
