@@ -413,14 +413,14 @@ TEST_P(CloseTest, SavesEveryFieldAndEnds) {
     Open();
     Type(QStringLiteral("20000"));
     Press(Qt::Key_Tab);
-    Type(QStringLiteral("abc")); // refused, so the rate is saved empty
+    Type(QStringLiteral("abc")); // refused, so the rate keeps the value from before it
     Press(Qt::Key_Tab);
     ASSERT_EQ(messages.size(), 1u);
     GetParam().close(*dialog);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), appframe::TemplateDialog::IdCancel);
     EXPECT_EQ(Saved("First"), QStringLiteral("$20,000.00"));
-    EXPECT_EQ(Saved("Rate"), QString());
+    EXPECT_EQ(Saved("Rate"), QStringLiteral("0%")) << "the empty value it had, never an empty text";
     EXPECT_EQ(Saved("Third"), QStringLiteral("$0"));
     EXPECT_EQ(messages.size(), 1u) << "none of these reads the refused field again";
 }
@@ -552,11 +552,11 @@ TEST_F(ShortcutTest, AltDOnAnEntryThatIsRefusedShowsItsMessageAndStaysOpen) {
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(FocusId(), kRate);
     EXPECT_EQ(Edit(kRate)->selectedText(), QStringLiteral("abc"));
-    // Escape still closes without reading the field again; the refused rate is saved empty, as
-    // every way of closing saves a refused entry.
+    // Escape still closes without reading the field again; the refused entry is not saved, the
+    // rate saved before it stays.
     Press(Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(Saved("Rate"), QString());
+    EXPECT_EQ(Saved("Rate"), QStringLiteral("28%"));
     EXPECT_EQ(messages.size(), 1u);
 }
 
