@@ -138,6 +138,23 @@ TEST_F(GrowthWorksheetTest, TabRewritesTheEntryAndUpdatesEverythingAtOnce) {
     EXPECT_EQ(Text(G::kSalesYear3), QStringLiteral("$172,800.00"));
 }
 
+// A refusal of one field does not undo what was typed into another: the pass reads every field.
+TEST_F(GrowthWorksheetTest, AnEntryLeftWhileAnotherFieldIsRefusedIsReadShownAndSaved) {
+    env.Save(QStringLiteral("OwnersEquity"), QStringLiteral("$100,000.00"));
+    env.Save(QStringLiteral("NetIncome"), QStringLiteral("$10,000.00"));
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Focus(G::kNetIncome));
+    Edit(G::kAnnualSales)->setText(QStringLiteral("abc"));
+    Enter(QStringLiteral("50000"));
+    ASSERT_EQ(env.messages.size(), 1u);
+    EXPECT_EQ(env.messages[0].text, QStringLiteral("Please enter a number."));
+    EXPECT_EQ(Env::FocusedId(), G::kAnnualSales);
+    EXPECT_EQ(Text(G::kNetIncome), QStringLiteral("$50,000.00"));
+    EXPECT_EQ(Text(G::kRate), QStringLiteral("50%")) << "from the income typed, not the one saved";
+    Env::Press(Qt::Key_Escape);
+    EXPECT_EQ(env.Saved(QStringLiteral("NetIncome")), QStringLiteral("$50,000.00"));
+}
+
 TEST_F(GrowthWorksheetTest, DoneSavesTheFieldsAndTheNextRunShowsThem) {
     ASSERT_TRUE(Open());
     Fill("100,000", "100,000", "12,345");
