@@ -253,11 +253,16 @@ void WorksheetDialog::ReadFields(appframe::DataExchange& dx) {
         }
         const QString text = ReadControlText(control);
         std::optional<EntryRefusal> refusal;
-        if (binding.saved.number && text == binding.savedShown) {
+        const bool showsSaved = !binding.profileKey.isEmpty() && text == binding.savedShown;
+        if (showsSaved && binding.saved.number) {
             // The field still shows the saved value as the dialog wrote it: that value counts, not
             // the shown text read back (which may show fewer digits), checked against this
             // worksheet's limits.
             refusal = AcceptNumber(*binding.saved.number, *binding.amount);
+        } else if (showsSaved) {
+            // Nothing saved, or no number: the empty value, as an empty entry gives it, also where
+            // its text shows fewer digits than it has ($.30 with no fraction digits shows $0).
+            refusal = ReadEntry(QString(), *binding.amount);
         } else {
             refusal = ReadEntry(text, *binding.amount);
             if (!refusal && text != binding.savedShown)
@@ -349,6 +354,14 @@ void WorksheetDialog::SaveFields() {
         if (value->Format(text, Amount::kProfileBufferSize) != Amount::State::Ok || text.isEmpty() ||
             Amount::ParseAmountText(text, number) != 0)
             continue; // a text that would not read back as an amount is never written
+        // Nothing was saved and nothing entered: the empty value is written only as a text that
+        // reads back as it, or the key is left missing so that the next run takes it again.
+        if (binding.saved.text.isNull() && !binding.edited) {
+            Amount readBack = *value;
+            GiveSavedNumber(readBack, number);
+            if (readBack.value != value->value)
+                continue;
+        }
         QString why;
         if (!SavedAmount::Write(appframe::App(), binding.profileKey, text, number, &why)) {
             // What stops one field (a folder that cannot be made, a full disk) stops the others

@@ -141,6 +141,10 @@ protected:
             emptyValue[binding.profileKey] =
                 binding.amount->kind == Amount::Kind::Percent ? empty * 100 : empty;
         }
+        // Leaving the current cost, typed into or not, carries it over into a discounted cost of
+        // 0: the worksheet's own change, which the user asks for by passing through that field.
+        const bool discounting = dialog.TemplateId() == resources::templates::Discounting;
+        bool carriesOver = Env::FocusedId() == sheets::DiscountingWorksheet::kCurrentCost;
         const int entries = pick(7);
         for (int i = 0; i < entries && dialog.isVisible(); ++i) {
             const auto& bindings = worksheet.FieldList();
@@ -148,13 +152,10 @@ protected:
                 bindings[static_cast<std::size_t>(pick(static_cast<int>(bindings.size())))].controlId;
             dialog.GotoDlgCtrl(dialog.Control(target)); // as a click would; a refusal may keep it elsewhere
             const int typedInto = Env::FocusedId();
+            carriesOver = carriesOver || typedInto == sheets::DiscountingWorksheet::kCurrentCost;
             if (!keyOf.count(typedInto))
                 continue;
             edited.insert(keyOf[typedInto]);
-            // Leaving the current cost may carry it over into the discounted cost.
-            if (dialog.TemplateId() == resources::templates::Discounting &&
-                typedInto == sheets::DiscountingWorksheet::kCurrentCost)
-                edited.insert(QStringLiteral("DiscountedCostPerUnit"));
             const QString entry = RandomEntry();
             log << "\n    " << keyOf[typedInto].toStdString() << " <- \"" << entry.toStdString() << '"';
             QTest::keyClick(Env::Focused(), Qt::Key_A, Qt::ControlModifier);
@@ -165,9 +166,16 @@ protected:
                 Env::Press(Qt::Key_Tab);
             else if (leave == 3)
                 Env::Press(Qt::Key_Return);
+            carriesOver = carriesOver || Env::FocusedId() == sheets::DiscountingWorksheet::kCurrentCost;
         }
-        const int close = pick(4);
-        log << "\n    closed by " << (const char*[]){"Escape", "Done", "Alt+D", "Close"}[close];
+        // Escape, Done, Alt+D or the window's Close; Alt+D less often, since its button animates
+        // the press for a quarter of a second.
+        static const char* const Ways[] = {"Escape", "Done", "Alt+D", "Close"};
+        static const int Drawn[] = {0, 0, 0, 1, 1, 1, 2, 3, 3};
+        const int close = Drawn[pick(static_cast<int>(std::size(Drawn)))];
+        if (discounting && carriesOver)
+            edited.insert(QStringLiteral("DiscountedCostPerUnit"));
+        log << "\n    closed by " << Ways[close];
         if (close == 0)
             Env::Press(Qt::Key_Escape);
         else if (close == 1)
