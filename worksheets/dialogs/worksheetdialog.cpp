@@ -49,6 +49,12 @@ private:
 
 const QColor Red(255, 0, 0);
 
+// Whether text holds a number in some currency style: a saved text with digits that this run's
+// style does not read may be one of another style, and is kept; one without digits holds none.
+bool HoldsDigits(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 // Gives amount the number a saved text stands for, in the units it is typed in, as reading the
 // text would.
 void GiveSavedNumber(Amount& amount, double number) {
@@ -347,16 +353,18 @@ void WorksheetDialog::SaveFields() {
             continue;
         // A value the user has not changed keeps the text it was saved with, whatever this
         // worksheet's limits or the currency style of this run would make of it.
-        if (!binding.saved.text.isNull() && !binding.edited && value->value == binding.savedValue)
+        const bool savedANumber = HoldsDigits(binding.saved.text);
+        if (savedANumber && !binding.edited && value->value == binding.savedValue)
             continue;
         QString text;
         double number = 0.0;
         if (value->Format(text, Amount::kProfileBufferSize) != Amount::State::Ok || text.isEmpty() ||
             Amount::ParseAmountText(text, number) != 0)
             continue; // a text that would not read back as an amount is never written
-        // Nothing was saved and nothing entered: the empty value is written only as a text that
-        // reads back as it, or the key is left missing so that the next run takes it again.
-        if (binding.saved.text.isNull() && !binding.edited) {
+        // No number was saved (nothing, an empty text, a word such as OVERFLOW that an older copy
+        // wrote) and nothing entered: the empty value is written only as a text that reads back as
+        // it, or the key is left as it was, so that the next run takes the empty value again.
+        if (!savedANumber && !binding.edited) {
             Amount readBack = *value;
             GiveSavedNumber(readBack, number);
             if (readBack.value != value->value)

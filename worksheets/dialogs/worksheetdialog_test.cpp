@@ -289,6 +289,30 @@ TEST_F(WorksheetDialogTest, SavedAmountsReadAsTheSameNumbersInALaterCurrencyStyl
     EXPECT_TRUE(messages.empty());
 }
 
+// A saved text that this run's style does not read may be a number of another style: it shows
+// empty, reads as the empty value, and stays saved unless the user enters another value there. A
+// text without digits (a word an older copy wrote, an empty text) holds no number, and gives way
+// to the field's value.
+TEST_F(WorksheetDialogTest, AnUnreadableSavedTextStaysUnlessItHoldsNoNumber) {
+    Save("First", QStringLiteral("20.000,00 €"));
+    Save("Rate", QStringLiteral("UNDERFLOW"));
+    Save("Third", QString());
+    Open();
+    EXPECT_EQ(Edit(kMoney)->text(), QString());
+    EXPECT_EQ(Edit(kRate)->text(), QString());
+    EXPECT_EQ(Edit(kSales)->text(), QStringLiteral("$0"));
+    EXPECT_TRUE(messages.empty());
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(Saved("First"), QStringLiteral("20.000,00 €"));
+    EXPECT_EQ(Saved("Rate"), QStringLiteral("0%"));
+    EXPECT_EQ(Saved("Third"), QStringLiteral("$0"));
+    Open();
+    Type(QStringLiteral("5"));
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(Saved("First"), QStringLiteral("$5.00"));
+}
+
 TEST_F(WorksheetDialogTest, FieldsAreVisitedNewestBindingFirst) {
     Open();
     std::vector<int> order;
