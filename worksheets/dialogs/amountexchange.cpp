@@ -12,9 +12,10 @@ namespace dialogs {
 
 namespace {
 
-// Edit controls held 63 characters and a terminator.
-constexpr int kMaxReadLength = 63;
+// Edit controls held 63 characters and a terminator; SetTextIfChanged compares that much. An
+// entry is read whole, so that a long one is never taken as another number.
 constexpr int kMaxCompareLength = 64;
+constexpr int kMaxCompareReadLength = 63;
 
 // Shows an entry message from the string table; fallback stands in for a table without it.
 void ShowEntryMessage(QWidget* parent, int messageId, const char* fallback) {
@@ -40,11 +41,12 @@ EntryRefusal Refuse(Amount& amount, Amount::State state, int messageId, const ch
 } // namespace
 
 QString ReadControlText(const QLineEdit* control) {
-    return control->text().left(kMaxReadLength);
+    return control->text();
 }
 
 std::optional<EntryRefusal> ReadEntry(const QString& text, Amount& amount) {
-    if (text.isEmpty()) {
+    // Blanks alone are nothing typed, as an empty field is.
+    if (text.trimmed().isEmpty()) {
         amount.value = amount.emptyValue;
         amount.state = Amount::State::Ok;
         amount.moneyPower = MoneyPowerOf(amount);
@@ -115,7 +117,7 @@ void SetTextIfChanged(QLineEdit* control, const QString& text) {
     if (!control)
         return;
     if (text.size() <= kMaxCompareLength) {
-        const QString current = ReadControlText(control);
+        const QString current = control->text().left(kMaxCompareReadLength);
         if (current.size() == text.size() && current == text)
             return;
     }

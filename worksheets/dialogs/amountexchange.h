@@ -29,7 +29,7 @@ struct EntryRefusal {
     const char* fallback; // the message where the string table lacks it
 };
 
-// The text of an entry field as the exchange reads it.
+// The text of an entry field as the exchange reads it: the whole of it.
 QString ReadControlText(const QLineEdit* control);
 
 // Reads text typed into an entry field into amount as ExchangeAmount does, but shows nothing: an

@@ -54,7 +54,8 @@ CurrencySettings Settings(const char* symbol, const char* thousands, const char*
     settings.decimalSeparator = QString::fromUtf8(decimal);
     settings.placement = placement;
     settings.fractionDigits = digits;
-    return settings;
+    // As a run makes them usable, whether they come from the locale or from the file.
+    return settings.Usable({}, nullptr);
 }
 
 const Style Styles[] = {
@@ -64,6 +65,10 @@ const Style Styles[] = {
     {"sCurrency=£\nsThousand=\" \"\niCurrDigits=3\n", Settings("£", " ", ".", 0, 3)},
     {"iCurrDigits=0\n", Settings("$", ",", ".", 0, 0)},
     {"sCurrency=F\nsThousand='\niCurrency=2\n", Settings("F", "'", ".", 2, 2)},
+    {"sCurrency=kr\nsThousand=\" \"\nsDecimal=,\niCurrency=3\n", Settings("kr", " ", ",", 3, 2)},
+    {"sCurrency=CHF\nsThousand='\niCurrency=2\n", Settings("CHF", "'", ".", 2, 2)},
+    // A symbol that would make amounts ambiguous, which the run replaces by "$".
+    {"sCurrency=5\n", Settings("5", ",", ".", 0, 2)},
 };
 
 const char* const Words[] = {"growth", "discounting", "auto", "splitting", "breakeven", "all"};
