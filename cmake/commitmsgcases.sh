@@ -2,7 +2,7 @@
 # The commit-msg hook's cases: each message with the exit status the hook must give it.
 #   sh commitmsgcases.sh HOOK
 set -u
-hook=$1
+hook=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -10,7 +10,8 @@ subject72=$(printf '%072d' 0 | tr 0 x)
 check() { # expected-status description message [--merge]
   expected=$1 what=$2
   printf '%b' "$3" > "$work/message"
-  LC_ALL=C sh "$hook" "$work/message" ${4:-} > "$work/out" 2>&1
+  # Run outside any checkout, so that a merge in progress there does not make every case a merge.
+  (cd "$work" && GIT_DIR="$work/no-repository" LC_ALL=C sh "$hook" "$work/message" ${4:-}) > "$work/out" 2>&1
   status=$?
   if [ "$status" -ne "$expected" ]; then
     echo "FAIL: $what: status $status, expected $expected"; sed 's/^/  /' "$work/out"

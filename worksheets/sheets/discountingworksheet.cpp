@@ -74,9 +74,11 @@ const dialogs::WorksheetDescription& DiscountingWorksheet::Description() {
 
 void DiscountingWorksheet::Recalculate(int controlId) {
     WorksheetDialog::Recalculate(controlId);
-    // Only leaving the current cost carries it over, never the start of the dialog.
+    // Only leaving the current cost carries it over, never the start of the dialog, and only a
+    // cost that this pass read: a refused one, or one left unread, is not what the field shows.
     Amount& discountedCost = FieldAmount(kDiscountedCost);
-    if (controlId == kCurrentCost && DiscountingCalculation::TakesCurrentCost(discountedCost)) {
+    if (controlId == kCurrentCost && FieldWasRead(kCurrentCost) &&
+        DiscountingCalculation::TakesCurrentCost(discountedCost)) {
         discountedCost = CurrentCost();
         SetControlText(kDiscountedCost, discountedCost.Text());
     }
