@@ -19,7 +19,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <limits>
-#include <new>
 #include <utility>
 
 namespace dialogs {
@@ -154,16 +153,12 @@ void WorksheetDialog::ShowWhileState(int state) {
 
 void WorksheetDialog::BindField(Amount& amount, Amount::Kind kind, int controlId, const QString& profileKey,
                                 double emptyValue) {
-    try {
-        FieldBinding binding;
-        binding.amount = &amount;
-        binding.controlId = controlId;
-        binding.profileKey = profileKey;
-        fieldList.push_front(std::move(binding));
-    } catch (const std::bad_alloc&) {
-        return;
-    }
-    FieldBinding& binding = fieldList.front();
+    // A binding that cannot be made (no memory) fails the worksheet's construction with the
+    // exception: a field left unbound would never be loaded or saved, and nobody would know.
+    FieldBinding& binding = fieldList.emplace_front();
+    binding.amount = &amount;
+    binding.controlId = controlId;
+    binding.profileKey = profileKey;
     amount.SetKind(kind);
     amount.SetEmptyValue(emptyValue);
     binding.savedValue = emptyValue;
