@@ -177,10 +177,6 @@ int TemplateDialog::ControlId(const QWidget* control) const {
     return HasControl(control) ? ControlIdOf(control) : -1;
 }
 
-bool TemplateDialog::IsControlClass(const QWidget* control, QStringView className) const {
-    return HasControl(control) && IsClass(control, className);
-}
-
 void TemplateDialog::AddMessageEntry(int controlId, int code, std::function<void()> operation) {
     messageMap_.push_back({controlId, code, std::move(operation)});
 }

@@ -58,9 +58,6 @@ public:
     int ControlId(const QWidget* control) const;
     // The controls in template order.
     const std::vector<QWidget*>& Controls() const { return controls_; }
-    // Whether control is a control of this dialog made from window class className (compared
-    // ignoring case).
-    bool IsControlClass(const QWidget* control, QStringView className) const;
 
     // The base units of the template font and the conversion of dialog units to pixels.
     DialogBaseUnits BaseUnits() const { return baseUnits_; }

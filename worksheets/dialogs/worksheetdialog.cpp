@@ -7,6 +7,7 @@
 #include "appframe/controlsupport.h"
 #include "appframe/messagebox.h"
 #include "appframe/stringtable.h"
+#include "appframe/windowclass.h"
 #include "dialogs/amountexchange.h"
 
 #include <QApplication>
@@ -216,9 +217,9 @@ bool WorksheetDialog::OnInitDialog() {
     // text out once, in its own font, and not first in the template's.
     CreateFonts();
     for (QWidget* control : Controls()) {
-        if (IsControlClass(control, u"button"))
+        if (appframe::IsClass(control, appframe::kButtonClass))
             continue;
-        const bool result = IsControlClass(control, u"edit") && !control->isEnabledTo(this);
+        const bool result = appframe::IsClass(control, appframe::kEditClass) && !control->isEnabledTo(this);
         SendFont(control, *Font(result ? strings::FontBold : strings::FontNormal));
     }
     for (const LabelFont& label : labelFonts) {
@@ -466,7 +467,7 @@ QWidget* WorksheetDialog::HelpButtonOf(const QWidget* field) const {
     QWidget* nearest = nullptr;
     int nearestDistance = 0;
     for (QWidget* control : Controls()) {
-        if (!appframe::IsClass(control, QStringLiteral("button")) || !control->isVisibleTo(this) ||
+        if (!appframe::IsClass(control, appframe::kButtonClass) || !control->isVisibleTo(this) ||
             !control->isEnabled())
             continue;
         const QRect buttonRect = control->geometry();
@@ -483,7 +484,7 @@ QWidget* WorksheetDialog::HelpButtonOf(const QWidget* field) const {
 
 void WorksheetDialog::OnHelpKey() {
     QWidget* field = QApplication::focusWidget();
-    if (ControlId(field) == -1 || !appframe::IsClass(field, QStringLiteral("edit")))
+    if (ControlId(field) == -1 || !appframe::IsClass(field, appframe::kEditClass))
         return;
     QWidget* button = HelpButtonOf(field);
     if (!button)
@@ -560,7 +561,7 @@ void WorksheetDialog::OnOK() {
     // already the dialog's focus control, where the move has to stop.
     for (int step = 0; step < kMaxEnterSteps; ++step) {
         NextDlgCtrl();
-        if (IsControlClass(focusWidget(), u"edit"))
+        if (appframe::IsClass(focusWidget(), appframe::kEditClass))
             break;
     }
 }
