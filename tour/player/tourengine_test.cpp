@@ -258,6 +258,40 @@ TEST_F(Engine, AStepHeldBackByAFocusLossPlaysWhenTheWindowIsActiveAgain) {
     EXPECT_FALSE(timers.IsOn(7));
 }
 
+// A sub-topic chosen after the focus loss, before the activation arrived (with the click that
+// brought the window back), is the one that plays: the step held back is dropped.
+TEST_F(Engine, AStepChosenBeforeTheActivationArrivesIsNotReplacedByTheOneHeldBack) {
+    OpenGroup(7);
+    ASSERT_TRUE(Tick(7)); // the introduction
+    ASSERT_TRUE(Tick(7)); // the buttons
+    engine->Button_Click(1);
+    engine->FocusLost();
+    ASSERT_FALSE(timers.IsOn(7));
+    engine->Button_Click(2);
+    ASSERT_TRUE(timers.IsOn(7));
+    ASSERT_EQ(state().PressedButton, 2);
+    engine->Activated();
+    EXPECT_EQ(state().PressedButton, 2);
+    ASSERT_TRUE(Tick(7));
+    EXPECT_TRUE(sound.Played(kData + QStringLiteral("\\Topic28\\T28.wav")));
+    EXPECT_FALSE(sound.Played(kData + QStringLiteral("\\Topic26\\T26.wav")));
+}
+
+// Activation resumes only a timer that nothing has switched on since the focus loss: one that is
+// on keeps its interval and its step, instead of being begun again with the step held back.
+TEST_F(Engine, ATimerSwitchedOnSinceTheFocusLossIsLeftAsItIsOnActivation) {
+    OpenGroup(7);
+    ASSERT_TRUE(Tick(7)); // the introduction
+    ASSERT_TRUE(Tick(7)); // the buttons
+    engine->Button_Click(1);
+    engine->FocusLost(); // holds back sub-topic 1
+    ASSERT_EQ(state().PressedButton, 0);
+    timers.SetOn(7, true); // as a step of its own would switch it on
+    engine->Activated();
+    EXPECT_EQ(state().PressedButton, 0) << "the held-back sub-topic is not put back";
+    EXPECT_TRUE(timers.IsOn(7));
+}
+
 // ---- pictures ------------------------------------------------------------------------------------
 
 TEST_F(Engine, PicturesArePlacedForTheLayout) {
