@@ -30,7 +30,6 @@
 #include <vector>
 
 class QPainter;
-class QPrinter;
 
 namespace dialogs {
 
@@ -109,8 +108,8 @@ public:
     void AddLabelFonts(std::span<const LabelFont> labels);
 
     // Draws the dialog's labels, field texts and icon on a printer page, scaled from the screen
-    // (worksheetprinting.cpp, with PrintWorksheet); printInfo is not used.
-    virtual void PrintOn(QPainter& painter, const QPrinter* printInfo);
+    // (worksheetprinting.cpp, with PrintWorksheet).
+    virtual void PrintOn(QPainter& painter);
     virtual void SaveFields();
     // Reads and checks every bound field and rewrites the one that was left (controlId, 0 for
     // none) in its canonical form; worksheets then compute and show their results.
@@ -173,7 +172,6 @@ protected:
     QColor backgroundColor{192, 192, 192};
     std::optional<QBrush> backgroundBrush;
     std::array<std::optional<QFont>, kLastFont - kFirstFont + 1> fonts;
-    QPainter* printDC = nullptr;
     int lastFocusId = 0;
     bool leavingToButton = false;
     int iconId = 0;
