@@ -61,7 +61,7 @@ constexpr int kLastStringId = 0xFFFF;
 HelpPopup::HelpPopup(QWidget* parent, int firstStringId, const QWidget* anchor)
     : WorksheetDialog(resources::templates::Help, parent)
     , stringId_(firstStringId) {
-    backgroundColor = QColor(255, 255, 255);
+    backgroundColor_ = QColor(255, 255, 255);
     // A pop-up window holds the pointer and the keyboard of the whole program while it is open,
     // so that a click elsewhere closes it instead of reaching the window under it.
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);

@@ -125,14 +125,14 @@ void WorksheetDialog::ApplyDescription(const WorksheetDescription& description) 
     AddLabelFonts(description.labelFonts);
     for (const int label : description.redLabels)
         AddRedLabel(label);
-    iconId = description.iconId;
+    iconId_ = description.iconId;
 }
 
 const Amount& WorksheetDialog::FieldAmount(int controlId) const {
     const auto found =
-        std::find_if(fieldList.begin(), fieldList.end(),
+        std::find_if(fieldList_.begin(), fieldList_.end(),
                      [controlId](const FieldBinding& binding) { return binding.controlId == controlId; });
-    if (found == fieldList.end())
+    if (found == fieldList_.end())
         qFatal("WorksheetDialog %d: no field of control %d is bound", TemplateId(), controlId);
     return *found->amount;
 }
@@ -156,7 +156,7 @@ void WorksheetDialog::BindField(Amount& amount, Amount::Kind kind, int controlId
                                 double emptyValue) {
     // A binding that cannot be made (no memory) fails the worksheet's construction with the
     // exception: a field left unbound would never be loaded or saved, and nobody would know.
-    FieldBinding& binding = fieldList.emplace_front();
+    FieldBinding& binding = fieldList_.emplace_front();
     binding.amount = &amount;
     binding.controlId = controlId;
     binding.profileKey = profileKey;
@@ -177,7 +177,7 @@ void WorksheetDialog::BindField(Amount& amount, Amount::Kind kind, int controlId
 }
 
 void WorksheetDialog::AddRedLabel(int controlId) {
-    redLabels.push_front(controlId);
+    redLabels_.push_front(controlId);
 }
 
 void WorksheetDialog::AddEntryField(int controlId) {
@@ -193,13 +193,13 @@ void WorksheetDialog::AddHelpButtons(std::span<const HelpButton> buttons) {
 }
 
 void WorksheetDialog::AddLabelFonts(std::span<const LabelFont> labels) {
-    labelFonts.insert(labelFonts.end(), labels.begin(), labels.end());
+    labelFonts_.insert(labelFonts_.end(), labels.begin(), labels.end());
 }
 
 const QFont* WorksheetDialog::Font(int stringId) const {
     if (stringId < kFirstFont || stringId > kLastFont)
         return nullptr;
-    const auto& font = fonts[static_cast<std::size_t>(stringId - kFirstFont)];
+    const auto& font = fonts_[static_cast<std::size_t>(stringId - kFirstFont)];
     return font ? &*font : nullptr;
 }
 
@@ -207,12 +207,12 @@ void WorksheetDialog::CreateFonts() {
     const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
     const int pixelsPerInch = shown ? qRound(shown->logicalDotsPerInchY()) : 96;
     for (int id = kFirstFont; id <= kLastFont; ++id)
-        fonts[static_cast<std::size_t>(id - kFirstFont)] =
+        fonts_[static_cast<std::size_t>(id - kFirstFont)] =
             FontDescription::Parse(appframe::LoadString(id)).ToFont(pixelsPerInch);
 }
 
 bool WorksheetDialog::OnInitDialog() {
-    backgroundBrush = QBrush(backgroundColor);
+    backgroundBrush_ = QBrush(backgroundColor_);
     // The fonts reach the controls before the fields are written, so that each field lays its
     // text out once, in its own font, and not first in the template's.
     CreateFonts();
@@ -222,7 +222,7 @@ bool WorksheetDialog::OnInitDialog() {
         const bool result = appframe::IsClass(control, appframe::kEditClass) && !control->isEnabledTo(this);
         SendFont(control, *Font(result ? strings::FontBold : strings::FontNormal));
     }
-    for (const LabelFont& label : labelFonts) {
+    for (const LabelFont& label : labelFonts_) {
         QWidget* control = RequireControl(label.controlId);
         const QFont* font = Font(label.fontId);
         if (control && font)
@@ -241,14 +241,14 @@ bool WorksheetDialog::OnInitDialog() {
 appframe::ControlColors WorksheetDialog::OnCtlColor(QWidget* control, ColorKind kind) {
     appframe::ControlColors colors = DefaultColors(control, kind);
     const int id = control == this ? -1 : ControlId(control);
-    if (id != -1 && std::find(redLabels.begin(), redLabels.end(), id) != redLabels.end())
+    if (id != -1 && std::find(redLabels_.begin(), redLabels_.end(), id) != redLabels_.end())
         colors.text = Red;
     const bool keepsDefaultBackground = kind == ColorKind::MessageBox || kind == ColorKind::ListBox ||
                                         kind == ColorKind::ScrollBar ||
                                         (kind == ColorKind::Edit && control->isEnabled());
     if (keepsDefaultBackground)
         return colors;
-    colors.background = backgroundBrush ? backgroundBrush->color() : backgroundColor;
+    colors.background = backgroundBrush_ ? backgroundBrush_->color() : backgroundColor_;
     return colors;
 }
 
@@ -277,7 +277,7 @@ void WorksheetDialog::DoDataExchange(appframe::DataExchange& dx) {
 }
 
 void WorksheetDialog::ShowFields(appframe::DataExchange& dx) {
-    for (FieldBinding& binding : fieldList) {
+    for (FieldBinding& binding : fieldList_) {
         QLineEdit* control = dx.PrepareEditControl(binding.controlId);
         if (!control) {
             qWarning("WorksheetDialog %d: the template has no edit control %d", TemplateId(),
@@ -300,7 +300,7 @@ void WorksheetDialog::ReadFields(appframe::DataExchange& dx) {
     // neither left unread nor shown again as its older value; only the first refusal is told.
     const FieldBinding* refused = nullptr;
     std::optional<EntryRefusal> firstRefusal;
-    for (FieldBinding& binding : fieldList) {
+    for (FieldBinding& binding : fieldList_) {
         binding.read = false;
         QLineEdit* control = dx.PrepareEditControl(binding.controlId);
         if (!control) {
@@ -371,7 +371,7 @@ void WorksheetDialog::TellPendingRefusal() {
 }
 
 bool WorksheetDialog::FieldWasRead(int controlId) const {
-    return std::any_of(fieldList.begin(), fieldList.end(), [controlId](const FieldBinding& binding) {
+    return std::any_of(fieldList_.begin(), fieldList_.end(), [controlId](const FieldBinding& binding) {
         return binding.controlId == controlId && binding.read;
     });
 }
@@ -381,7 +381,7 @@ void WorksheetDialog::Recalculate(int controlId) {
     UpdateData(true);
     if (controlId == 0)
         return;
-    for (const FieldBinding& binding : fieldList) {
+    for (const FieldBinding& binding : fieldList_) {
         if (binding.controlId != controlId)
             continue;
         // A field the pass did not accept keeps what was typed there.
@@ -393,7 +393,7 @@ void WorksheetDialog::Recalculate(int controlId) {
 }
 
 void WorksheetDialog::SaveFields() {
-    for (const FieldBinding& binding : fieldList) {
+    for (const FieldBinding& binding : fieldList_) {
         if (binding.profileKey.isEmpty())
             continue;
         // A refused entry is not saved: the value from before it is.
@@ -457,7 +457,7 @@ void WorksheetDialog::ShowHelp(int stringId) {
     // Where the window system handed the activation to the box, it comes back here with the focus.
     if (!isActiveWindow())
         activateWindow();
-    GotoDlgCtrl(Control(lastFocusId));
+    GotoDlgCtrl(Control(lastFocusId_));
 }
 
 QWidget* WorksheetDialog::HelpButtonOf(const QWidget* field) const {
@@ -518,8 +518,8 @@ bool WorksheetDialog::StartsPass(FocusChange change) const {
 void WorksheetDialog::OnFieldSetFocus() {
     if (!StartsPass(FocusChange::FieldGained))
         return;
-    lastFocusId = FocusedControlId();
-    if (leavingToButton)
+    lastFocusId_ = FocusedControlId();
+    if (leavingToButton_)
         RestoreDefaultButton();
 }
 
@@ -528,8 +528,8 @@ void WorksheetDialog::OnFieldKillFocus() {
         return;
     const int focused = FocusedControlId();
     if (focused == kOkButton || focused == kDoneButton || focused == kPrintButton)
-        leavingToButton = true;
-    Recalculate(lastFocusId);
+        leavingToButton_ = true;
+    Recalculate(lastFocusId_);
 }
 
 void WorksheetDialog::RestoreDefaultButton() {
@@ -546,14 +546,14 @@ void WorksheetDialog::RestoreDefaultButton() {
         return;
     if (QWidget* ok = Control(kOkButton))
         GotoDlgCtrl(ok);
-    leavingToButton = false;
+    leavingToButton_ = false;
     GotoDlgCtrl(Control(focused));
-    leavingToButton = false;
+    leavingToButton_ = false;
 }
 
 void WorksheetDialog::OnOK() {
-    if (QWidget* last = Control(lastFocusId)) {
-        leavingToButton = false;
+    if (QWidget* last = Control(lastFocusId_)) {
+        leavingToButton_ = false;
         GotoDlgCtrl(last);
     }
     // The dialog's own focus control, not the application's: a refused entry's message box holds

@@ -124,12 +124,12 @@ public:
     virtual void OnFieldSetFocus();
     virtual void OnFieldKillFocus();
 
-    const std::deque<FieldBinding>& FieldList() const { return fieldList; }
-    const std::deque<int>& RedLabels() const { return redLabels; }
-    const QColor& BackgroundColor() const { return backgroundColor; }
-    int LastFocusId() const { return lastFocusId; }
-    bool LeavingToButton() const { return leavingToButton; }
-    int IconId() const { return iconId; }
+    const std::deque<FieldBinding>& FieldList() const { return fieldList_; }
+    const std::deque<int>& RedLabels() const { return redLabels_; }
+    const QColor& BackgroundColor() const { return backgroundColor_; }
+    int LastFocusId() const { return lastFocusId_; }
+    bool LeavingToButton() const { return leavingToButton_; }
+    int IconId() const { return iconId_; }
     // Font 5 to 9, once the dialog has been initialised; nullptr before or for another number.
     const QFont* Font(int stringId) const;
     // The "?" button beside an entry field: the nearest push button to its right on the same line;
@@ -166,15 +166,15 @@ protected:
     // the others it names.
     template <class State> void ShowWhile(State state) { ShowWhileState(static_cast<int>(state)); }
 
-    std::deque<FieldBinding> fieldList;
-    std::deque<int> redLabels;
-    std::vector<LabelFont> labelFonts;
-    QColor backgroundColor{192, 192, 192};
-    std::optional<QBrush> backgroundBrush;
-    std::array<std::optional<QFont>, kLastFont - kFirstFont + 1> fonts;
-    int lastFocusId = 0;
-    bool leavingToButton = false;
-    int iconId = 0;
+    std::deque<FieldBinding> fieldList_;
+    std::deque<int> redLabels_;
+    std::vector<LabelFont> labelFonts_;
+    QColor backgroundColor_{192, 192, 192};
+    std::optional<QBrush> backgroundBrush_;
+    std::array<std::optional<QFont>, kLastFont - kFirstFont + 1> fonts_;
+    int lastFocusId_ = 0;
+    bool leavingToButton_ = false;
+    int iconId_ = 0;
 
 private:
     // Binds the described fields (in the description's order, each to an amount of its own), then

@@ -120,12 +120,12 @@ PrintScale WorksheetPrintScale(int baseUnitX, int baseUnitY) {
 
 CWSView::CWSView(WorksheetDialog& worksheet)
     : appframe::PrintView(&worksheet)
-    , dialog(worksheet) {
+    , dialog_(worksheet) {
     GetDocument().SetTitle(worksheet.windowTitle());
 }
 
 void CWSView::OnPrint(QPainter& painter, appframe::PrintInfo& /*info*/) {
-    dialog.PrintOn(painter);
+    dialog_.PrintOn(painter);
 }
 
 void CWSView::StartPrinting() {
@@ -142,7 +142,7 @@ void WorksheetDialog::PrintWorksheet() {
         activateWindow();
     if (QWidget* ok = Control(kOkButton))
         GotoDlgCtrl(ok);
-    if (QWidget* last = Control(lastFocusId))
+    if (QWidget* last = Control(lastFocusId_))
         GotoDlgCtrl(last);
 }
 

@@ -84,7 +84,7 @@ public:
         };
         AddMessageMap<PrintSheet>(messageMap);
         BindField(money, Amount::Kind::Currency, kEntry, QString(), 0.0);
-        iconId = 115;
+        iconId_ = 115;
         AddRedLabel(kRedLabel);
     }
     Amount money;
