@@ -36,7 +36,7 @@ struct SvgSource {
         , stem(path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ? path.chopped(4) : path) {}
 
     QString RenderedName(int size) const {
-        return stem + QLatin1Char('-') + QString::number(size) + QStringLiteral(".png");
+        return stem + QLatin1Char('-') + QString::number(size) + QStringLiteral(".argb");
     }
 
     bool IsNull() {
@@ -48,12 +48,18 @@ struct SvgSource {
         return !*valid;
     }
 
-    // The drawing at this many device pixels: the rendered pixmap of that size, else drawn now.
+    // The drawing at this many device pixels: the rendered pixels of that size, else drawn now.
     QImage Draw(const QSize& pixels) {
         if (pixels.width() == pixels.height()) {
-            QImage rendered(RenderedName(pixels.width()));
-            if (!rendered.isNull() && rendered.size() == pixels)
-                return rendered.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QFile file(RenderedName(pixels.width()));
+            if (file.open(QIODevice::ReadOnly)) {
+                const QByteArray data = file.readAll();
+                const qsizetype rowBytes = qsizetype{pixels.width()} * 4;
+                if (data.size() == rowBytes * pixels.height())
+                    return QImage(reinterpret_cast<const uchar*>(data.constData()), pixels.width(),
+                                  pixels.height(), rowBytes, QImage::Format_ARGB32_Premultiplied)
+                        .copy();
+            }
         }
         SvgSupport* svg = OnDemandSvgSupport();
         return svg ? svg->Draw(path, pixels) : QImage();

@@ -91,8 +91,8 @@ TEST_F(HighDpiTest, ButtonIconPixmapsReadAtStartUpHaveThePixelsTheSvgDraws) {
         const QString path = QStringLiteral(":/zctl3d/icons/%1.svg").arg(QLatin1String(name));
         // A button's icon at scale 1 and 2.
         for (int size : {24, 48}) {
-            ASSERT_TRUE(
-                QFile::exists(QStringLiteral(":/zctl3d/icons/%1-%2.png").arg(QLatin1String(name)).arg(size)));
+            ASSERT_TRUE(QFile::exists(
+                QStringLiteral(":/zctl3d/icons/%1-%2.argb").arg(QLatin1String(name)).arg(size)));
             const QImage read = appframe::SvgIcon(path)
                                     .pixmap(QSize(size, size))
                                     .toImage()

@@ -82,7 +82,7 @@ TEST_F(ResourcesTest, IconPixmapsReadAtStartUpHaveThePixelsTheSvgDraws) {
         // The window icon's sizes, the dialogs' 32 and each at twice the scale.
         for (int size : {16, 32, 64, 128, 256}) {
             ASSERT_TRUE(QFile::exists(
-                QStringLiteral(":/worksheets/icons/%1-%2.png").arg(QLatin1String(name)).arg(size)))
+                QStringLiteral(":/worksheets/icons/%1-%2.argb").arg(QLatin1String(name)).arg(size)))
                 << name << " has no pixmap of " << size;
             const QImage read =
                 icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
