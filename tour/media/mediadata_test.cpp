@@ -197,7 +197,7 @@ public:
         if (change == StageChange::Moved)
             moved_.insert(player.player);
         coveredPlayers_.clear();
-        for (const auto& [ctrlNo, other] : walk_->players())
+        for (const auto& [ctrlNo, other] : walk_->Players())
             if (ctrlNo != player.player && other.shown) {
                 shown.covers.push_back(Place(other));
                 coveredPlayers_.push_back(ctrlNo);
@@ -217,8 +217,8 @@ private:
             return;
         std::vector<Shown>& covers = all_.back().covers;
         for (size_t i = coveredPlayers_.size(); i-- > 0;) {
-            const auto found = walk_->players().find(coveredPlayers_[i]);
-            if (found == walk_->players().end() || !found->second.shown)
+            const auto found = walk_->Players().find(coveredPlayers_[i]);
+            if (found == walk_->Players().end() || !found->second.shown)
                 covers.erase(covers.begin() + qsizetype(i));
         }
         coveredPlayers_.clear();

@@ -56,7 +56,7 @@ TEST(CaptionBand, TheBandSitsAboveTheBottomButtonsWhiteOnDarkAtLeast14PixelsHigh
     EXPECT_GT(white, 3);
 
     window.ShowCaption(kLong);
-    EXPECT_EQ(band.lines().size(), 2);
+    EXPECT_EQ(band.Lines().size(), 2);
     EXPECT_GT(band.height(), one.height());
     EXPECT_EQ(band.geometry().bottom(), one.bottom()); // it grows upwards
     EXPECT_GE(band.x(), 0);

@@ -248,11 +248,11 @@ TEST_F(Scripts, TheStepPlayerAndTheStageWalkAgreeOnEveryStatement) {
                                               .arg(statement.line)
                                               .arg(layout640 ? 640 : 800)
                                               .toStdString();
-                EXPECT_NEAR(rig.clock.Now() - state.NarrationStart, walk.clock(), 1e-3) << where;
+                EXPECT_NEAR(rig.clock.Now() - state.NarrationStart, walk.NarrationSeconds(), 1e-3) << where;
                 for (int p = 0; p < TourEngine::kPlayerCount; ++p) {
                     const FakeControl& control = rig.controls[Player(p)];
-                    const auto walked = walk.players().find(p);
-                    const bool shown = walked != walk.players().end() && walked->second.shown;
+                    const auto walked = walk.Players().find(p);
+                    const bool shown = walked != walk.Players().end() && walked->second.shown;
                     ASSERT_EQ(control.visible, shown) << where << ", player " << p;
                     if (!shown)
                         continue;
