@@ -37,7 +37,7 @@ TEST(CaptionBand, TheBandSitsAboveTheBottomButtonsWhiteOnDarkAtLeast14PixelsHigh
     TourContent content;
     Main window(content, true);
     window.show();
-    const CaptionBand& band = window.captionBand();
+    const CaptionBand& band = window.Band();
     window.ShowCaption(QStringLiteral("On time."));
     ASSERT_FALSE(band.isHidden());
     const QRect one = band.geometry();

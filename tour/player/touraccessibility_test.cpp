@@ -23,7 +23,7 @@ protected:
         window.show();
         QApplication::setActiveWindow(&window);
     }
-    void TearDown() override { window.engine().KillTimers(); }
+    void TearDown() override { window.Engine().KillTimers(); }
 
     QAccessibleInterface* Accessible(ControlId id) const {
         QWidget* control = window.Control(id);
@@ -80,11 +80,11 @@ TEST_F(TourAccessibilityTest, HotSpotsAndTheMenuAndLeaveButtonsAreButtonsNamedBy
 }
 
 TEST_F(TourAccessibilityTest, PressingAHotSpotThroughTheToolStartsItsGroupAsAClickDoes) {
-    window.engine().BuildMain();
+    window.Engine().BuildMain();
     Accessible(Id(ControlName::HotSpot, 7))
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(window.engine().state().TopicNo, 7);
+    EXPECT_EQ(window.Engine().state().TopicNo, 7);
 }
 
 TEST_F(TourAccessibilityTest, SubTopicButtonsAreNamedByTheirPictures) {
