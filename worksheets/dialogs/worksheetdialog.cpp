@@ -3,6 +3,7 @@
 #include "dialogs/fontdescription.h"
 #include "dialogs/helppopup.h"
 
+#include "appframe/accessiblenames.h"
 #include "appframe/application.h"
 #include "appframe/controlsupport.h"
 #include "appframe/messagebox.h"
@@ -241,16 +242,18 @@ void WorksheetDialog::ReportSaveFailure(const QString& why) {
 void WorksheetDialog::HideControl(int controlId) {
     if (QWidget* control = Control(controlId))
         control->hide();
+    appframe::NotifyControlsChanged(this);
 }
 
 void WorksheetDialog::ShowControl(int controlId) {
     if (QWidget* control = Control(controlId))
         control->show();
+    appframe::NotifyControlsChanged(this);
 }
 
 void WorksheetDialog::ShowHelp(int stringId) {
     HelpPopup popup(this, stringId, helpAnchor_);
-    popup.DoModal();
+    popup.Run();
     // Where the window system handed the activation to the box, it comes back here with the focus.
     if (!isActiveWindow())
         activateWindow();
