@@ -1,0 +1,307 @@
+#!/usr/bin/python3
+"""Both programs on a real display server, driven by real key presses, read through AT-SPI.
+
+    session_test.py x11|wayland BINDIR [--dump FILE]
+
+x11 runs the programs on a virtual X server (Xvfb); wayland runs them natively on weston
+(QT_QPA_PLATFORM=wayland), which shows its output in a window of that X server: weston's X11
+back end is the one whose seat takes real keys, sent with xdotool, and the compositor passes them
+on to the programs as their users' keyboards would. What the programs then show is read from the
+accessibility bus, as a screen reader reads it, and on Wayland also from the protocol log of the
+client. Runs inside its own session bus (dbus-run-session). Exits non-zero on the first failed
+check, and also when a display server or the accessibility bus cannot be started: a run that
+checks nothing must not pass.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+TITLE = 'Tabulo Windows Application'
+failures = []
+
+
+def check(condition, what):
+    print(('ok    ' if condition else 'FAIL  ') + what, flush=True)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+def fatal(what):
+    print('FAIL  ' + what, flush=True)
+    sys.exit(1)
+
+
+def wait_for(predicate, timeout=10.0, step=0.1):
+    end = time.monotonic() + timeout
+    while True:
+        try:
+            value = predicate()
+        except Exception:  # an object that went away while being read
+            value = None
+        if value or time.monotonic() > end:
+            return value
+        time.sleep(step)
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def application(name):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == name:
+            return app
+    return None
+
+
+def text_of(node):
+    try:
+        text = node.queryText()
+        return text.getText(0, text.characterCount)
+    except NotImplementedError:
+        return ''
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def find(app, role, name=None, predicate=None):
+    for node in walk(app):
+        if node.getRole() == role and (name is None or node.name == name) and (predicate is None or predicate(node)):
+            return node
+    return None
+
+
+class Session:
+    def __init__(self, platform, bindir):
+        self.platform = platform
+        self.bindir = bindir
+        self.tmp = tempfile.mkdtemp(prefix='zf-session-')
+        self.runtime = os.path.join(self.tmp, 'runtime')
+        os.makedirs(self.runtime, mode=0o700)
+        self.children = []
+        self.env = dict(os.environ)
+        self.env.update(XDG_RUNTIME_DIR=self.runtime, XDG_CONFIG_HOME=os.path.join(self.tmp, 'config'),
+                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1', LC_ALL='C.UTF-8', QT_QPA_PLATFORM=platform if platform == 'wayland' else 'xcb')
+        self.env.pop('WAYLAND_DISPLAY', None)
+        self.start_x()
+        if platform == 'wayland':
+            self.start_weston()
+        self.start_bus()
+
+    def spawn(self, argv, log, **kw):
+        out = open(os.path.join(self.tmp, log), 'w')
+        process = subprocess.Popen(argv, stdout=out, stderr=subprocess.STDOUT, env=kw.pop('env', self.env), **kw)
+        self.children.append(process)
+        return process
+
+    def start_x(self):
+        read, write = os.pipe()
+        self.spawn(['Xvfb', '-displayfd', str(write), '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+                   'xvfb.log', pass_fds=(write,))
+        os.close(write)
+        number = b''
+        end = time.monotonic() + 20
+        while not number.endswith(b'\n') and time.monotonic() < end:
+            chunk = os.read(read, 16)
+            if not chunk:
+                break
+            number += chunk
+        os.close(read)
+        if not number.strip():
+            fatal('the virtual X server started')
+        self.env['DISPLAY'] = ':' + number.decode().strip()
+        # A window manager's part that the programs rely on here: nothing. Without one, an X client
+        # that activates its window gets the keyboard.
+
+    def start_weston(self):
+        config = os.path.join(self.tmp, 'weston.ini')
+        with open(config, 'w') as ini:
+            # No on-screen keyboard: it would cover the worksheet.
+            ini.write('[core]\nidle-time=0\n[input-method]\npath=/bin/true\n[shell]\nlocking=false\n')
+        socket = 'zf-wayland-0'
+        self.weston = self.spawn(['weston', '--backend=x11-backend.so', '--use-pixman', '--width=1200', '--height=1000',
+                                  '--socket=' + socket, '--config=' + config], 'weston.log')
+        if not wait_for(lambda: os.path.exists(os.path.join(self.runtime, socket)), 20):
+            fatal('weston started (see %s/weston.log)' % self.tmp)
+        self.env['WAYLAND_DISPLAY'] = socket
+        # weston's output window must have the X keyboard for its seat to get the keys.
+        window = wait_for(lambda: self.xdotool('search', '--class', 'weston').split(), 10)
+        if not window:
+            fatal('weston showed its output window')
+        self.xdotool('windowfocus', window[0])
+
+    def start_bus(self):
+        launcher = '/usr/libexec/at-spi-bus-launcher'
+        if not os.path.exists(launcher):
+            fatal('the accessibility bus launcher is installed (at-spi2-core)')
+        self.spawn([launcher, '--launch-immediately'], 'at-spi.log')
+        time.sleep(0.5)
+
+    def xdotool(self, *args):
+        return subprocess.run(['xdotool', *args], env=self.env, capture_output=True, text=True).stdout
+
+    def keys(self, *names):
+        for name in names:
+            self.xdotool('key', '--delay', '40', name)
+            time.sleep(0.15)
+
+    def type(self, text):
+        self.xdotool('type', '--delay', '40', text)
+        time.sleep(0.15)
+
+    def run_program(self, name, *args):
+        env = dict(self.env)
+        if self.platform == 'wayland':
+            env['WAYLAND_DEBUG'] = 'client'
+        process = self.spawn([os.path.join(self.bindir, name), *args], name + '.log', env=env)
+        app = wait_for(lambda: application(name), 20)
+        if not app:
+            fatal('%s is on the accessibility bus' % name)
+        return process, app
+
+    def log(self, name):
+        with open(os.path.join(self.tmp, name), errors='replace') as f:
+            return f.read()
+
+    def close(self):
+        for process in reversed(self.children):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+        if not failures:
+            shutil.rmtree(self.tmp, ignore_errors=True)
+        else:
+            print('logs kept in', self.tmp)
+
+
+def decorated_heights(log, title):
+    """The heights of the window geometry that the client gave each toplevel titled title."""
+    toplevel_of = {}
+    for surface, toplevel in re.findall(r'xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@(\d+)\)', log):
+        toplevel_of[toplevel] = surface
+    titled = {toplevel_of.get(t) for t in re.findall(r'xdg_toplevel@(\d+)\.set_title\("%s"\)' % re.escape(title), log)}
+    heights = []
+    for surface, height in re.findall(r'xdg_surface@(\d+)\.set_window_geometry\(-?\d+, -?\d+, \d+, (\d+)\)', log):
+        if surface in titled:
+            heights.append(int(height))
+    return heights
+
+
+def worksheet_steps(session):
+    process, app = session.run_program('tabulo', 'growth')
+    sheet = wait_for(lambda: find(app, pyatspi.ROLE_DIALOG, 'How Fast Can Your Business Grow?', showing))
+    if not check(sheet is not None, 'the growth worksheet opens with its caption'):
+        return
+    equity = find(sheet, pyatspi.ROLE_TEXT, "Owner's Equity")
+    check(wait_for(lambda: equity.getState().contains(pyatspi.STATE_FOCUSED)), 'its first entry field has the focus')
+    check(find(sheet, pyatspi.ROLE_PUSH_BUTTON, 'OK') is None, 'the hidden default button is not shown to screen readers')
+    check(find(sheet, pyatspi.ROLE_FILLER) is None, 'nor are the frames around the fields')
+
+    def help_box():
+        return find(app, pyatspi.ROLE_TOOL_TIP, predicate=showing)
+
+    session.keys('F1')
+    box = wait_for(help_box)
+    check(box is not None and box.name.startswith('Owner’s equity represents'), 'F1 shows the field\'s help as a tool tip')
+    session.keys('Escape')
+    check(wait_for(lambda: help_box() is None), 'Escape closes it')
+    check(showing(sheet), 'and leaves the worksheet open')
+    session.type('7')
+    check(wait_for(lambda: text_of(equity) == '7'), 'typing goes to the field again')
+
+    session.keys('F1')
+    check(wait_for(help_box) is not None, 'F1 shows the help again')
+    session.type('9')
+    check(text_of(equity) == '7', 'a key typed while the help is open goes nowhere')
+    session.keys('Return')
+    check(wait_for(lambda: help_box() is None), 'Enter closes it')
+
+    button = find(sheet, pyatspi.ROLE_PUSH_BUTTON, 'Help for Annual Sales')
+    button.queryAction().doAction(0)
+    box = wait_for(help_box)
+    check(box is not None and box.name.startswith('Enter an amount here'), '"?" shows its help')
+    session.keys('Escape')
+    check(wait_for(lambda: help_box() is None), 'Escape closes that one too')
+
+    # A refusal: its box, then the focus back on the field.
+    session.keys('ctrl+a')
+    session.type('x')
+    session.keys('Tab')
+    refusal = wait_for(lambda: find(app, pyatspi.ROLE_ALERT, TITLE, showing) or find(app, pyatspi.ROLE_DIALOG, TITLE, showing))
+    check(refusal is not None, 'a refused entry shows a box captioned "%s"' % TITLE)
+    if refusal is not None and session.platform == 'wayland':
+        extent = refusal.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+        heights = decorated_heights(session.log('tabulo.log'), TITLE)
+        check(heights and max(heights) > extent.height,
+              'the box has a title bar (window %s px high, content %d px)' % (heights[-1:] or '?', extent.height))
+    session.keys('Return')
+    check(wait_for(lambda: equity.getState().contains(pyatspi.STATE_FOCUSED)), 'closing it gives the focus back to the field')
+    if session.platform == 'wayland':
+        log = session.log('tabulo.log')
+        check('set_app_id("org.zenfold.Tabulo")' in log, 'the window\'s app_id is its desktop entry\'s name')
+        check(not re.search(r'xdg_popup@\d+\.popup_done', log), 'no pop-up was dismissed by the compositor')
+    session.keys('ctrl+a')
+    session.type('1000')
+    session.keys('Tab')  # what is saved is what the last pass read
+    session.keys('Escape')
+    check(wait_for(lambda: process.poll() is not None, 10) and process.returncode == 0, 'Escape closes the worksheet and the program')
+    profile = os.path.join(session.env['XDG_CONFIG_HOME'], 'zenfold', 'TABULO.INI')
+    saved = open(profile, errors='replace').read() if os.path.exists(profile) else ''
+    check(re.search(r'^OwnersEquity=\$1,?000\.00', saved, re.M) is not None, 'and saves the entry')
+
+
+def tour_steps(session):
+    process, app = session.run_program('rovex')
+    window = wait_for(lambda: find(app, pyatspi.ROLE_FRAME, 'Zenfold Overview', showing))
+    if not check(window is not None, 'the tour opens its window'):
+        return
+    extent = window.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+    print('      its client area is %d×%d' % (extent.width, extent.height))
+    time.sleep(2)
+    unnamed = [n for n in walk(window) if n.getRole() == pyatspi.ROLE_FILLER and not n.name]
+    check(not unnamed, 'its tree holds no unnamed fillers (%d)' % len(unnamed))
+    hidden = [n for n in walk(window) if n is not window and not showing(n)]
+    check(not hidden, 'nor controls that are not shown (%d)' % len(hidden))
+    if session.platform == 'wayland':
+        check(wait_for(lambda: 'set_app_id("org.zenfold.Rovex")' in session.log('rovex.log')), 'the tour\'s app_id is its desktop entry\'s name')
+    process.terminate()
+    check(wait_for(lambda: process.poll() is not None, 15), 'it ends when asked to')
+
+
+def main():
+    platform, bindir = sys.argv[1], os.path.abspath(sys.argv[2])
+    for tool in ['Xvfb', 'xdotool'] + (['weston'] if platform == 'wayland' else []):
+        if not shutil.which(tool):
+            fatal('%s is installed (deps/debian-packages.txt)' % tool)
+    session = Session(platform, bindir)
+    try:
+        print('== the worksheet program on', platform)
+        worksheet_steps(session)
+        print('== the tour on', platform)
+        tour_steps(session)
+    finally:
+        session.close()
+    print('%d passed, %d failed' % (0, len(failures)) if failures else 'all checks passed')
+    return 1 if failures else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
