@@ -21,6 +21,7 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 TITLE = 'Tabulo Windows Application'
 failures = []
@@ -38,9 +39,36 @@ def fatal(what):
     sys.exit(1)
 
 
+def pump():
+    # Accessibility events are dispatched by the main context, which nothing else runs here.
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+class Events:
+    """The accessibility events of the given kinds, as (kind, role, name) from the moment of start."""
+
+    def __init__(self, *kinds):
+        self.seen = []
+        for kind in kinds:
+            pyatspi.Registry.registerEventListener(self.on_event, kind)
+
+    def on_event(self, event):
+        try:
+            self.seen.append((event.type, event.source.getRoleName(), event.source.name, event.detail1))
+        except Exception:
+            pass
+
+    def clear(self):
+        pump()
+        self.seen.clear()
+
+
 def wait_for(predicate, timeout=10.0, step=0.1):
     end = time.monotonic() + timeout
     while True:
+        pump()
         try:
             value = predicate()
         except Exception:  # an object that went away while being read
@@ -240,6 +268,37 @@ def worksheet_steps(session):
     check(box is not None and box.name.startswith('Enter an amount here'), '"?" shows its help')
     session.keys('Escape')
     check(wait_for(lambda: help_box() is None), 'Escape closes that one too')
+
+    # A pass that changes the results is announced once, as a notification a screen reader speaks.
+    events = Events('object:state-changed:showing')
+    net_income = find(sheet, pyatspi.ROLE_TEXT, 'Net Income')
+    for entry in ('80000', '100000'):
+        session.keys('ctrl+a')
+        session.type(entry)
+        session.keys('Tab')
+    check(wait_for(lambda: net_income.getState().contains(pyatspi.STATE_FOCUSED)), 'Tab moves along the entry fields')
+    events.clear()
+    session.keys('ctrl+a')
+    session.type('20000')
+    session.keys('Tab')
+    expected = ('Your sustainable growth rate: 25%, Sales - Next Year: $125,000.00, '
+                'Sales - Year 2: $156,250.00, Sales - Year 3: $195,312.50')
+    said = lambda: [e for e in events.seen if e[1] == 'notification' and e[3] == 1]
+    wait_for(said, 5)
+    time.sleep(0.5)
+    pump()
+    check([e[2] for e in said()] == [expected], 'the pass is announced once: %s' % [e[2] for e in said()])
+    events.clear()
+    session.keys('shift+Tab')
+    session.keys('Tab')
+    time.sleep(0.5)
+    pump()
+    check(not said(), 'a pass that changes nothing says nothing')
+    for _ in range(8):
+        if wait_for(lambda: equity.getState().contains(pyatspi.STATE_FOCUSED), 0.5):
+            break
+        session.keys('shift+Tab')
+    check(equity.getState().contains(pyatspi.STATE_FOCUSED), 'Shift+Tab goes back to the first field')
 
     # A refusal: its box, then the focus back on the field.
     session.keys('ctrl+a')

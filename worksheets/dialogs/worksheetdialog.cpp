@@ -1,5 +1,6 @@
 #include "dialogs/worksheetdialog.h"
 
+#include "dialogs/accessibleresults.h"
 #include "dialogs/fontdescription.h"
 #include "dialogs/helppopup.h"
 
@@ -155,6 +156,7 @@ bool WorksheetDialog::OnInitDialog() {
         if (QWidget* control = Control(button))
             control->installEventFilter(this);
     DescribeFieldsByTheirHelp();
+    new ResultsAnnouncer(*this);
     return true;
 }
 
@@ -330,6 +332,8 @@ void WorksheetDialog::OnFieldKillFocus() {
     if (focused == kOkButton || focused == kDoneButton || focused == kPrintButton)
         leavingToButton = true;
     Recalculate(lastFocusId);
+    if (auto* announcer = findChild<ResultsAnnouncer*>(QString(), Qt::FindDirectChildrenOnly))
+        announcer->AnnounceChanges();
 }
 
 void WorksheetDialog::RestoreDefaultButton() {

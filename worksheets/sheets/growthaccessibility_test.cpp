@@ -5,6 +5,7 @@
 
 #include "appframe/controlsupport.h"
 #include "appframe/stringtable.h"
+#include "dialogs/accessibleresults.h"
 #include "dialogs/worksheettesting.h"
 
 #include <QAccessible>
@@ -129,6 +130,30 @@ TEST_F(GrowthAccessibilityTest, ButtonsAreNamedWithoutMnemonicMarks) {
         EXPECT_TRUE(
             control->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     }
+}
+
+TEST_F(GrowthAccessibilityTest, APassThatChangesResultsIsAnnouncedOnceWithEachChangedResult) {
+    auto* announcer = dialog->findChild<dialogs::ResultsAnnouncer*>();
+    ASSERT_NE(announcer, nullptr);
+    EXPECT_EQ(announcer->Announcements(), 0) << "what the dialog shows when it opens is not news";
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("80000\t"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100000\t"));
+    const int before = announcer->Announcements();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20000\t"));
+    EXPECT_EQ(announcer->Announcements(), before + 1) << "one announcement for the pass, not one per field";
+    EXPECT_EQ(announcer->LastAnnouncement().toStdString(),
+              "Your sustainable growth rate: 25%, Sales - Next Year: $125,000.00, Sales - Year 2: "
+              "$156,250.00, Sales - Year 3: $195,312.50");
+    // Leaving a field without changing anything changes no result.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("\t\t"));
+    EXPECT_EQ(announcer->Announcements(), before + 1);
+    // Only what changed is said again.
+    dialog->GotoDlgCtrl(dialog->Control(1001));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("40000\t"));
+    EXPECT_EQ(announcer->Announcements(), before + 2);
+    EXPECT_TRUE(
+        announcer->LastAnnouncement().startsWith(QStringLiteral("Your sustainable growth rate: 50%, ")))
+        << announcer->LastAnnouncement().toStdString();
 }
 
 } // namespace
