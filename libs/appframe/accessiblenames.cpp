@@ -138,15 +138,28 @@ public:
     }
 
 private:
+    // A control that hands its focus to another child (a stand-in the keyboard can reach) is
+    // presented by that child, in its own place.
     std::vector<QWidget*> Presented() const {
         std::vector<QWidget*> shown;
         const QWidget* dialog = widget();
+        std::vector<const QWidget*> standIns;
+        for (QObject* object : dialog->children())
+            if (object->isWidgetType())
+                if (const QWidget* proxy = static_cast<QWidget*>(object)->focusProxy();
+                    proxy && proxy->parentWidget() == dialog)
+                    standIns.push_back(proxy);
         for (QObject* object : dialog->children()) {
             if (!object->isWidgetType())
                 continue;
             auto* control = static_cast<QWidget*>(object);
-            if (!control->isWindow() && IsPresentedControl(*dialog, *control))
-                shown.push_back(control);
+            if (control->isWindow() || std::find(standIns.begin(), standIns.end(), control) != standIns.end())
+                continue;
+            QWidget* presented = control;
+            if (QWidget* proxy = control->focusProxy(); proxy && proxy->parentWidget() == dialog)
+                presented = proxy;
+            if (IsPresentedControl(*dialog, *presented))
+                shown.push_back(presented);
         }
         return shown;
     }

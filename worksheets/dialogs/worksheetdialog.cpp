@@ -157,6 +157,7 @@ bool WorksheetDialog::OnInitDialog() {
             control->installEventFilter(this);
     DescribeFieldsByTheirHelp();
     new ResultsAnnouncer(*this);
+    ResultStop::AddStops(*this);
     return true;
 }
 

@@ -156,5 +156,46 @@ TEST_F(GrowthAccessibilityTest, APassThatChangesResultsIsAnnouncedOnceWithEachCh
         << announcer->LastAnnouncement().toStdString();
 }
 
+TEST_F(GrowthAccessibilityTest, TabReachesTheResultsAfterTheLastTabStopAndTheEntriesKeepTheirOrder) {
+    // Where the focus is, as the control it stands for: a result's stop stands for its field.
+    const auto focused = [this]() -> int {
+        QWidget* widget = QApplication::focusWidget();
+        if (auto* stop = qobject_cast<dialogs::ResultStop*>(widget))
+            return dialog->ControlId(&stop->Field());
+        return dialog->ControlId(widget);
+    };
+    for (const char* entry : {"80000\t", "100000\t", "20000\t"})
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(entry));
+    dialog->GotoDlgCtrl(dialog->Control(1000));
+    ASSERT_EQ(focused(), 1000);
+    std::vector<int> order;
+    for (int i = 0; i < 12 && (order.empty() || focused() != 1000); ++i) {
+        order.push_back(focused());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(order, (std::vector<int>{1000, 1002, 1001, 1024, 1012, 1003, 1004, 1005, 1006}))
+        << "entries and buttons as before, then the results, then round to the first entry";
+    // A result is read-only text with its value, focused where its stop is.
+    dialog->Control(1004)->focusProxy()->setFocus();
+    ASSERT_EQ(focused(), 1004);
+
+    QAccessibleInterface* result = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->text(QAccessible::Name).toStdString(), "Sales - Next Year");
+    EXPECT_EQ(result->text(QAccessible::Value).toStdString(), "$125,000.00");
+    EXPECT_TRUE(result->state().focused);
+    EXPECT_TRUE(result->state().readOnly);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("9"));
+    EXPECT_EQ(appframe::GetWindowText(dialog->Control(1004)).toStdString(), "$125,000.00")
+        << "nothing is typed into it";
+    // Screen readers find the stop in the field's place, once.
+    QAccessibleInterface* sheet = QAccessible::queryAccessibleInterface(dialog.get());
+    int named = 0;
+    for (int i = 0; i < sheet->childCount(); ++i)
+        named += sheet->child(i)->text(QAccessible::Name) == QStringLiteral("Sales - Next Year") &&
+                 sheet->child(i)->role() == QAccessible::EditableText;
+    EXPECT_EQ(named, 1);
+}
+
 } // namespace
 } // namespace sheets
