@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 """Both programs on a real display server, driven by real key presses, read through AT-SPI.
 
-    session_test.py x11|wayland BINDIR [--dump FILE]
+    session_test.py x11|wayland|sway BINDIR
 
 x11 runs the programs on a virtual X server (Xvfb); wayland runs them natively on weston
 (QT_QPA_PLATFORM=wayland), which shows its output in a window of that X server: weston's X11
 back end is the one whose seat takes real keys, sent with xdotool, and the compositor passes them
-on to the programs as their users' keyboards would. What the programs then show is read from the
+on to the programs as their users' keyboards would. sway runs them on headless sway (as an
+unprivileged user when run as root, which sway refuses), with keys from wtype through its virtual
+keyboard. What the programs then show is read from the
 accessibility bus, as a screen reader reads it, and on Wayland also from the protocol log of the
 client. Runs inside its own session bus (dbus-run-session). Exits non-zero on the first failed
 check, and also when a display server or the accessibility bus cannot be started: a run that
@@ -107,9 +109,14 @@ def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
+def focused_name(app):
+    node = find(app, None, predicate=lambda n: n.getState().contains(pyatspi.STATE_FOCUSED))
+    return '%s "%s" %r' % (node.getRoleName(), node.name, text_of(node)) if node else 'nothing focused'
+
+
 def find(app, role, name=None, predicate=None):
     for node in walk(app):
-        if node.getRole() == role and (name is None or node.name == name) and (predicate is None or predicate(node)):
+        if (role is None or node.getRole() == role) and (name is None or node.name == name) and (predicate is None or predicate(node)):
             return node
     return None
 
@@ -126,7 +133,12 @@ class Session:
         self.env.update(XDG_RUNTIME_DIR=self.runtime, XDG_CONFIG_HOME=os.path.join(self.tmp, 'config'),
                         QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1', LC_ALL='C.UTF-8', QT_QPA_PLATFORM=platform if platform == 'wayland' else 'xcb')
         self.env.pop('WAYLAND_DISPLAY', None)
-        self.start_x()
+        if platform == 'sway':
+            self.env['QT_QPA_PLATFORM'] = 'wayland'
+            self.env.pop('DISPLAY', None)
+            self.start_sway()
+        else:
+            self.start_x()
         if platform == 'wayland':
             self.start_weston()
         self.start_bus()
@@ -173,6 +185,29 @@ class Session:
             fatal('weston showed its output window')
         self.xdotool('windowfocus', window[0])
 
+    def start_sway(self):
+        config = os.path.join(self.tmp, 'sway.config')
+        with open(config, 'w') as f:
+            f.write('output HEADLESS-1 resolution 1280x1024\n')
+        os.chmod(self.tmp, 0o755)
+        os.chmod(config, 0o644)
+        env = {'PATH': '/usr/bin:/bin', 'XDG_RUNTIME_DIR': self.runtime, 'WLR_BACKENDS': 'headless',
+               'WLR_LIBINPUT_NO_DEVICES': '1', 'WLR_RENDERER': 'pixman'}
+        argv = ['sway', '-c', config]
+        if os.getuid() == 0:
+            # sway will not run as root: the compositor runs as nobody, the programs as they are.
+            os.chown(self.runtime, 65534, 65534)
+            argv = ['setpriv', '--reuid=65534', '--regid=65534', '--clear-groups'] + argv
+        self.spawn(argv, 'sway.log', env=env)
+        socket = wait_for(lambda: [n for n in os.listdir(self.runtime) if re.fullmatch(r'wayland-\d+', n)], 20)
+        if not socket:
+            fatal('sway started (see %s/sway.log)' % self.tmp)
+        self.env['WAYLAND_DISPLAY'] = socket[0]
+        # A virtual keyboard that stays for the whole session, as a real one would: without it the
+        # seat would lose its keyboard, and the program the keyboard focus, each time a wtype ends.
+        self.spawn(['wtype', '-s', '3600000'], 'wtype-hold.log')
+        time.sleep(0.5)
+
     def start_bus(self):
         launcher = '/usr/libexec/at-spi-bus-launcher'
         if not os.path.exists(launcher):
@@ -183,18 +218,43 @@ class Session:
     def xdotool(self, *args):
         return subprocess.run(['xdotool', *args], env=self.env, capture_output=True, text=True).stdout
 
+    def send(self, *steps):
+        """Key presses ("Tab", "ctrl+a") and texts ("=1000") in turn, as one act of the user (on sway
+        one wtype)."""
+        if self.platform == 'sway':
+            # The client binds the keyboard only once the seat says it has one: wait before the
+            # first key, or it goes to no keyboard.
+            argv = ['wtype', '-s', '300', '-d', '40']
+            for step in steps:
+                if step.startswith('='):
+                    argv.append(step[1:])
+                    continue
+                *modifiers, key = step.split('+')
+                for modifier in modifiers:
+                    argv += ['-M', modifier]
+                argv += ['-k', key]
+                for modifier in reversed(modifiers):
+                    argv += ['-m', modifier]
+            subprocess.run(argv, env=self.env)
+        else:
+            for step in steps:
+                if step.startswith('='):
+                    self.xdotool('type', '--delay', '40', step[1:])
+                else:
+                    self.xdotool('key', '--delay', '40', step)
+                time.sleep(0.1)
+        time.sleep(0.3)
+
     def keys(self, *names):
         for name in names:
-            self.xdotool('key', '--delay', '40', name)
-            time.sleep(0.15)
+            self.send(name)
 
     def type(self, text):
-        self.xdotool('type', '--delay', '40', text)
-        time.sleep(0.15)
+        self.send('=' + text)
 
     def run_program(self, name, *args):
         env = dict(self.env)
-        if self.platform == 'wayland':
+        if self.platform != 'x11':
             env['WAYLAND_DEBUG'] = 'client'
         process = self.spawn([os.path.join(self.bindir, name), *args], name + '.log', env=env)
         app = wait_for(lambda: application(name), 20)
@@ -220,17 +280,24 @@ class Session:
             print('logs kept in', self.tmp)
 
 
-def decorated_heights(log, title):
-    """The heights of the window geometry that the client gave each toplevel titled title."""
+def title_bar(log, title, content_height):
+    """How the toplevel titled title gets its title bar, from the client's protocol log: 'server'
+    when the compositor draws its decoration, 'client N' when the client's own frame makes its
+    window N pixels high, taller than its content; None when it has none."""
     toplevel_of = {}
     for surface, toplevel in re.findall(r'xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@(\d+)\)', log):
         toplevel_of[toplevel] = surface
-    titled = {toplevel_of.get(t) for t in re.findall(r'xdg_toplevel@(\d+)\.set_title\("%s"\)' % re.escape(title), log)}
-    heights = []
-    for surface, height in re.findall(r'xdg_surface@(\d+)\.set_window_geometry\(-?\d+, -?\d+, \d+, (\d+)\)', log):
-        if surface in titled:
-            heights.append(int(height))
-    return heights
+    toplevels = set(re.findall(r'xdg_toplevel@(\d+)\.set_title\("%s"\)' % re.escape(title), log))
+    decorations = {d for d, t in re.findall(r'get_toplevel_decoration\(new id zxdg_toplevel_decoration_v1@(\d+), xdg_toplevel@(\d+)\)', log)
+                   if t in toplevels}
+    if any(re.search(r'zxdg_toplevel_decoration_v1@%s\.configure\(2\)' % d, log) for d in decorations):
+        return 'server'
+    surfaces = {toplevel_of.get(t) for t in toplevels}
+    heights = [int(h) for surface, h in re.findall(r'xdg_surface@(\d+)\.set_window_geometry\(-?\d+, -?\d+, \d+, (\d+)\)', log)
+               if surface in surfaces]
+    if heights and max(heights) > content_height:
+        return 'client %d' % max(heights)
+    return None
 
 
 def worksheet_steps(session):
@@ -253,12 +320,13 @@ def worksheet_steps(session):
     check(wait_for(lambda: help_box() is None), 'Escape closes it')
     check(showing(sheet), 'and leaves the worksheet open')
     session.type('7')
-    check(wait_for(lambda: text_of(equity) == '7'), 'typing goes to the field again')
+    check(wait_for(lambda: text_of(equity) == '7'), 'typing goes to the field again (%r)' % text_of(equity))
 
     session.keys('F1')
     check(wait_for(help_box) is not None, 'F1 shows the help again')
+    before = text_of(equity)
     session.type('9')
-    check(text_of(equity) == '7', 'a key typed while the help is open goes nowhere')
+    check(text_of(equity) == before, 'a key typed while the help is open goes nowhere (%r)' % text_of(equity))
     session.keys('Return')
     check(wait_for(lambda: help_box() is None), 'Enter closes it')
 
@@ -273,14 +341,10 @@ def worksheet_steps(session):
     events = Events('object:state-changed:showing')
     net_income = find(sheet, pyatspi.ROLE_TEXT, 'Net Income')
     for entry in ('80000', '100000'):
-        session.keys('ctrl+a')
-        session.type(entry)
-        session.keys('Tab')
-    check(wait_for(lambda: net_income.getState().contains(pyatspi.STATE_FOCUSED)), 'Tab moves along the entry fields')
+        session.send('ctrl+a', '=' + entry, 'Tab')
+    check(wait_for(lambda: net_income.getState().contains(pyatspi.STATE_FOCUSED)), 'Tab moves along the entry fields (%s)' % focused_name(app))
     events.clear()
-    session.keys('ctrl+a')
-    session.type('20000')
-    session.keys('Tab')
+    session.send('ctrl+a', '=20000', 'Tab')
     expected = ('Your sustainable growth rate: 25%, Sales - Next Year: $125,000.00, '
                 'Sales - Year 2: $156,250.00, Sales - Year 3: $195,312.50')
     said = lambda: [e for e in events.seen if e[1] == 'notification' and e[3] == 1]
@@ -289,8 +353,7 @@ def worksheet_steps(session):
     pump()
     check([e[2] for e in said()] == [expected], 'the pass is announced once: %s' % [e[2] for e in said()])
     events.clear()
-    session.keys('shift+Tab')
-    session.keys('Tab')
+    session.send('shift+Tab', 'Tab')
     time.sleep(0.5)
     pump()
     check(not said(), 'a pass that changes nothing says nothing')
@@ -301,25 +364,20 @@ def worksheet_steps(session):
     check(equity.getState().contains(pyatspi.STATE_FOCUSED), 'Shift+Tab goes back to the first field')
 
     # A refusal: its box, then the focus back on the field.
-    session.keys('ctrl+a')
-    session.type('x')
-    session.keys('Tab')
+    session.send('ctrl+a', '=x', 'Tab')
     refusal = wait_for(lambda: find(app, pyatspi.ROLE_ALERT, TITLE, showing) or find(app, pyatspi.ROLE_DIALOG, TITLE, showing))
     check(refusal is not None, 'a refused entry shows a box captioned "%s"' % TITLE)
-    if refusal is not None and session.platform == 'wayland':
+    if refusal is not None and session.platform != 'x11':
         extent = refusal.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
-        heights = decorated_heights(session.log('tabulo.log'), TITLE)
-        check(heights and max(heights) > extent.height,
-              'the box has a title bar (window %s px high, content %d px)' % (heights[-1:] or '?', extent.height))
+        bar = wait_for(lambda: title_bar(session.log('tabulo.log'), TITLE, extent.height), 3)
+        check(bar is not None, 'the box has a title bar (%s; content %d px high)' % (bar, extent.height))
     session.keys('Return')
     check(wait_for(lambda: equity.getState().contains(pyatspi.STATE_FOCUSED)), 'closing it gives the focus back to the field')
-    if session.platform == 'wayland':
+    if session.platform != 'x11':
         log = session.log('tabulo.log')
         check('set_app_id("org.zenfold.Tabulo")' in log, 'the window\'s app_id is its desktop entry\'s name')
         check(not re.search(r'xdg_popup@\d+\.popup_done', log), 'no pop-up was dismissed by the compositor')
-    session.keys('ctrl+a')
-    session.type('1000')
-    session.keys('Tab')  # what is saved is what the last pass read
+    session.send('ctrl+a', '=1000', 'Tab')  # what is saved is what the last pass read
     session.keys('Escape')
     check(wait_for(lambda: process.poll() is not None, 10) and process.returncode == 0, 'Escape closes the worksheet and the program')
     profile = os.path.join(session.env['XDG_CONFIG_HOME'], 'zenfold', 'TABULO.INI')
@@ -339,7 +397,7 @@ def tour_steps(session):
     check(not unnamed, 'its tree holds no unnamed fillers (%d)' % len(unnamed))
     hidden = [n for n in walk(window) if n is not window and not showing(n)]
     check(not hidden, 'nor controls that are not shown (%d)' % len(hidden))
-    if session.platform == 'wayland':
+    if session.platform != 'x11':
         check(wait_for(lambda: 'set_app_id("org.zenfold.Rovex")' in session.log('rovex.log')), 'the tour\'s app_id is its desktop entry\'s name')
     process.terminate()
     check(wait_for(lambda: process.poll() is not None, 15), 'it ends when asked to')
@@ -347,7 +405,8 @@ def tour_steps(session):
 
 def main():
     platform, bindir = sys.argv[1], os.path.abspath(sys.argv[2])
-    for tool in ['Xvfb', 'xdotool'] + (['weston'] if platform == 'wayland' else []):
+    tools = {'x11': ['Xvfb', 'xdotool'], 'wayland': ['Xvfb', 'xdotool', 'weston'], 'sway': ['sway', 'wtype']}
+    for tool in tools[platform]:
         if not shutil.which(tool):
             fatal('%s is installed (deps/debian-packages.txt)' % tool)
     session = Session(platform, bindir)

@@ -105,20 +105,15 @@ int HelpPopup::Run() {
     CurrentBox() = this;
     qApp->installEventFilter(this);
     const auto ended = connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
-    // A click on another program's window reaches that window where nothing holds the pointer for
-    // the box (a Wayland compositor grants no grab to it); the program loses the keyboard then,
-    // and the box closes as under that click.
-    const auto left = connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
-        if (!now && isVisible())
-            OnCancel();
-    });
+    // Where the box cannot hold the pointer (a Wayland compositor grants a grab to grabbing
+    // pop-ups alone), a click on another program's window goes to that program, and the box stays
+    // open until the user is back with a click, Enter or Escape: losing the keyboard is no click.
     show();
     if (isVisible()) {
         HoldPointer(true);
         loop.exec(QEventLoop::DialogExec);
     }
     disconnect(ended);
-    disconnect(left);
     qApp->removeEventFilter(this);
     CurrentBox() = outer;
     loop_ = nullptr;
