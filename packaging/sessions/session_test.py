@@ -27,12 +27,12 @@ from gi.repository import GLib
 
 TITLE = 'Tabulo Windows Application'
 failures = []
+passes = []
 
 
 def check(condition, what):
     print(('ok    ' if condition else 'FAIL  ') + what, flush=True)
-    if not condition:
-        failures.append(what)
+    (passes if condition else failures).append(what)
     return condition
 
 
@@ -330,6 +330,21 @@ def worksheet_steps(session):
     session.keys('Return')
     check(wait_for(lambda: help_box() is None), 'Enter closes it')
 
+    if session.platform == 'x11':
+        # Clicks: the screen's coordinates are known on X11 alone. The box holds the pointer, so
+        # a click on another field closes it and goes nowhere.
+        sales = find(sheet, pyatspi.ROLE_TEXT, 'Annual Sales')
+        extent = sales.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        session.keys('F1')
+        check(wait_for(help_box) is not None, 'F1 shows the help once more')
+        session.xdotool('mousemove', str(extent.x + 10), str(extent.y + extent.height // 2))
+        session.xdotool('click', '3')
+        time.sleep(0.4)
+        check(help_box() is not None, 'a right click leaves it open')
+        session.xdotool('click', '1')
+        check(wait_for(lambda: help_box() is None), 'a left click on another field closes it')
+        check(equity.getState().contains(pyatspi.STATE_FOCUSED), 'and the click reached no field')
+
     button = find(sheet, pyatspi.ROLE_PUSH_BUTTON, 'Help for Annual Sales')
     button.queryAction().doAction(0)
     box = wait_for(help_box)
@@ -417,7 +432,7 @@ def main():
         tour_steps(session)
     finally:
         session.close()
-    print('%d passed, %d failed' % (0, len(failures)) if failures else 'all checks passed')
+    print('%d checks passed, %d failed' % (len(passes), len(failures)))
     return 1 if failures else 0
 
 
