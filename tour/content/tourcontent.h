@@ -93,14 +93,14 @@ struct ContentError {
     QString file;
     int line = 0;
     QString message;
-    QString toString() const; // "file:line: message"
+    QString ToString() const; // "file:line: message"
 };
 
 // Either the content or the first error found.
 struct ContentResult {
     std::optional<TourContent> content;
     std::optional<ContentError> error;
-    bool ok() const { return content.has_value(); }
+    bool IsOk() const { return content.has_value(); }
 };
 
 // Reads the content files from a folder (the compiled-in resource folder ":/tour/content" by

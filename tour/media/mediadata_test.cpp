@@ -50,7 +50,7 @@ class MediaData : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         ContentResult result = ReadTourContent(QStringLiteral(TOUR_CONTENT_DIR));
-        ASSERT_TRUE(result.ok()) << result.error->toString().toStdString();
+        ASSERT_TRUE(result.IsOk()) << result.error->ToString().toStdString();
         content_ = new TourContent(std::move(*result.content));
         files_ = new QHash<QString, QString>;
         doubled_ = new QHash<QString, QString>;

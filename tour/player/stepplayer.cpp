@@ -171,7 +171,7 @@ void StepPlayer::OnSetPlayerSetting(const Statement& s) {
                                  : QString();
         const ContentError error{
             file, s.line, QStringLiteral("unknown player setting %1").arg(static_cast<int>(s.setting))};
-        qWarning("rovex: %s", qPrintable(error.toString()));
+        qWarning("rovex: %s", qPrintable(error.ToString()));
         return;
     }
     engine_.controls().SetSetting(Player(s.ctrlNo), *setting, SettingValue(s));

@@ -93,10 +93,10 @@ class Scripts : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         ContentResult result = ReadTourContent(QStringLiteral(TOUR_CONTENT_SOURCE_DIR));
-        if (result.ok())
+        if (result.IsOk())
             content_ = std::make_unique<TourContent>(std::move(*result.content));
         else
-            error_ = result.error ? result.error->toString() : QStringLiteral("unknown error");
+            error_ = result.error ? result.error->ToString() : QStringLiteral("unknown error");
     }
     static void TearDownTestSuite() { content_.reset(); }
     void SetUp() override { ASSERT_TRUE(content_) << error_.toStdString(); }
