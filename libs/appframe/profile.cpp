@@ -1,25 +1,30 @@
 #include "appframe/profile.h"
 
+#include <QByteArray>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <QStringList>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace appframe {
 
@@ -29,143 +34,671 @@ namespace {
 // milliseconds): long enough for any live writer, short enough that a window never hangs on it.
 constexpr int kLockWaitMs = 2000;
 constexpr std::chrono::milliseconds kLockPollInterval{5};
+// The file is read in pieces of this size.
+constexpr std::size_t kChunkSize = std::size_t{1} << 20;
+// Profiles whose index this process keeps.
+constexpr qsizetype kKeptSnapshots = 8;
 
-// The file as lines split at their line feeds, each line keeping the carriage return of a CR LF
-// ending, so that a rewrite keeps every line's ending as it stood. Lines this program adds take
-// the ending of the file's first line.
-struct IniText {
-    QStringList lines;
-    QString newLineEnd; // "\r" when new lines end in CR LF, else empty
-    bool endsWithBreak = true;
-    bool latin1 = false;        // the file is not UTF-8 (an older copy's Windows-1252 text)
-    bool byteOrderMark = false; // a UTF-8 file that starts with a byte-order mark keeps it
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
+
+bool IsBreak(char c) {
+    return c == '\n' || c == '\r';
+}
+
+// The first CR or LF in [p, end), or end; eight bytes at a time.
+const char* FindBreak(const char* p, const char* end) {
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t highs = 0x8080808080808080ULL;
+    while (end - p >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        const std::uint64_t lf = word ^ (ones * '\n');
+        const std::uint64_t cr = word ^ (ones * '\r');
+        if ((((lf - ones) & ~lf) | ((cr - ones) & ~cr)) & highs)
+            break;
+        p += 8;
+    }
+    while (p < end && !IsBreak(*p))
+        ++p;
+    return p;
+}
+
+// The last CR or LF in [begin, end), or nullptr.
+const char* FindLastBreak(const char* begin, const char* end) {
+    const auto* lf = static_cast<const char*>(::memrchr(begin, '\n', static_cast<std::size_t>(end - begin)));
+    const char* from = lf ? lf + 1 : begin;
+    const auto* cr = static_cast<const char*>(::memrchr(from, '\r', static_cast<std::size_t>(end - from)));
+    return cr ? cr : lf;
+}
+
+// Checks, piece by piece, whether bytes are well-formed UTF-8, as the decoder that reads them
+// judges it (no overlong forms, no surrogates, nothing above U+10FFFF, no cut-off sequence).
+class Utf8Check {
+public:
+    void Feed(const char* data, std::size_t size) {
+        if (!valid_)
+            return;
+        const auto* p = reinterpret_cast<const unsigned char*>(data);
+        const unsigned char* end = p + size;
+        while (p < end) {
+            if (need_ == 0) {
+                while (end - p >= 8) {
+                    std::uint64_t word;
+                    std::memcpy(&word, p, 8);
+                    if (word & 0x8080808080808080ULL)
+                        break;
+                    p += 8;
+                }
+                if (p == end)
+                    break;
+            }
+            if (!Step(*p++)) {
+                valid_ = false;
+                return;
+            }
+        }
+    }
+    // After the last piece.
+    bool Valid() const { return valid_ && need_ == 0; }
+    bool NonAscii() const { return nonAscii_; }
+
+private:
+    bool Step(unsigned char byte) {
+        if (need_ == 0) {
+            if (byte < 0x80)
+                return true;
+            nonAscii_ = true;
+            if (byte >= 0xC2 && byte <= 0xDF) {
+                need_ = 1;
+                code_ = byte & 0x1F;
+                minimum_ = 0x80;
+            } else if (byte >= 0xE0 && byte <= 0xEF) {
+                need_ = 2;
+                code_ = byte & 0x0F;
+                minimum_ = 0x800;
+            } else if (byte >= 0xF0 && byte <= 0xF4) {
+                need_ = 3;
+                code_ = byte & 0x07;
+                minimum_ = 0x10000;
+            } else {
+                return false;
+            }
+            return true;
+        }
+        if ((byte & 0xC0) != 0x80)
+            return false;
+        code_ = (code_ << 6) | (byte & 0x3F);
+        if (--need_ > 0)
+            return true;
+        return code_ >= minimum_ && code_ <= 0x10FFFF && (code_ < 0xD800 || code_ > 0xDFFF);
+    }
+
+    bool valid_ = true;
+    bool nonAscii_ = false;
+    int need_ = 0;
+    std::uint32_t code_ = 0;
+    std::uint32_t minimum_ = 0;
 };
 
-QString Decode(const QByteArray& bytes, bool& latin1) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    latin1 = utf8.hasError();
-    // Files written by older copies hold Windows-1252 text.
-    return latin1 ? QString::fromLatin1(bytes) : text;
-}
+// One line of the file: its text [begin, contentEnd), then its line ending (CR LF, LF, CR or
+// nothing at the end of the file) up to end; offset is where it starts in the file.
+struct Line {
+    const char* begin = nullptr;
+    const char* contentEnd = nullptr;
+    const char* end = nullptr;
+    std::uint64_t offset = 0;
+};
 
-// A file keeps its eight-bit encoding as long as every character fits into it, so that lines this
-// program does not know come back byte for byte; unless its bytes, without the ones that made it
-// eight-bit, would read back as UTF-8 and so mean other characters.
-QByteArray Encode(const QString& text, bool latin1) {
-    if (latin1 && std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 256; })) {
-        const QByteArray bytes = text.toLatin1();
-        bool readsAsLatin1 = false;
-        Decode(bytes, readsAsLatin1);
-        const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
-        if (readsAsLatin1 || ascii)
-            return bytes;
+// The bytes [start, stop) of a file, read piece by piece: line by line, or in bulk up to the next
+// section header. Each byte is read once and handed to the check, if any.
+class ChunkReader {
+public:
+    ChunkReader(int fd, std::uint64_t start, std::uint64_t stop, Utf8Check* check = nullptr)
+        : fd_(fd)
+        , next_(start)
+        , stop_(stop)
+        , check_(check)
+        , bufferOffset_(start) {
+        buffer_.resize(static_cast<std::size_t>(std::min<std::uint64_t>(kChunkSize, stop - start + 1)));
     }
-    return text.toUtf8();
+
+    bool Failed() const { return error_ != 0; }
+    int Error() const { return error_; }
+    std::uint64_t Offset() const { return bufferOffset_ + pos_; }
+
+    // The next whole line; false at the end.
+    bool NextLine(Line& line) {
+        for (;;) {
+            const char* data = buffer_.data();
+            const char* p = data + pos_;
+            const char* e = data + end_;
+            const char* brk = FindBreak(p, e);
+            // A CR that ends the piece read so far may be the first half of a CR LF.
+            if (brk < e && !(*brk == '\r' && brk + 1 == e && !eof_)) {
+                const char* lineEnd = brk + 1;
+                if (*brk == '\r' && lineEnd < e && *lineEnd == '\n')
+                    ++lineEnd;
+                line = Line{p, brk, lineEnd, Offset()};
+                pos_ = static_cast<std::size_t>(lineEnd - data);
+                atLineStart_ = true;
+                return true;
+            }
+            if (eof_) {
+                if (p == e)
+                    return false;
+                line = Line{p, e, e, Offset()};
+                pos_ = end_;
+                return true;
+            }
+            if (!Refill())
+                return false;
+        }
+    }
+
+    // Hands every byte before the next section header line (one whose first byte other than blanks
+    // is '[') to skipped(begin, end) and stops at that line; false when the end came first (every
+    // byte handed).
+    template <class Skipped> bool SkipToHeader(Skipped&& skipped) {
+        for (;;) {
+            const char* data = buffer_.data();
+            const char* p = data + pos_;
+            const char* e = data + end_;
+            for (const char* from = p; from < e;) {
+                const auto* bracket =
+                    static_cast<const char*>(std::memchr(from, '[', static_cast<std::size_t>(e - from)));
+                if (!bracket)
+                    break;
+                const char* k = bracket;
+                while (k > p && IsBlank(k[-1]))
+                    --k;
+                if ((k == p && atLineStart_) || (k > p && IsBreak(k[-1]))) {
+                    if (k > p)
+                        skipped(p, k);
+                    pos_ = static_cast<std::size_t>(k - data);
+                    atLineStart_ = true;
+                    return true;
+                }
+                from = bracket + 1;
+            }
+            if (eof_) {
+                if (e > p)
+                    skipped(p, e);
+                pos_ = end_;
+                return false;
+            }
+            // What follows the last line break may begin a header line: kept for the next piece,
+            // unless it already holds something other than blanks.
+            const char* keep = p;
+            if (const char* last = FindLastBreak(p, e)) {
+                keep = last + 1;
+                atLineStart_ = true;
+            }
+            const char* firstText = keep;
+            while (firstText < e && IsBlank(*firstText))
+                ++firstText;
+            if (firstText < e) {
+                keep = e;
+                atLineStart_ = false;
+            }
+            if (keep > p)
+                skipped(p, keep);
+            pos_ = static_cast<std::size_t>(keep - data);
+            if (!Refill()) {
+                if (Failed())
+                    return false;
+                // The end: the kept blanks go too.
+                data = buffer_.data();
+                if (end_ > pos_)
+                    skipped(data + pos_, data + end_);
+                pos_ = end_;
+                return false;
+            }
+        }
+    }
+
+private:
+    // Moves what is left to the front and reads more; false at the end or on an error.
+    bool Refill() {
+        if (pos_ > 0) {
+            std::memmove(buffer_.data(), buffer_.data() + pos_, end_ - pos_);
+            end_ -= pos_;
+            bufferOffset_ += pos_;
+            pos_ = 0;
+        }
+        if (end_ == buffer_.size())
+            buffer_.resize(buffer_.size() * 2);
+        while (next_ < stop_) {
+            const std::size_t room = std::min<std::uint64_t>(buffer_.size() - end_, stop_ - next_);
+            const ssize_t got = ::pread(fd_, buffer_.data() + end_, room, static_cast<off_t>(next_));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                error_ = errno;
+                eof_ = true;
+                return false;
+            }
+            if (got == 0)
+                break;
+            if (check_)
+                check_->Feed(buffer_.data() + end_, static_cast<std::size_t>(got));
+            end_ += static_cast<std::size_t>(got);
+            next_ += static_cast<std::uint64_t>(got);
+            return true;
+        }
+        eof_ = true;
+        return end_ > pos_;
+    }
+
+    int fd_;
+    std::uint64_t next_;
+    std::uint64_t stop_;
+    Utf8Check* check_;
+    std::vector<char> buffer_;
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
+    std::uint64_t bufferOffset_;
+    bool eof_ = false;
+    bool atLineStart_ = true;
+    int error_ = 0;
+};
+
+const char* SkipBlanks(const char* p, const char* end) {
+    while (p < end && IsBlank(*p))
+        ++p;
+    return p;
 }
 
-// Reads the file; std::nullopt (with the reason in why) when it exists but cannot be read. A
-// missing file is empty.
-std::optional<IniText> ReadIni(const QString& path, QString* why = nullptr) {
-    IniText ini;
-    QFile file(path);
-    if (!file.exists())
-        return ini;
-    if (QFileInfo(path).isDir()) {
+const char* TrimBlanksBack(const char* begin, const char* end) {
+    while (end > begin && IsBlank(end[-1]))
+        --end;
+    return end;
+}
+
+// The raw name of a "[name]" line (up to its first ']'), or nullptr when the line is no header.
+bool HeaderName(const char* begin, const char* end, const char*& nameBegin, const char*& nameEnd) {
+    const char* p = SkipBlanks(begin, end);
+    if (p == end || *p != '[')
+        return false;
+    nameBegin = p + 1;
+    const auto* close =
+        static_cast<const char*>(std::memchr(nameBegin, ']', static_cast<std::size_t>(end - nameBegin)));
+    nameEnd = close ? close : end;
+    return true;
+}
+
+// The key of a "key=value" line without its surrounding blanks; false for blank lines,
+// comments, lines without '=' and an empty key.
+bool KeyOfLine(const char* begin, const char* end, const char*& keyBegin, const char*& keyEnd) {
+    const char* p = SkipBlanks(begin, end);
+    if (p == end || *p == ';' || *p == '[')
+        return false;
+    const auto* equals = static_cast<const char*>(std::memchr(p, '=', static_cast<std::size_t>(end - p)));
+    if (!equals)
+        return false;
+    keyBegin = p;
+    keyEnd = TrimBlanksBack(p, equals);
+    return keyEnd > keyBegin;
+}
+
+bool IsBlankLine(const char* begin, const char* end) {
+    return SkipBlanks(begin, end) == end;
+}
+
+// Keys are indexed by a 24-bit hash of their name with ASCII letters folded; names with other
+// characters (whose case the decoder judges) all share one hash and are compared one by one.
+constexpr std::uint32_t kHashBits = 24;
+constexpr std::uint32_t kHashMask = (1u << kHashBits) - 1;
+constexpr std::uint32_t kOtherNames = kHashMask;
+constexpr int kOffsetBits = 64 - static_cast<int>(kHashBits);
+constexpr std::uint64_t kOffsetMask = (std::uint64_t{1} << kOffsetBits) - 1;
+
+std::uint32_t HashAscii(const char* begin, const char* end) {
+    std::uint32_t hash = 2166136261u;
+    for (const char* p = begin; p < end; ++p) {
+        const auto byte = static_cast<unsigned char>(*p);
+        if (byte >= 0x80)
+            return kOtherNames;
+        hash = (hash ^ static_cast<std::uint32_t>(byte >= 'A' && byte <= 'Z' ? byte + 32 : byte)) * 16777619u;
+    }
+    hash ^= hash >> kHashBits;
+    hash &= kHashMask;
+    return hash == kOtherNames ? hash - 1 : hash;
+}
+
+// Sorts packed (hash, offset) entries by hash, keeping the file order of equal hashes: two passes
+// of twelve bits over the hash.
+void SortByHash(std::vector<std::uint64_t>& entries) {
+    std::vector<std::uint64_t> other(entries.size());
+    for (int shift = kOffsetBits; shift < 64; shift += 12) {
+        std::vector<std::size_t> counts(4097, 0);
+        for (const std::uint64_t entry : entries)
+            ++counts[((entry >> shift) & 0xFFF) + 1];
+        for (std::size_t i = 1; i < counts.size(); ++i)
+            counts[i] += counts[i - 1];
+        for (const std::uint64_t entry : entries)
+            other[counts[(entry >> shift) & 0xFFF]++] = entry;
+        entries.swap(other);
+    }
+}
+
+std::int64_t Now() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return std::int64_t{now.tv_sec} * 1000000000 + now.tv_nsec;
+}
+
+// Longer than the granularity of file times (a clock tick).
+constexpr std::int64_t kRacyWindowNs = 20'000'000;
+
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::int64_t modified = 0;
+    std::int64_t changed = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity IdentityOf(const struct stat& info) {
+    return FileIdentity{info.st_dev, info.st_ino, info.st_size,
+                        std::int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec,
+                        std::int64_t{info.st_ctim.tv_sec} * 1000000000 + info.st_ctim.tv_nsec};
+}
+
+struct Section {
+    std::uint64_t header = 0; // where its "[name]" line starts
+    std::uint64_t body = 0;   // where the line after it starts
+    QByteArray rawName;
+    // Its keys, packed (hash << offset bits | offset from body), sorted by hash; built at the first
+    // look-up in the section.
+    std::optional<std::vector<std::uint64_t>> keys;
+};
+
+// What a read of the file found: where its sections lie and how it is encoded.
+struct Snapshot {
+    FileIdentity identity;
+    std::int64_t readAt = 0; // when its text was known, on the clock of file times
+    bool latin1 = false;     // not UTF-8: an older copy's Windows-1252 text
+    std::vector<Section> sections;
+    QHash<QString, int> firstSection; // case-folded name -> its first section
+
+    QString Decode(const char* begin, const char* end) const {
+        const auto size = static_cast<qsizetype>(end - begin);
+        return latin1 ? QString::fromLatin1(begin, size) : QString::fromUtf8(begin, size);
+    }
+    void NameSections() {
+        for (std::size_t i = 0; i < sections.size(); ++i) {
+            const QByteArray& raw = sections[i].rawName;
+            const QString name =
+                Decode(raw.constData(), raw.constData() + raw.size()).trimmed().toCaseFolded();
+            firstSection.insert(name, static_cast<int>(firstSection.value(name, static_cast<int>(i))));
+            sections[i].rawName = QByteArray(); // not needed once named
+        }
+    }
+    std::uint64_t BodyEnd(std::size_t section) const {
+        return section + 1 < sections.size() ? sections[section + 1].header
+                                             : static_cast<std::uint64_t>(identity.size);
+    }
+};
+
+void AddSection(Snapshot& snapshot, const Line& line, std::uint64_t lineOffset, const char* nameBegin,
+                const char* nameEnd) {
+    Section section;
+    section.header = lineOffset;
+    section.body = lineOffset + static_cast<std::uint64_t>(line.end - line.begin);
+    section.rawName = QByteArray(nameBegin, static_cast<qsizetype>(nameEnd - nameBegin));
+    snapshot.sections.push_back(std::move(section));
+}
+
+// Reads the file at fd (of the identity given) once: its sections and its encoding. Keys are
+// indexed later, section by section.
+std::optional<Snapshot> ReadSnapshot(int fd, const FileIdentity& identity, int* error) {
+    Snapshot snapshot;
+    snapshot.identity = identity;
+    Utf8Check check;
+    ChunkReader reader(fd, 0, static_cast<std::uint64_t>(identity.size), &check);
+    Line line;
+    if (reader.NextLine(line)) {
+        // A byte-order mark is no part of the first line's text.
+        const char* begin = line.begin;
+        if (line.contentEnd - begin >= 3 && std::memcmp(begin, kByteOrderMark, 3) == 0)
+            begin += 3;
+        const char* nameBegin;
+        const char* nameEnd;
+        if (HeaderName(begin, line.contentEnd, nameBegin, nameEnd))
+            AddSection(snapshot, line, line.offset, nameBegin, nameEnd);
+        while (reader.SkipToHeader([](const char*, const char*) {}) && reader.NextLine(line)) {
+            if (HeaderName(line.begin, line.contentEnd, nameBegin, nameEnd))
+                AddSection(snapshot, line, line.offset, nameBegin, nameEnd);
+        }
+    }
+    if (reader.Failed()) {
+        if (error)
+            *error = reader.Error();
+        return std::nullopt;
+    }
+    snapshot.latin1 = !check.Valid();
+    snapshot.NameSections();
+    return snapshot;
+}
+
+bool IndexSection(int fd, Snapshot& snapshot, std::size_t index) {
+    Section& section = snapshot.sections[index];
+    const std::uint64_t end = snapshot.BodyEnd(index);
+    std::vector<std::uint64_t> keys;
+    keys.reserve(static_cast<std::size_t>(std::min<std::uint64_t>((end - section.body) / 24 + 4, 1u << 20)));
+    ChunkReader reader(fd, section.body, end);
+    Line line;
+    const char* keyBegin;
+    const char* keyEnd;
+    while (reader.NextLine(line)) {
+        const std::uint64_t offset = line.offset - section.body;
+        if (offset <= kOffsetMask && KeyOfLine(line.begin, line.contentEnd, keyBegin, keyEnd))
+            keys.push_back((std::uint64_t{HashAscii(keyBegin, keyEnd)} << kOffsetBits) | offset);
+    }
+    if (reader.Failed())
+        return false;
+    keys.shrink_to_fit();
+    SortByHash(keys);
+    section.keys = std::move(keys);
+    return true;
+}
+
+// The line that starts at offset, without its ending.
+QByteArray ReadLineAt(int fd, std::uint64_t offset, std::uint64_t stop) {
+    ChunkReader reader(fd, offset, stop);
+    Line line;
+    if (!reader.NextLine(line))
+        return {};
+    return QByteArray(line.begin, static_cast<qsizetype>(line.contentEnd - line.begin));
+}
+
+// A value as it reads: without its surrounding blanks and one pair of quotes around it.
+QString ReadValue(const QString& text) {
+    QString value = text.trimmed();
+    if (value.size() >= 2 && (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\'')) &&
+        value.back() == value.front())
+        return value.mid(1, value.size() - 2);
+    return value;
+}
+
+// A key's line as the file holds it.
+struct Found {
+    QString line;      // its text, without the line ending
+    QString key;       // its key, as the file spells it
+    QString valueText; // its value, raw
+};
+
+std::optional<Found> Lookup(int fd, Snapshot& snapshot, const QString& section, const QString& key) {
+    const int index = snapshot.firstSection.value(section.trimmed().toCaseFolded(), -1);
+    if (index < 0)
+        return std::nullopt;
+    Section& found = snapshot.sections[static_cast<std::size_t>(index)];
+    if (!found.keys && !IndexSection(fd, snapshot, static_cast<std::size_t>(index)))
+        return std::nullopt;
+    const QString wanted = key.trimmed();
+    const QString folded = wanted.toCaseFolded();
+    const bool ascii = std::all_of(folded.begin(), folded.end(), [](QChar c) { return c.unicode() < 0x80; });
+    std::vector<std::uint64_t> candidates;
+    const auto addRange = [&](std::uint32_t hash) {
+        const std::uint64_t low = std::uint64_t{hash} << kOffsetBits;
+        const auto first = std::lower_bound(found.keys->begin(), found.keys->end(), low);
+        for (auto it = first; it != found.keys->end() && (*it >> kOffsetBits) == hash; ++it)
+            candidates.push_back(*it & kOffsetMask);
+    };
+    if (ascii) {
+        const QByteArray bytes = folded.toLatin1();
+        addRange(HashAscii(bytes.constData(), bytes.constData() + bytes.size()));
+    }
+    addRange(kOtherNames);
+    std::sort(candidates.begin(), candidates.end());
+    const std::uint64_t end = snapshot.BodyEnd(static_cast<std::size_t>(index));
+    for (const std::uint64_t offset : candidates) {
+        QByteArray line = ReadLineAt(fd, found.body + offset, end);
+        const char* keyBegin;
+        const char* keyEnd;
+        if (!KeyOfLine(line.constData(), line.constData() + line.size(), keyBegin, keyEnd))
+            continue;
+        QString lineKey = snapshot.Decode(keyBegin, keyEnd).trimmed();
+        if (lineKey.compare(wanted, Qt::CaseInsensitive) != 0)
+            continue;
+        const char* equals = static_cast<const char*>(
+            std::memchr(keyEnd, '=', static_cast<std::size_t>(line.constData() + line.size() - keyEnd)));
+        QString valueText = snapshot.Decode(equals + 1, line.constData() + line.size());
+        return Found{snapshot.Decode(line.constData(), line.constData() + line.size()), std::move(lineKey),
+                     std::move(valueText)};
+    }
+    return std::nullopt;
+}
+
+// The profiles read so far, newest last, each checked against the file before it is used.
+struct SnapshotCache {
+    std::mutex mutex;
+    QList<std::pair<QString, std::shared_ptr<Snapshot>>> entries;
+
+    std::shared_ptr<Snapshot> Find(const QString& path, const FileIdentity& identity) {
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            if (entries[i].first != path)
+                continue;
+            const Snapshot& kept = *entries[i].second;
+            // A change within the file time's granularity of the last one keeps the time (and
+            // perhaps the size): only a snapshot taken well after the file's time is sure.
+            if (kept.identity == identity && identity.modified + kRacyWindowNs < kept.readAt)
+                return entries[i].second;
+            entries.removeAt(i);
+            return nullptr;
+        }
+        return nullptr;
+    }
+    void Keep(const QString& path, std::shared_ptr<Snapshot> snapshot) {
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            if (entries[i].first == path) {
+                entries.removeAt(i);
+                break;
+            }
+        entries.append({path, std::move(snapshot)});
+        while (entries.size() > kKeptSnapshots)
+            entries.removeFirst();
+    }
+    void Forget(const QString& path) {
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            if (entries[i].first == path) {
+                entries.removeAt(i);
+                return;
+            }
+    }
+};
+
+SnapshotCache& Cache() {
+    static SnapshotCache cache;
+    return cache;
+}
+
+QString ErrnoText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// An open descriptor, closed when it goes.
+class FileHandle {
+public:
+    FileHandle() = default;
+    explicit FileHandle(int fd)
+        : fd_(fd) {}
+    ~FileHandle() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    int get() const { return fd_; }
+    void reset(int fd) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = fd;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+enum class OpenResult { Opened, Missing, Failed };
+
+// Opens the profile for reading. Missing: there is none (an empty profile); Failed: it exists but
+// cannot be read, with the reason in why.
+OpenResult OpenProfile(const QString& path, FileHandle& handle, struct stat& info, QString* why) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            return OpenResult::Missing;
+        if (why) {
+            if (error == EISDIR)
+                *why = QStringLiteral("%1 is a folder, not a file").arg(QDir::toNativeSeparators(path));
+            else
+                *why = QStringLiteral("the file cannot be read: %1").arg(ErrnoText(error));
+        }
+        return OpenResult::Failed;
+    }
+    handle.reset(fd);
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
         if (why)
             *why = QStringLiteral("%1 is a folder, not a file").arg(QDir::toNativeSeparators(path));
-        return std::nullopt;
+        return OpenResult::Failed;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (why)
-            *why = QStringLiteral("the file cannot be read: %1").arg(file.errorString());
+    return OpenResult::Opened;
+}
+
+// The snapshot of the open profile: the one kept when the file is still the one it describes.
+std::shared_ptr<Snapshot> SnapshotOf(const QString& path, int fd, const struct stat& info, int* error) {
+    SnapshotCache& cache = Cache();
+    const FileIdentity identity = IdentityOf(info);
+    if (auto kept = cache.Find(path, identity))
+        return kept;
+    const std::int64_t readAt = Now();
+    auto snapshot = ReadSnapshot(fd, identity, error);
+    if (!snapshot)
+        return nullptr;
+    auto shared = std::make_shared<Snapshot>(std::move(*snapshot));
+    shared->readAt = readAt;
+    cache.Keep(path, shared);
+    return shared;
+}
+
+// Looks section/key up in the profile at path; std::nullopt when it is missing or unreadable.
+std::optional<Found> LookupInFile(const QString& path, const QString& section, const QString& key) {
+    FileHandle handle;
+    struct stat info {};
+    if (OpenProfile(path, handle, info, nullptr) != OpenResult::Opened)
         return std::nullopt;
-    }
-    QByteArray bytes = file.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        ini.byteOrderMark = true;
-        bytes.remove(0, 3);
-    }
-    const QString text = Decode(bytes, ini.latin1);
-    if (text.isEmpty())
-        return ini;
-    ini.lines = text.split(QLatin1Char('\n'));
-    ini.endsWithBreak = text.endsWith(QLatin1Char('\n'));
-    if (ini.endsWithBreak)
-        ini.lines.removeLast();
-    if ((ini.endsWithBreak || ini.lines.size() > 1) && ini.lines.first().endsWith(QLatin1Char('\r')))
-        ini.newLineEnd = QStringLiteral("\r");
-    // A last line without a break gets one when the file is written again.
-    if (!ini.endsWithBreak && !ini.lines.last().endsWith(QLatin1Char('\r')))
-        ini.lines.last() += ini.newLineEnd;
-    return ini;
-}
-
-// The section name of a "[name]" line, or std::nullopt for any other line.
-std::optional<QString> SectionName(const QString& line) {
-    const QString trimmed = line.trimmed();
-    if (!trimmed.startsWith(QLatin1Char('[')))
+    std::lock_guard guard(Cache().mutex);
+    const auto snapshot = SnapshotOf(path, handle.get(), info, nullptr);
+    if (!snapshot)
         return std::nullopt;
-    const qsizetype close = trimmed.indexOf(QLatin1Char(']'));
-    const QString name = close < 0 ? trimmed.mid(1) : trimmed.mid(1, close - 1);
-    return name.trimmed();
-}
-
-bool IsComment(const QString& line) {
-    const QString trimmed = line.trimmed();
-    return trimmed.startsWith(QLatin1Char(';'));
-}
-
-// Splits a "key=value" line; the key and the value lose their surrounding blanks.
-bool SplitKeyLine(const QString& line, QString& key, QString& value) {
-    if (IsComment(line) || SectionName(line))
-        return false;
-    const qsizetype equals = line.indexOf(QLatin1Char('='));
-    if (equals < 0)
-        return false;
-    key = line.left(equals).trimmed();
-    value = line.mid(equals + 1).trimmed();
-    return !key.isEmpty();
-}
-
-bool SameName(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-// Where a section's lines lie: [header, end) with end the next section header or the file's end.
-struct SectionRange {
-    qsizetype header = -1;
-    qsizetype end = -1;
-};
-
-SectionRange FindSection(const QStringList& lines, const QString& section) {
-    SectionRange range;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const auto name = SectionName(lines[i]);
-        if (!name)
-            continue;
-        if (range.header >= 0) {
-            range.end = i;
-            return range;
-        }
-        if (SameName(*name, section))
-            range.header = i;
-    }
-    if (range.header >= 0)
-        range.end = lines.size();
-    return range;
-}
-
-std::optional<QString> Lookup(const IniText& ini, const QString& section, const QString& key) {
-    const SectionRange range = FindSection(ini.lines, section);
-    if (range.header < 0)
-        return std::nullopt;
-    QString lineKey;
-    QString value;
-    for (qsizetype i = range.header + 1; i < range.end; ++i)
-        if (SplitKeyLine(ini.lines[i], lineKey, value) && SameName(lineKey, key))
-            return value;
-    return std::nullopt;
+    return Lookup(handle.get(), *snapshot, section, key);
 }
 
 bool HasLineBreak(const QString& text) {
@@ -185,41 +718,19 @@ bool IsWritable(const QString& section, const QString& key, const QString& value
     return !trimmedKey.startsWith(QLatin1Char('[')) && !trimmedKey.startsWith(QLatin1Char(';'));
 }
 
-// Sets section/key in the lines; false when nothing changed. New lines end with lineEnd.
-bool SetValue(QStringList& lines, const QString& section, const QString& key, const QString& value,
-              const QString& lineEnd) {
-    const SectionRange range = FindSection(lines, section);
-    if (range.header < 0) {
-        if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
-            lines.append(lineEnd);
-        lines.append(QLatin1Char('[') + section + QLatin1Char(']') + lineEnd);
-        lines.append(key + QLatin1Char('=') + value + lineEnd);
-        return true;
-    }
-    QString lineKey;
-    QString oldValue;
-    qsizetype lastContent = range.header;
-    for (qsizetype i = range.header + 1; i < range.end; ++i) {
-        if (!lines[i].trimmed().isEmpty())
-            lastContent = i;
-        if (SplitKeyLine(lines[i], lineKey, oldValue) && SameName(lineKey, key)) {
-            const bool crLf = lines[i].endsWith(QLatin1Char('\r'));
-            const QString newLine =
-                lineKey + QLatin1Char('=') + value + (crLf ? QStringLiteral("\r") : QString());
-            if (lines[i] == newLine)
-                return false;
-            lines[i] = newLine;
-            return true;
-        }
-    }
-    // New keys go after the section's last line that is not blank, so that the blank line that
-    // separates it from the next section stays where it was.
-    lines.insert(lastContent + 1, key + QLatin1Char('=') + value + lineEnd);
-    return true;
+// The text to write for a value so that it reads back as the value without its surrounding
+// blanks: a value that would lose a pair of quotes gets one more pair, inside its blanks.
+QString WrittenValue(const QString& value) {
+    const QString trimmed = value.trimmed();
+    if (ReadValue(trimmed) == trimmed)
+        return value;
+    const qsizetype lead = value.indexOf(trimmed);
+    return value.left(lead) + QLatin1Char('"') + trimmed + QLatin1Char('"') +
+           value.mid(lead + trimmed.size());
 }
 
-QString ErrnoText(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
+bool FitsLatin1(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 256; });
 }
 
 // Makes folder and the folders above it; false with the reason when one cannot be made or a
@@ -256,6 +767,10 @@ public:
     WriteLock(const WriteLock&) = delete;
     WriteLock& operator=(const WriteLock&) = delete;
 
+    // Whether the lock is the system's; false on a file system without locks, where the
+    // atomic replace alone keeps the file whole.
+    bool Held() const { return held_; }
+
     bool Take(const QString& path, QString& why) {
         const QByteArray name = QFile::encodeName(path);
         fd_ = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
@@ -272,7 +787,6 @@ public:
         while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
             if (errno == EINTR)
                 continue;
-            // A file system without locks: the atomic replace still keeps the file whole.
             if (errno == ENOLCK || errno == EOPNOTSUPP)
                 return true;
             if (errno != EWOULDBLOCK) {
@@ -287,40 +801,39 @@ public:
             }
             std::this_thread::sleep_for(kLockPollInterval);
         }
+        held_ = true;
         return true;
     }
 
 private:
     int fd_ = -1;
+    bool held_ = false;
 };
 
-// Temporary files of the replace ("TABULO.INI.aBcDeF": six random letters, or letters and digits)
-// that a writer killed before its rename left behind. Only a writer holding the lock makes one, so
-// under the lock every one is stale. A name of one case only ("TABULO.INI.backup") is more likely a
-// copy that someone made by hand, and stays.
+// A write puts the new text complete beside the profile under this name (through a temporary file
+// of its own, "TABULO.INI.saving.aBcDeF", where the system gives it a name), then renames it over
+// the profile. Only a writer holding the lock makes these files, so under the lock every one of
+// them is what a killed writer left; no other file is touched.
+QString StagingName(const QString& profileName) {
+    return profileName + QStringLiteral(".saving");
+}
+
 void RemoveStaleTemporaries(const QFileInfo& profile) {
-    const QString prefix = profile.fileName() + QLatin1Char('.');
+    const QString staging = StagingName(profile.fileName());
     const QDir folder = profile.absoluteDir();
     const QStringList names =
-        folder.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names) {
-        const QStringView suffix = QStringView(name).mid(prefix.size());
-        const auto ascii = [](QChar c, char from, char to) {
-            return c.unicode() >= from && c.unicode() <= to;
-        };
-        const bool random = std::all_of(suffix.begin(), suffix.end(), [&](QChar c) {
-            return ascii(c, 'a', 'z') || ascii(c, 'A', 'Z') || ascii(c, '0', '9');
-        });
-        const bool upper =
-            std::any_of(suffix.begin(), suffix.end(), [&](QChar c) { return ascii(c, 'A', 'Z'); });
-        const bool lower =
-            std::any_of(suffix.begin(), suffix.end(), [&](QChar c) { return ascii(c, 'a', 'z'); });
-        if (random && upper && lower)
-            QFile::remove(folder.filePath(name));
-    }
+        folder.entryList({staging, staging + QStringLiteral(".*")},
+                         QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
+    for (const QString& name : names)
+        QFile::remove(folder.filePath(name));
 }
 
 ProfileReplaceHook& ReplaceHook() {
+    static ProfileReplaceHook hook = nullptr;
+    return hook;
+}
+
+ProfileReplaceHook& RenameHook() {
     static ProfileReplaceHook hook = nullptr;
     return hook;
 }
@@ -337,36 +850,457 @@ std::mutex& WriteMutex() {
     return mutex;
 }
 
+// The file that a write replaces: the profile, or what it links to.
+QString ResolvedPath(const QString& path) {
+    QFileInfo info(path);
+    for (int depth = 0; info.isSymLink() && depth < 40; ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.absoluteFilePath();
+}
+
+struct Change {
+    QString key;  // without its surrounding blanks
+    QString text; // the value as written
+    bool done = false;
+};
+
+// How a rewrite encodes what it writes. The file keeps its eight-bit encoding as long as every
+// character fits into it, so that lines this program does not know come back byte for byte;
+// unless its bytes, without the ones that made it eight-bit, would read back as UTF-8 and so mean
+// other characters: then every line is written in UTF-8.
+enum class Encoding {
+    Utf8,       // new text in UTF-8, other lines as they stand
+    Latin1,     // new text in the file's eight-bit encoding, other lines as they stand
+    Transcoded, // every line converted from the eight-bit encoding to UTF-8
+};
+
+// One pass of a rewrite: streams the file through out, changing the section's keys.
+class Rewrite {
+public:
+    Rewrite(int source, std::uint64_t size, const QString& section, std::vector<Change> changes,
+            Encoding encoding, QSaveFile& out)
+        : source_(source)
+        , size_(size)
+        , section_(section)
+        , changes_(std::move(changes))
+        , encoding_(encoding)
+        , out_(out) {}
+
+    // False on an error (in Error()).
+    bool Run() {
+        Utf8Check* check = &sourceCheck_;
+        ChunkReader reader(source_, 0, size_, check);
+        Line line;
+        bool inSection = false;
+        bool sectionSeen = false;
+        bool first = true;
+        const auto bulk = [this](const char* begin, const char* end) { Put(begin, end); };
+        for (;;) {
+            bool got;
+            if (first || inSection) {
+                got = reader.NextLine(line);
+            } else {
+                got = reader.SkipToHeader(bulk) && reader.NextLine(line);
+            }
+            if (!got)
+                break;
+            const char* begin = line.begin;
+            if (first) {
+                lineEnd_ = QByteArray(line.contentEnd, static_cast<qsizetype>(line.end - line.contentEnd));
+                if (lineEnd_.isEmpty())
+                    lineEnd_ = "\n";
+                if (line.contentEnd - begin >= 3 && std::memcmp(begin, kByteOrderMark, 3) == 0) {
+                    PutRaw(begin, begin + 3);
+                    begin += 3;
+                }
+                first = false;
+            }
+            const char* nameBegin;
+            const char* nameEnd;
+            if (HeaderName(begin, line.contentEnd, nameBegin, nameEnd)) {
+                if (inSection) {
+                    if (!FinishSection())
+                        return false;
+                    inSection = false;
+                }
+                if (!sectionSeen && SameSection(nameBegin, nameEnd)) {
+                    inSection = true;
+                    sectionSeen = true;
+                }
+                PutLine(begin, line);
+            } else if (inSection) {
+                if (IsBlankLine(begin, line.contentEnd)) {
+                    pendingBlanks_.append(begin, static_cast<qsizetype>(line.end - begin));
+                    if (line.end == line.contentEnd)
+                        pendingBlanks_ += lineEnd_;
+                    continue;
+                }
+                PutPendingBlanks();
+                if (!Replace(begin, line))
+                    PutLine(begin, line);
+            } else {
+                PutLine(begin, line);
+            }
+            if (failed_)
+                return false;
+        }
+        if (reader.Failed())
+            return Failure(QStringLiteral("the file cannot be read: %1").arg(ErrnoText(reader.Error())));
+        if (!first && !endedWithBreak_)
+            Put(lineEnd_.constData(), lineEnd_.constData() + lineEnd_.size());
+        if (inSection) {
+            if (!FinishSection())
+                return false;
+        } else if (!sectionSeen) {
+            if (written_ > 0 && !LastLineBlank())
+                PutText(QString::fromLatin1(lineEnd_));
+            PutText(QLatin1Char('[') + section_ + QLatin1Char(']') + QString::fromLatin1(lineEnd_));
+            PutNewKeys();
+        }
+        if (unchangedSoFar_ && AllDone())
+            unchanged_ = true;
+        return !failed_;
+    }
+
+    bool Unchanged() const { return unchanged_; }
+    const QString& Error() const { return error_; }
+    bool SourceValid() const { return sourceCheck_.Valid(); }
+    bool OutputValid() const { return outputCheck_.Valid(); }
+    bool OutputNonAscii() const { return outputCheck_.NonAscii(); }
+    std::uint64_t Written() const { return written_; }
+    // The sections of what was written, as a read would find them.
+    Snapshot TakeSnapshot() {
+        Snapshot snapshot;
+        snapshot.latin1 = !OutputValid();
+        snapshot.sections = std::move(sections_);
+        snapshot.NameSections();
+        return snapshot;
+    }
+
+private:
+    bool Failure(const QString& error) {
+        if (!failed_)
+            error_ = error;
+        failed_ = true;
+        return false;
+    }
+
+    // The file's text, read as UTF-8 in the first pass and in its eight-bit encoding once that
+    // pass has found it is not UTF-8.
+    QString SourceText(const char* begin, const char* end) const {
+        const auto size = static_cast<qsizetype>(end - begin);
+        return encoding_ == Encoding::Utf8 ? QString::fromUtf8(begin, size)
+                                           : QString::fromLatin1(begin, size);
+    }
+
+    bool SameSection(const char* nameBegin, const char* nameEnd) const {
+        return SourceText(nameBegin, nameEnd).trimmed().compare(section_, Qt::CaseInsensitive) == 0;
+    }
+
+    bool AllDone() const {
+        return std::all_of(changes_.begin(), changes_.end(), [](const Change& c) { return c.done; });
+    }
+
+    QByteArray Encode(const QString& text) const {
+        return encoding_ == Encoding::Latin1 ? text.toLatin1() : text.toUtf8();
+    }
+
+    // Bytes that stand as they are in every encoding (the byte-order mark).
+    void PutRaw(const char* begin, const char* end) { Write(begin, static_cast<std::size_t>(end - begin)); }
+
+    // Bytes of the file, converted when every line is.
+    void Put(const char* begin, const char* end) {
+        if (begin == end)
+            return;
+        endedWithBreak_ = IsBreak(end[-1]);
+        if (encoding_ == Encoding::Transcoded) {
+            const QByteArray converted =
+                QString::fromLatin1(begin, static_cast<qsizetype>(end - begin)).toUtf8();
+            Write(converted.constData(), static_cast<std::size_t>(converted.size()));
+        } else {
+            Write(begin, static_cast<std::size_t>(end - begin));
+        }
+    }
+
+    void PutText(const QString& text) {
+        const QByteArray bytes = Encode(text);
+        Write(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        endedWithBreak_ = true;
+    }
+
+    // A line of the file; a last line without a line ending gets one.
+    void PutLine(const char* begin, const Line& line) {
+        const char* nameBegin;
+        const char* nameEnd;
+        if (HeaderName(begin, line.contentEnd, nameBegin, nameEnd)) {
+            Section section;
+            section.header = written_;
+            // The name as written: converted when every line is.
+            section.rawName =
+                encoding_ == Encoding::Transcoded
+                    ? QString::fromLatin1(nameBegin, static_cast<qsizetype>(nameEnd - nameBegin)).toUtf8()
+                    : QByteArray(nameBegin, static_cast<qsizetype>(nameEnd - nameBegin));
+            Put(begin, line.end);
+            if (line.end == line.contentEnd)
+                Put(lineEnd_.constData(), lineEnd_.constData() + lineEnd_.size());
+            section.body = written_;
+            sections_.push_back(std::move(section));
+            return;
+        }
+        Put(begin, line.end);
+        if (line.end == line.contentEnd)
+            Put(lineEnd_.constData(), lineEnd_.constData() + lineEnd_.size());
+    }
+
+    void PutPendingBlanks() {
+        if (pendingBlanks_.isEmpty())
+            return;
+        Put(pendingBlanks_.constData(), pendingBlanks_.constData() + pendingBlanks_.size());
+        pendingBlanks_.clear();
+    }
+
+    // Writes the changed line when this line holds a key still to change; false otherwise.
+    bool Replace(const char* begin, const Line& line) {
+        const char* keyBegin;
+        const char* keyEnd;
+        if (!KeyOfLine(begin, line.contentEnd, keyBegin, keyEnd))
+            return false;
+        const QString lineKey = SourceText(keyBegin, keyEnd);
+        for (Change& change : changes_) {
+            if (change.done || lineKey.trimmed().compare(change.key, Qt::CaseInsensitive) != 0)
+                continue;
+            change.done = true;
+            // The key keeps its spelling; the line its ending.
+            QByteArray newLine(keyBegin, static_cast<qsizetype>(keyEnd - keyBegin));
+            if (encoding_ == Encoding::Transcoded)
+                newLine = QString::fromLatin1(newLine).toUtf8();
+            newLine += '=' + Encode(change.text);
+            const bool same =
+                encoding_ != Encoding::Transcoded &&
+                newLine == QByteArray::fromRawData(begin, static_cast<qsizetype>(line.contentEnd - begin));
+            if (!same)
+                unchangedSoFar_ = false;
+            newLine.append(line.contentEnd, static_cast<qsizetype>(line.end - line.contentEnd));
+            if (line.end == line.contentEnd)
+                newLine += lineEnd_;
+            Write(newLine.constData(), static_cast<std::size_t>(newLine.size()));
+            endedWithBreak_ = true;
+            return true;
+        }
+        return false;
+    }
+
+    void PutNewKeys() {
+        for (Change& change : changes_) {
+            if (change.done)
+                continue;
+            change.done = true;
+            unchangedSoFar_ = false;
+            PutText(change.key + QLatin1Char('=') + change.text + QString::fromLatin1(lineEnd_));
+        }
+    }
+
+    // New keys go after the section's last line that is not blank, so that the blank lines that
+    // separate it from the next section stay where they were.
+    bool FinishSection() {
+        PutNewKeys();
+        PutPendingBlanks();
+        return !failed_;
+    }
+
+    // Whether the file's last line holds nothing but blanks (then a new section needs no blank
+    // line before it).
+    bool LastLineBlank() const {
+        constexpr std::uint64_t kWindow = 4096;
+        const std::uint64_t from = size_ > kWindow ? size_ - kWindow : 0;
+        std::vector<char> tail(static_cast<std::size_t>(size_ - from));
+        if (tail.empty() || ::pread(source_, tail.data(), tail.size(), static_cast<off_t>(from)) !=
+                                static_cast<ssize_t>(tail.size()))
+            return false;
+        const char* begin = tail.data();
+        const char* end = begin + tail.size();
+        if (end > begin && end[-1] == '\n')
+            --end;
+        if (end > begin && end[-1] == '\r')
+            --end;
+        const char* p = end;
+        while (p > begin && IsBlank(p[-1]))
+            --p;
+        return p == begin ? from == 0 : IsBreak(p[-1]);
+    }
+
+    void Write(const char* data, std::size_t size) {
+        if (failed_ || size == 0)
+            return;
+        outputCheck_.Feed(data, size);
+        if (out_.write(data, static_cast<qint64>(size)) != static_cast<qint64>(size)) {
+            Failure(out_.errorString());
+            return;
+        }
+        written_ += size;
+    }
+
+    int source_;
+    std::uint64_t size_;
+    QString section_;
+    std::vector<Change> changes_;
+    Encoding encoding_;
+    QSaveFile& out_;
+    QByteArray lineEnd_ = "\n";
+    QByteArray pendingBlanks_;
+    std::vector<Section> sections_;
+    Utf8Check sourceCheck_;
+    Utf8Check outputCheck_;
+    std::uint64_t written_ = 0;
+    bool endedWithBreak_ = true;
+    bool unchangedSoFar_ = true;
+    bool unchanged_ = false;
+    bool failed_ = false;
+    QString error_;
+};
+
+// Whether every change already holds in the profile as last read (then nothing is written).
+bool AlreadyHolds(const QString& path, const QString& section, const std::vector<Change>& changes) {
+    for (const Change& change : changes) {
+        const auto found = LookupInFile(path, section, change.key);
+        if (!found)
+            return false;
+        if (found->line != found->key + QLatin1Char('=') + change.text)
+            return false;
+    }
+    return true;
+}
+
+bool WriteChanges(const QString& filePath, const QString& sectionName, std::vector<Change> changes,
+                  QString* why) {
+    const QString section = sectionName.trimmed();
+    // A value that the file holds already needs no write, so a folder that cannot be written
+    // only matters once something changes.
+    if (AlreadyHolds(filePath, section, changes))
+        return true;
+    const QString path = ResolvedPath(filePath);
+    const QFileInfo info(path);
+    QString reason;
+    if (!MakeFolder(info.absolutePath(), reason))
+        return Fail(why, reason);
+
+    std::lock_guard guard(WriteMutex());
+    WriteLock lock;
+    if (!lock.Take(path + QStringLiteral(".lock"), reason))
+        return Fail(why, reason);
+    // Without a lock another writer may be at work: its files stay.
+    if (lock.Held())
+        RemoveStaleTemporaries(info);
+
+    // Read again under the lock: another copy may have written since this one last looked.
+    FileHandle source;
+    struct stat sourceInfo {};
+    const OpenResult opened = OpenProfile(path, source, sourceInfo, &reason);
+    if (opened == OpenResult::Failed)
+        return Fail(why, reason);
+    if (opened == OpenResult::Opened && ::access(QFile::encodeName(path).constData(), W_OK) != 0 &&
+        errno == EACCES)
+        return Fail(why,
+                    QStringLiteral("Existing file %1 is not writable").arg(QDir::toNativeSeparators(path)));
+    const std::uint64_t size =
+        opened == OpenResult::Opened ? static_cast<std::uint64_t>(sourceInfo.st_size) : 0;
+
+    const bool newTextLatin1 =
+        FitsLatin1(section) && std::all_of(changes.begin(), changes.end(), [](const Change& c) {
+            return FitsLatin1(c.key) && FitsLatin1(c.text);
+        });
+    const QString staging = info.absoluteDir().filePath(StagingName(info.fileName()));
+    Encoding encoding = Encoding::Utf8;
+    for (;;) {
+        QSaveFile file(staging);
+        if (!file.open(QIODevice::WriteOnly))
+            return Fail(why, file.errorString());
+        Rewrite rewrite(opened == OpenResult::Opened ? source.get() : -1, size, section, changes, encoding,
+                        file);
+        if (!rewrite.Run()) {
+            file.cancelWriting();
+            return Fail(why, rewrite.Error());
+        }
+        // An eight-bit file is written again in its own encoding, unless what would be written then
+        // reads as UTF-8 and so means other characters.
+        if (!rewrite.SourceValid() && encoding != Encoding::Transcoded) {
+            Encoding needed = encoding;
+            if (encoding == Encoding::Utf8)
+                needed = newTextLatin1 ? Encoding::Latin1 : Encoding::Transcoded;
+            else if (rewrite.OutputValid() && rewrite.OutputNonAscii())
+                needed = Encoding::Transcoded;
+            if (needed != encoding) {
+                file.cancelWriting();
+                encoding = needed;
+                continue;
+            }
+        }
+        if (rewrite.Unchanged()) {
+            file.cancelWriting();
+            return true;
+        }
+        if (!file.flush()) {
+            const QString error = file.errorString();
+            file.cancelWriting();
+            return Fail(why, error);
+        }
+        if (ReplaceHook())
+            ReplaceHook()();
+        if (!file.commit())
+            return Fail(why, file.errorString());
+        const QByteArray stagingName = QFile::encodeName(staging);
+        if (opened == OpenResult::Opened)
+            ::chmod(stagingName.constData(), sourceInfo.st_mode & 07777);
+        if (RenameHook())
+            RenameHook()();
+        if (::rename(stagingName.constData(), QFile::encodeName(path).constData()) != 0) {
+            const int error = errno;
+            ::unlink(stagingName.constData());
+            return Fail(why, ErrnoText(error));
+        }
+        // What was written is what the next read would find.
+        const std::int64_t renamedAt = Now();
+        std::lock_guard cacheGuard(Cache().mutex);
+        struct stat written {};
+        if (::stat(QFile::encodeName(filePath).constData(), &written) == 0 &&
+            static_cast<std::uint64_t>(written.st_size) == rewrite.Written()) {
+            auto snapshot = std::make_shared<Snapshot>(rewrite.TakeSnapshot());
+            snapshot->identity = IdentityOf(written);
+            snapshot->readAt = renamedAt;
+            Cache().Keep(filePath, std::move(snapshot));
+        } else {
+            Cache().Forget(filePath);
+        }
+        return true;
+    }
+}
+
 } // namespace
 
 PrivateProfile::PrivateProfile(QString filePath)
     : filePath_(std::move(filePath)) {}
 
 QString PrivateProfile::GetString(const QString& section, const QString& key, const QString& fallback) const {
-    const auto ini = ReadIni(filePath_);
-    if (!ini)
-        return fallback;
-    return Lookup(*ini, section.trimmed(), key.trimmed()).value_or(fallback);
+    const auto found = LookupInFile(filePath_, section, key);
+    return found ? ReadValue(found->valueText) : fallback;
 }
 
 int PrivateProfile::GetInt(const QString& section, const QString& key, int fallback) const {
-    const auto ini = ReadIni(filePath_);
-    if (!ini)
+    const auto found = LookupInFile(filePath_, section, key);
+    if (!found)
         return fallback;
-    const auto value = Lookup(*ini, section.trimmed(), key.trimmed());
-    if (!value)
-        return fallback;
+    const QString value = ReadValue(found->valueText);
     qsizetype pos = 0;
     bool negative = false;
-    if (pos < value->size() && (value->at(pos) == QLatin1Char('-') || value->at(pos) == QLatin1Char('+'))) {
-        negative = value->at(pos) == QLatin1Char('-');
+    if (pos < value.size() && (value.at(pos) == QLatin1Char('-') || value.at(pos) == QLatin1Char('+'))) {
+        negative = value.at(pos) == QLatin1Char('-');
         ++pos;
     }
     const qsizetype digitsStart = pos;
     long long number = 0;
     constexpr long long limit = static_cast<long long>(std::numeric_limits<int>::max()) + 1;
-    for (; pos < value->size() && value->at(pos).isDigit() && value->at(pos).unicode() < 128; ++pos)
-        number = std::min(limit, number * 10 + (value->at(pos).unicode() - '0'));
+    for (; pos < value.size() && value.at(pos).isDigit() && value.at(pos).unicode() < 128; ++pos)
+        number = std::min(limit, number * 10 + (value.at(pos).unicode() - '0'));
     if (pos == digitsStart)
         return fallback;
     if (negative)
@@ -377,55 +1311,41 @@ int PrivateProfile::GetInt(const QString& section, const QString& key, int fallb
 
 bool PrivateProfile::WriteString(const QString& section, const QString& key, const QString& value,
                                  QString* why) {
-    if (!IsWritable(section, key, value))
-        return Fail(why, QStringLiteral("the name or value cannot be stored in a profile"));
-    // A value that the file holds already needs no write, so a folder that cannot be written
-    // only matters once something changes.
-    if (auto current = ReadIni(filePath_);
-        current && !SetValue(current->lines, section.trimmed(), key.trimmed(), value, current->newLineEnd))
-        return true;
-    const QFileInfo info(filePath_);
-    QString reason;
-    if (!MakeFolder(info.absolutePath(), reason))
-        return Fail(why, reason);
+    return WriteStrings(section, {{key, value}}, why);
+}
 
-    std::lock_guard guard(WriteMutex());
-    WriteLock lock;
-    if (!lock.Take(filePath_ + QStringLiteral(".lock"), reason))
-        return Fail(why, reason);
-    RemoveStaleTemporaries(info);
-
-    // Read again under the lock: another copy may have written since this one last looked.
-    auto ini = ReadIni(filePath_, &reason);
-    if (!ini)
-        return Fail(why, reason);
-    if (!SetValue(ini->lines, section.trimmed(), key.trimmed(), value, ini->newLineEnd))
-        return true;
-
-    QString text = ini->lines.join(QLatin1Char('\n'));
-    if (!ini->lines.isEmpty())
-        text += QLatin1Char('\n');
-
-    QSaveFile file(filePath_);
-    if (!file.open(QIODevice::WriteOnly))
-        return Fail(why, file.errorString());
-    QByteArray bytes = Encode(text, ini->latin1);
-    if (ini->byteOrderMark)
-        bytes.prepend("\xEF\xBB\xBF");
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return Fail(why, error);
+bool PrivateProfile::WriteStrings(const QString& section, const QList<std::pair<QString, QString>>& entries,
+                                  QString* why) {
+    std::vector<Change> changes;
+    for (const auto& [key, value] : entries) {
+        if (!IsWritable(section, key, value))
+            return Fail(why, QStringLiteral("the name or value cannot be stored in a profile"));
+        // A key named twice takes its last value.
+        const QString trimmedKey = key.trimmed();
+        auto same = std::find_if(changes.begin(), changes.end(), [&](const Change& c) {
+            return c.key.compare(trimmedKey, Qt::CaseInsensitive) == 0;
+        });
+        if (same != changes.end())
+            same->text = WrittenValue(value);
+        else
+            changes.push_back(Change{trimmedKey, WrittenValue(value)});
     }
-    if (ReplaceHook())
-        ReplaceHook()();
-    if (!file.commit())
-        return Fail(why, file.errorString());
-    return true;
+    if (changes.empty())
+        return true;
+    return WriteChanges(filePath_, section, std::move(changes), why);
 }
 
 void SetProfileReplaceHook(ProfileReplaceHook hook) {
     ReplaceHook() = hook;
+}
+
+void SetProfileRenameHook(ProfileReplaceHook hook) {
+    RenameHook() = hook;
+}
+
+void ForgetProfileSnapshots() {
+    std::lock_guard guard(Cache().mutex);
+    Cache().entries.clear();
 }
 
 } // namespace appframe
