@@ -1070,16 +1070,17 @@ private:
             if (change.done || lineKey.trimmed().compare(change.key, Qt::CaseInsensitive) != 0)
                 continue;
             change.done = true;
+            // A line that already reads as the new value stays as it is (its quotes, its blanks).
+            const auto* equals = static_cast<const char*>(
+                std::memchr(keyEnd, '=', static_cast<std::size_t>(line.contentEnd - keyEnd)));
+            if (ReadValue(SourceText(equals + 1, line.contentEnd)) == ReadValue(change.text))
+                return false;
+            unchangedSoFar_ = false;
             // The key keeps its spelling; the line its ending.
             QByteArray newLine(keyBegin, static_cast<qsizetype>(keyEnd - keyBegin));
             if (encoding_ == Encoding::Transcoded)
                 newLine = QString::fromLatin1(newLine).toUtf8();
             newLine += '=' + Encode(change.text);
-            const bool same =
-                encoding_ != Encoding::Transcoded &&
-                newLine == QByteArray::fromRawData(begin, static_cast<qsizetype>(line.contentEnd - begin));
-            if (!same)
-                unchangedSoFar_ = false;
             newLine.append(line.contentEnd, static_cast<qsizetype>(line.end - line.contentEnd));
             if (line.end == line.contentEnd)
                 newLine += lineEnd_;
@@ -1159,13 +1160,14 @@ private:
     QString error_;
 };
 
-// Whether every change already holds in the profile as last read (then nothing is written).
+// Whether every key already reads as its new value (then nothing is written, and the line keeps
+// its spelling: quotes, blanks).
 bool AlreadyHolds(const QString& path, const QString& section, const std::vector<Change>& changes) {
     for (const Change& change : changes) {
         const auto found = LookupInFile(path, section, change.key);
         if (!found)
             return false;
-        if (found->line != found->key + QLatin1Char('=') + change.text)
+        if (ReadValue(found->valueText) != ReadValue(change.text))
             return false;
     }
     return true;
