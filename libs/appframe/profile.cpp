@@ -157,13 +157,14 @@ struct Line {
 // section header. Each byte is read once and handed to the check, if any.
 class ChunkReader {
 public:
-    ChunkReader(int fd, std::uint64_t start, std::uint64_t stop, Utf8Check* check = nullptr)
+    ChunkReader(int fd, std::uint64_t start, std::uint64_t stop, Utf8Check* check = nullptr,
+                std::size_t piece = kChunkSize)
         : fd_(fd)
         , next_(start)
         , stop_(stop)
         , check_(check)
         , bufferOffset_(start) {
-        buffer_.resize(static_cast<std::size_t>(std::min<std::uint64_t>(kChunkSize, stop - start + 1)));
+        buffer_.resize(static_cast<std::size_t>(std::min<std::uint64_t>(piece, stop - start + 1)));
     }
 
     bool Failed() const { return error_ != 0; }
@@ -356,17 +357,43 @@ constexpr std::uint32_t kOtherNames = kHashMask;
 constexpr int kOffsetBits = 64 - static_cast<int>(kHashBits);
 constexpr std::uint64_t kOffsetMask = (std::uint64_t{1} << kOffsetBits) - 1;
 
-std::uint32_t HashAscii(const char* begin, const char* end) {
-    std::uint32_t hash = 2166136261u;
-    for (const char* p = begin; p < end; ++p) {
-        const auto byte = static_cast<unsigned char>(*p);
-        if (byte >= 0x80)
-            return kOtherNames;
-        hash = (hash ^ static_cast<std::uint32_t>(byte >= 'A' && byte <= 'Z' ? byte + 32 : byte)) * 16777619u;
+// Eight bytes at a time, each with its 0x20 bit set (which folds ASCII letters, and makes some
+// other characters alike: the key itself is compared when the hash matches).
+std::uint32_t HashKey(const char* begin, const char* end) {
+    constexpr std::uint64_t fold = 0x2020202020202020ULL;
+    auto size = static_cast<std::size_t>(end - begin);
+    std::uint64_t hash = size * 0x9E3779B97F4A7C15ULL;
+    std::uint64_t all = 0;
+    const auto mix = [&hash](std::uint64_t word) {
+        hash = (hash ^ word) * 0xFF51AFD7ED558CCDULL;
+        hash ^= hash >> 32;
+    };
+    for (; size >= 8; size -= 8, begin += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, begin, 8);
+        all |= word;
+        mix(word | fold);
     }
-    hash ^= hash >> kHashBits;
-    hash &= kHashMask;
-    return hash == kOtherNames ? hash - 1 : hash;
+    if (size > 0) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, begin, size);
+        all |= word;
+        mix(word | (fold >> (8 * (8 - size))));
+    }
+    if (all & 0x8080808080808080ULL)
+        return kOtherNames;
+    hash *= 0xC4CEB9FE1A85EC53ULL;
+    const auto result = static_cast<std::uint32_t>(hash >> (64 - kHashBits));
+    return result == kOtherNames ? result - 1 : result;
+}
+
+// The hash that a key looked up (or written) has in the index.
+std::uint32_t HashOfName(const QString& key) {
+    const QString folded = key.trimmed().toCaseFolded();
+    if (!std::all_of(folded.begin(), folded.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return kOtherNames;
+    const QByteArray bytes = folded.toLatin1();
+    return HashKey(bytes.constData(), bytes.constData() + bytes.size());
 }
 
 // Sorts packed (hash, offset) entries by hash, keeping the file order of equal hashes: two passes
@@ -498,7 +525,7 @@ bool IndexSection(int fd, Snapshot& snapshot, std::size_t index) {
     while (reader.NextLine(line)) {
         const std::uint64_t offset = line.offset - section.body;
         if (offset <= kOffsetMask && KeyOfLine(line.begin, line.contentEnd, keyBegin, keyEnd))
-            keys.push_back((std::uint64_t{HashAscii(keyBegin, keyEnd)} << kOffsetBits) | offset);
+            keys.push_back((std::uint64_t{HashKey(keyBegin, keyEnd)} << kOffsetBits) | offset);
     }
     if (reader.Failed())
         return false;
@@ -510,7 +537,7 @@ bool IndexSection(int fd, Snapshot& snapshot, std::size_t index) {
 
 // The line that starts at offset, without its ending.
 QByteArray ReadLineAt(int fd, std::uint64_t offset, std::uint64_t stop) {
-    ChunkReader reader(fd, offset, stop);
+    ChunkReader reader(fd, offset, stop, nullptr, 4096);
     Line line;
     if (!reader.NextLine(line))
         return {};
@@ -541,19 +568,16 @@ std::optional<Found> Lookup(int fd, Snapshot& snapshot, const QString& section, 
     if (!found.keys && !IndexSection(fd, snapshot, static_cast<std::size_t>(index)))
         return std::nullopt;
     const QString wanted = key.trimmed();
-    const QString folded = wanted.toCaseFolded();
-    const bool ascii = std::all_of(folded.begin(), folded.end(), [](QChar c) { return c.unicode() < 0x80; });
+    const std::uint32_t hash = HashOfName(wanted);
     std::vector<std::uint64_t> candidates;
-    const auto addRange = [&](std::uint32_t hash) {
-        const std::uint64_t low = std::uint64_t{hash} << kOffsetBits;
+    const auto addRange = [&](std::uint32_t wantedHash) {
+        const std::uint64_t low = std::uint64_t{wantedHash} << kOffsetBits;
         const auto first = std::lower_bound(found.keys->begin(), found.keys->end(), low);
-        for (auto it = first; it != found.keys->end() && (*it >> kOffsetBits) == hash; ++it)
+        for (auto it = first; it != found.keys->end() && (*it >> kOffsetBits) == wantedHash; ++it)
             candidates.push_back(*it & kOffsetMask);
     };
-    if (ascii) {
-        const QByteArray bytes = folded.toLatin1();
-        addRange(HashAscii(bytes.constData(), bytes.constData() + bytes.size()));
-    }
+    if (hash != kOtherNames)
+        addRange(hash);
     addRange(kOtherNames);
     std::sort(candidates.begin(), candidates.end());
     const std::uint64_t end = snapshot.BodyEnd(static_cast<std::size_t>(index));
@@ -862,6 +886,7 @@ struct Change {
     QString key;  // without its surrounding blanks
     QString text; // the value as written
     bool done = false;
+    std::uint32_t hash = 0;
 };
 
 // How a rewrite encodes what it writes. The file keeps its eight-bit encoding as long as every
@@ -884,7 +909,10 @@ public:
         , section_(section)
         , changes_(std::move(changes))
         , encoding_(encoding)
-        , out_(out) {}
+        , out_(out) {
+        for (Change& change : changes_)
+            change.hash = HashOfName(change.key);
+    }
 
     // False on an error (in Error()).
     bool Run() {
@@ -923,11 +951,13 @@ public:
                         return false;
                     inSection = false;
                 }
-                if (!sectionSeen && SameSection(nameBegin, nameEnd)) {
+                const bool target = !sectionSeen && SameSection(nameBegin, nameEnd);
+                PutLine(begin, line);
+                if (target) {
                     inSection = true;
                     sectionSeen = true;
+                    target_ = sections_.size() - 1;
                 }
-                PutLine(begin, line);
             } else if (inSection) {
                 if (IsBlankLine(begin, line.contentEnd)) {
                     pendingBlanks_.append(begin, static_cast<qsizetype>(line.end - begin));
@@ -936,8 +966,16 @@ public:
                     continue;
                 }
                 PutPendingBlanks();
-                if (!Replace(begin, line))
+                const char* keyBegin;
+                const char* keyEnd;
+                if (KeyOfLine(begin, line.contentEnd, keyBegin, keyEnd)) {
+                    const std::uint32_t hash = HashKey(keyBegin, keyEnd);
+                    AddKey(hash);
+                    if (!Replace(line, keyBegin, keyEnd, hash))
+                        PutLine(begin, line);
+                } else {
                     PutLine(begin, line);
+                }
             } else {
                 PutLine(begin, line);
             }
@@ -954,11 +992,18 @@ public:
         } else if (!sectionSeen) {
             if (written_ > 0 && !LastLineBlank())
                 PutText(QString::fromLatin1(lineEnd_));
+            Section added;
+            added.header = written_;
+            added.rawName = Encode(section_);
             PutText(QLatin1Char('[') + section_ + QLatin1Char(']') + QString::fromLatin1(lineEnd_));
+            added.body = written_;
+            sections_.push_back(std::move(added));
+            target_ = sections_.size() - 1;
             PutNewKeys();
         }
         if (unchangedSoFar_ && AllDone())
             unchanged_ = true;
+        FlushOut();
         return !failed_;
     }
 
@@ -972,6 +1017,11 @@ public:
     Snapshot TakeSnapshot() {
         Snapshot snapshot;
         snapshot.latin1 = !OutputValid();
+        // The section written line by line is indexed already.
+        if (target_ < sections_.size()) {
+            SortByHash(targetKeys_);
+            sections_[target_].keys = std::move(targetKeys_);
+        }
         snapshot.sections = std::move(sections_);
         snapshot.NameSections();
         return snapshot;
@@ -1060,14 +1110,14 @@ private:
     }
 
     // Writes the changed line when this line holds a key still to change; false otherwise.
-    bool Replace(const char* begin, const Line& line) {
-        const char* keyBegin;
-        const char* keyEnd;
-        if (!KeyOfLine(begin, line.contentEnd, keyBegin, keyEnd))
-            return false;
-        const QString lineKey = SourceText(keyBegin, keyEnd);
+    bool Replace(const Line& line, const char* keyBegin, const char* keyEnd, std::uint32_t hash) {
+        QString lineKey;
         for (Change& change : changes_) {
-            if (change.done || lineKey.trimmed().compare(change.key, Qt::CaseInsensitive) != 0)
+            if (change.done || (hash != change.hash && hash != kOtherNames))
+                continue;
+            if (lineKey.isNull())
+                lineKey = SourceText(keyBegin, keyEnd).trimmed();
+            if (lineKey.compare(change.key, Qt::CaseInsensitive) != 0)
                 continue;
             change.done = true;
             // A line that already reads as the new value stays as it is (its quotes, its blanks).
@@ -1097,6 +1147,7 @@ private:
                 continue;
             change.done = true;
             unchangedSoFar_ = false;
+            AddKey(change.hash);
             PutText(change.key + QLatin1Char('=') + change.text + QString::fromLatin1(lineEnd_));
         }
     }
@@ -1114,12 +1165,13 @@ private:
     bool LastLineBlank() const {
         constexpr std::uint64_t kWindow = 4096;
         const std::uint64_t from = size_ > kWindow ? size_ - kWindow : 0;
-        std::vector<char> tail(static_cast<std::size_t>(size_ - from));
-        if (tail.empty() || ::pread(source_, tail.data(), tail.size(), static_cast<off_t>(from)) !=
-                                static_cast<ssize_t>(tail.size()))
+        const auto length = static_cast<std::size_t>(size_ - from);
+        char tail[kWindow];
+        if (length == 0 ||
+            ::pread(source_, tail, length, static_cast<off_t>(from)) != static_cast<ssize_t>(length))
             return false;
-        const char* begin = tail.data();
-        const char* end = begin + tail.size();
+        const char* begin = tail;
+        const char* end = begin + length;
         if (end > begin && end[-1] == '\n')
             --end;
         if (end > begin && end[-1] == '\r')
@@ -1130,15 +1182,34 @@ private:
         return p == begin ? from == 0 : IsBreak(p[-1]);
     }
 
+    // An index entry for the key line about to be written in the section written line by line.
+    void AddKey(std::uint32_t hash) {
+        const std::uint64_t offset = written_ - sections_[target_].body;
+        if (offset <= kOffsetMask)
+            targetKeys_.push_back((std::uint64_t{hash} << kOffsetBits) | offset);
+    }
+
     void Write(const char* data, std::size_t size) {
         if (failed_ || size == 0)
             return;
         outputCheck_.Feed(data, size);
-        if (out_.write(data, static_cast<qint64>(size)) != static_cast<qint64>(size)) {
-            Failure(out_.errorString());
+        written_ += size;
+        if (buffered_.empty() && size >= kChunkSize) {
+            if (out_.write(data, static_cast<qint64>(size)) != static_cast<qint64>(size))
+                Failure(out_.errorString());
             return;
         }
-        written_ += size;
+        buffered_.insert(buffered_.end(), data, data + size);
+        if (buffered_.size() >= kChunkSize)
+            FlushOut();
+    }
+
+    void FlushOut() {
+        if (!failed_ && !buffered_.empty() &&
+            out_.write(buffered_.data(), static_cast<qint64>(buffered_.size())) !=
+                static_cast<qint64>(buffered_.size()))
+            Failure(out_.errorString());
+        buffered_.clear();
     }
 
     int source_;
@@ -1150,6 +1221,9 @@ private:
     QByteArray lineEnd_ = "\n";
     QByteArray pendingBlanks_;
     std::vector<Section> sections_;
+    std::size_t target_ = std::numeric_limits<std::size_t>::max(); // the section changed
+    std::vector<std::uint64_t> targetKeys_;
+    std::vector<char> buffered_;
     Utf8Check sourceCheck_;
     Utf8Check outputCheck_;
     std::uint64_t written_ = 0;

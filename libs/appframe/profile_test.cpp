@@ -14,6 +14,7 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 
 // Failures show texts as text.
@@ -229,6 +230,27 @@ TEST_F(ProfileTest, ReadsSeeEveryChangeOfTheFile) {
         WriteFile(PathOf("a.ini"), "[Defaults]\nA=4\n");
         EXPECT_EQ(profile.GetString("Defaults", "A"), "4") << pause;
     }
+}
+
+// What a write leaves is what the next read finds, also when that read takes it from the write
+// rather than from the file (a file whose time is older than the write's end: slowed here).
+TEST_F(ProfileTest, ReadsAfterAWriteFindWhatWasWritten) {
+    SetProfileReplaceHook([] { std::this_thread::sleep_for(std::chrono::milliseconds(40)); });
+    WriteFile(PathOf("a.ini"), "[Defaults]\nA=1\n\n[Other]\nB=2\n");
+    PrivateProfile profile(PathOf("a.ini"));
+    EXPECT_TRUE(profile.WriteString("New", "C", "3"));
+    EXPECT_EQ(profile.GetString("New", "C"), "3");
+    EXPECT_TRUE(profile.WriteStrings("Defaults", {{"A", "changed"}, {"D", "added"}}));
+    EXPECT_TRUE(profile.WriteString("Other", "E", "\"quoted\""));
+    SetProfileReplaceHook(nullptr);
+    for (const auto& [section, key, value] : {std::tuple{"Defaults", "A", "changed"},
+                                              {"Defaults", "D", "added"},
+                                              {"Other", "B", "2"},
+                                              {"Other", "E", "\"quoted\""},
+                                              {"New", "C", "3"}})
+        EXPECT_EQ(profile.GetString(section, key), value) << section << "/" << key;
+    EXPECT_EQ(ReadFile(PathOf("a.ini")),
+              QByteArray("[Defaults]\nA=changed\nD=added\n\n[Other]\nB=2\nE=\"\"quoted\"\"\n\n[New]\nC=3\n"));
 }
 
 // A file larger than the pieces it is read in: lines and headers that straddle a piece, a line
