@@ -396,20 +396,86 @@ std::uint32_t HashOfName(const QString& key) {
     return HashKey(bytes.constData(), bytes.constData() + bytes.size());
 }
 
-// Sorts packed (hash, offset) entries by hash, keeping the file order of equal hashes: two passes
-// of twelve bits over the hash.
-void SortByHash(std::vector<std::uint64_t>& entries) {
-    std::vector<std::uint64_t> other(entries.size());
-    for (int shift = kOffsetBits; shift < 64; shift += 12) {
-        std::vector<std::size_t> counts(4097, 0);
-        for (const std::uint64_t entry : entries)
-            ++counts[((entry >> shift) & 0xFFF) + 1];
-        for (std::size_t i = 1; i < counts.size(); ++i)
-            counts[i] += counts[i - 1];
-        for (const std::uint64_t entry : entries)
-            other[counts[(entry >> shift) & 0xFFF]++] = entry;
-        entries.swap(other);
+// The keys of a section: packed entries (hash << offset bits | offset from the section's body),
+// grouped by the top bits of their hash (as many groups as there are about eight keys) and in file
+// order within a group, so that a look-up reads one small group and the first of two equal keys
+// comes first.
+int GroupBitsFor(std::uint64_t sectionBytes) {
+    int bits = 1;
+    while (bits < 16 && (std::uint64_t{8} << bits) * 20 < sectionBytes)
+        ++bits;
+    return bits;
+}
+
+struct KeyIndex {
+    int groupBits = 1;
+    std::vector<std::uint64_t> entries;
+    std::vector<std::uint32_t> starts; // where each group begins in entries; one more at the end
+
+    static std::size_t GroupOf(std::uint64_t entry, int bits) {
+        return static_cast<std::size_t>(entry >> (64 - bits));
     }
+
+    // The offsets of the entries of hash, in file order, appended to offsets.
+    void Find(std::uint32_t hash, std::vector<std::uint64_t>& offsets) const {
+        if (starts.empty())
+            return;
+        const std::uint64_t wanted = std::uint64_t{hash} << kOffsetBits;
+        const std::size_t group = GroupOf(wanted, groupBits);
+        for (std::uint32_t i = starts[group]; i < starts[group + 1]; ++i)
+            if ((entries[i] >> kOffsetBits) == hash)
+                offsets.push_back(entries[i] & kOffsetMask);
+    }
+};
+
+// The keys of a section found in pieces of it (in file order), each with the count of its
+// entries per group.
+struct KeyPart {
+    explicit KeyPart(int bits = 1)
+        : groupBits(bits)
+        , counts(std::size_t{1} << bits, 0) {}
+
+    int groupBits;
+    std::vector<std::uint64_t> entries;
+    std::vector<std::uint32_t> counts;
+
+    void Add(std::uint32_t hash, std::uint64_t offset) {
+        const std::uint64_t entry = (std::uint64_t{hash} << kOffsetBits) | offset;
+        entries.push_back(entry);
+        ++counts[KeyIndex::GroupOf(entry, groupBits)];
+    }
+};
+
+// Puts the parts' entries into their groups, keeping the file order within each.
+KeyIndex BuildIndex(std::vector<KeyPart>& parts) {
+    KeyIndex index;
+    index.groupBits = parts.empty() ? 1 : parts.front().groupBits;
+    const std::size_t groups = std::size_t{1} << index.groupBits;
+    index.starts.assign(groups + 1, 0);
+    std::size_t total = 0;
+    for (const KeyPart& part : parts)
+        total += part.entries.size();
+    if (total >= std::numeric_limits<std::uint32_t>::max())
+        return {};
+    // Where each part's entries of each group go: the groups in order, the parts in order within.
+    std::vector<std::vector<std::uint32_t>> next(parts.size(), std::vector<std::uint32_t>(groups));
+    std::uint32_t position = 0;
+    for (std::size_t group = 0; group < groups; ++group) {
+        index.starts[group] = position;
+        for (std::size_t part = 0; part < parts.size(); ++part) {
+            next[part][group] = position;
+            position += parts[part].counts[group];
+        }
+    }
+    index.starts[groups] = position;
+    index.entries.resize(total);
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+        std::vector<std::uint32_t>& at = next[part];
+        for (const std::uint64_t entry : parts[part].entries)
+            index.entries[at[KeyIndex::GroupOf(entry, index.groupBits)]++] = entry;
+        parts[part] = KeyPart();
+    }
+    return index;
 }
 
 std::int64_t Now() {
@@ -440,9 +506,8 @@ struct Section {
     std::uint64_t header = 0; // where its "[name]" line starts
     std::uint64_t body = 0;   // where the line after it starts
     QByteArray rawName;
-    // Its keys, packed (hash << offset bits | offset from body), sorted by hash; built at the first
-    // look-up in the section.
-    std::optional<std::vector<std::uint64_t>> keys;
+    // Its keys; built at the first look-up in the section.
+    std::optional<KeyIndex> keys;
 };
 
 // What a read of the file found: where its sections lie and how it is encoded.
@@ -513,25 +578,60 @@ std::optional<Snapshot> ReadSnapshot(int fd, const FileIdentity& identity, int* 
     return snapshot;
 }
 
-bool IndexSection(int fd, Snapshot& snapshot, std::size_t index) {
-    Section& section = snapshot.sections[index];
-    const std::uint64_t end = snapshot.BodyEnd(index);
-    std::vector<std::uint64_t> keys;
-    keys.reserve(static_cast<std::size_t>(std::min<std::uint64_t>((end - section.body) / 24 + 4, 1u << 20)));
-    ChunkReader reader(fd, section.body, end);
+// Where the first line that starts at or after offset (within [offset, stop)) starts.
+std::uint64_t NextLineStart(int fd, std::uint64_t offset, std::uint64_t stop) {
+    if (offset == 0)
+        return 0;
+    // The line that holds the byte before offset ends at its first break after it.
+    ChunkReader reader(fd, offset - 1, stop, nullptr, 4096);
+    Line line;
+    if (!reader.NextLine(line))
+        return stop;
+    return line.offset + static_cast<std::uint64_t>(line.end - line.begin);
+}
+
+// The keys of [from, to), a run of whole lines of the section whose body starts at body.
+bool IndexLines(int fd, std::uint64_t body, std::uint64_t from, std::uint64_t to, KeyPart& part) {
+    part.entries.reserve(static_cast<std::size_t>((to - from) / 20 + 4));
+    ChunkReader reader(fd, from, to);
     Line line;
     const char* keyBegin;
     const char* keyEnd;
     while (reader.NextLine(line)) {
-        const std::uint64_t offset = line.offset - section.body;
+        const std::uint64_t offset = line.offset - body;
         if (offset <= kOffsetMask && KeyOfLine(line.begin, line.contentEnd, keyBegin, keyEnd))
-            keys.push_back((std::uint64_t{HashKey(keyBegin, keyEnd)} << kOffsetBits) | offset);
+            part.Add(HashKey(keyBegin, keyEnd), offset);
     }
-    if (reader.Failed())
+    return !reader.Failed();
+}
+
+// Sections larger than this are indexed by several threads, each a run of their lines.
+constexpr std::uint64_t kSectionPerThread = std::uint64_t{8} << 20;
+constexpr unsigned kMostThreads = 4;
+
+bool IndexSection(int fd, Snapshot& snapshot, std::size_t index) {
+    Section& section = snapshot.sections[index];
+    const std::uint64_t end = snapshot.BodyEnd(index);
+    const std::uint64_t size = end - section.body;
+    const unsigned threads = static_cast<unsigned>(std::clamp<std::uint64_t>(
+        std::min<std::uint64_t>(size / kSectionPerThread, std::max(1u, std::thread::hardware_concurrency())),
+        1, kMostThreads));
+    std::vector<std::uint64_t> bounds{section.body};
+    for (unsigned i = 1; i < threads; ++i)
+        bounds.push_back(std::max(bounds.back(), NextLineStart(fd, section.body + size / threads * i, end)));
+    bounds.push_back(end);
+    std::vector<KeyPart> parts(threads, KeyPart(GroupBitsFor(size)));
+    std::vector<char> ok(threads, 0);
+    std::vector<std::thread> workers;
+    for (unsigned i = 1; i < threads; ++i)
+        workers.emplace_back(
+            [&, i] { ok[i] = IndexLines(fd, section.body, bounds[i], bounds[i + 1], parts[i]); });
+    ok[0] = IndexLines(fd, section.body, bounds[0], bounds[1], parts[0]);
+    for (std::thread& worker : workers)
+        worker.join();
+    if (!std::all_of(ok.begin(), ok.end(), [](char done) { return done != 0; }))
         return false;
-    keys.shrink_to_fit();
-    SortByHash(keys);
-    section.keys = std::move(keys);
+    section.keys = BuildIndex(parts);
     return true;
 }
 
@@ -570,15 +670,9 @@ std::optional<Found> Lookup(int fd, Snapshot& snapshot, const QString& section, 
     const QString wanted = key.trimmed();
     const std::uint32_t hash = HashOfName(wanted);
     std::vector<std::uint64_t> candidates;
-    const auto addRange = [&](std::uint32_t wantedHash) {
-        const std::uint64_t low = std::uint64_t{wantedHash} << kOffsetBits;
-        const auto first = std::lower_bound(found.keys->begin(), found.keys->end(), low);
-        for (auto it = first; it != found.keys->end() && (*it >> kOffsetBits) == wantedHash; ++it)
-            candidates.push_back(*it & kOffsetMask);
-    };
     if (hash != kOtherNames)
-        addRange(hash);
-    addRange(kOtherNames);
+        found.keys->Find(hash, candidates);
+    found.keys->Find(kOtherNames, candidates);
     std::sort(candidates.begin(), candidates.end());
     const std::uint64_t end = snapshot.BodyEnd(static_cast<std::size_t>(index));
     for (const std::uint64_t offset : candidates) {
@@ -957,6 +1051,8 @@ public:
                     inSection = true;
                     sectionSeen = true;
                     target_ = sections_.size() - 1;
+                    // As many groups as a section of the size of the file's rest needs.
+                    targetKeys_ = KeyPart(GroupBitsFor(size_ - reader.Offset()));
                 }
             } else if (inSection) {
                 if (IsBlankLine(begin, line.contentEnd)) {
@@ -1019,8 +1115,9 @@ public:
         snapshot.latin1 = !OutputValid();
         // The section written line by line is indexed already.
         if (target_ < sections_.size()) {
-            SortByHash(targetKeys_);
-            sections_[target_].keys = std::move(targetKeys_);
+            std::vector<KeyPart> parts;
+            parts.push_back(std::move(targetKeys_));
+            sections_[target_].keys = BuildIndex(parts);
         }
         snapshot.sections = std::move(sections_);
         snapshot.NameSections();
@@ -1186,7 +1283,7 @@ private:
     void AddKey(std::uint32_t hash) {
         const std::uint64_t offset = written_ - sections_[target_].body;
         if (offset <= kOffsetMask)
-            targetKeys_.push_back((std::uint64_t{hash} << kOffsetBits) | offset);
+            targetKeys_.Add(hash, offset);
     }
 
     void Write(const char* data, std::size_t size) {
@@ -1222,7 +1319,7 @@ private:
     QByteArray pendingBlanks_;
     std::vector<Section> sections_;
     std::size_t target_ = std::numeric_limits<std::size_t>::max(); // the section changed
-    std::vector<std::uint64_t> targetKeys_;
+    KeyPart targetKeys_;
     std::vector<char> buffered_;
     Utf8Check sourceCheck_;
     Utf8Check outputCheck_;

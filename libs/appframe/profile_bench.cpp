@@ -28,6 +28,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -104,6 +105,13 @@ Run OpenAndCloseHere(const QString& profilePath, const QString& intlPath, bool c
                  .WriteString(QStringLiteral("Defaults"), FieldKey(field), values[field]))
             return {};
     run.close = Since(closing);
+    // The peak of this program's own memory since it started (what the system reports for the
+    // process as a whole also counts the memory of the one that started it).
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmHWM:"))
+                run.peakKb = line.mid(6).trimmed().split(' ').value(0).toLong();
     return run;
 }
 
@@ -135,11 +143,9 @@ Run OpenAndClose(const QString& profilePath, const QString& intlPath, bool chang
     const ssize_t got = ::read(channel[0], &run, sizeof run);
     ::close(channel[0]);
     int status = 0;
-    rusage usage{};
-    ::wait4(child, &status, 0, &usage);
+    ::waitpid(child, &status, 0);
     if (got != static_cast<ssize_t>(sizeof run) || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return {};
-    run.peakKb = usage.ru_maxrss;
     return run;
 }
 
@@ -185,16 +191,27 @@ Figures Measure(int keys, qint64 bytes, Layout layout, int runs) {
     const QString intl = dir.filePath(QStringLiteral("REGIONAL.INI"));
     const QString copy = dir.filePath(QStringLiteral("copy.ini"));
     const QString empty = dir.filePath(QStringLiteral("EMPTY.INI"));
-    const QByteArray text = MakeProfile(keys, bytes, layout);
+    const QString master = dir.filePath(QStringLiteral("master.ini"));
+    qint64 size = 0;
+    {
+        // Only the file holds the text: the children's peak memory counts this process's too.
+        const QByteArray text = MakeProfile(keys, bytes, layout);
+        size = text.size();
+        WriteSynced(master, text);
+    }
     WriteSynced(intl,
                 "[Intl]\r\nsCurrency=$\r\nsThousand=,\r\nsDecimal=.\r\niCurrency=0\r\niCurrDigits=2\r\n");
     Figures figures;
-    figures.fileMb = static_cast<double>(text.size()) / (1024.0 * 1024.0);
+    figures.fileMb = static_cast<double>(size) / (1024.0 * 1024.0);
     std::vector<double> opens, closes, cats, dds, peaks, owns;
     for (int run = 0; run < runs; ++run) {
         // Each run starts from the same file, written anew (the close changed it).
-        WriteSynced(profile, text);
+        QFile::remove(profile);
+        QFile::copy(master, profile);
         WriteSynced(empty, QByteArray());
+        // A profile that was not changed just now (a read of one changed within the file clock's
+        // tick reads it again).
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
         cats.push_back(Command({"cat", QFile::encodeName(profile).toStdString()}));
         const Run measured = OpenAndClose(profile, intl, true);
         dds.push_back(Command({"dd", "if=" + QFile::encodeName(profile).toStdString(),
