@@ -635,12 +635,14 @@ bool IndexSection(int fd, Snapshot& snapshot, std::size_t index) {
     return true;
 }
 
-// The line that starts at offset, without its ending.
-QByteArray ReadLineAt(int fd, std::uint64_t offset, std::uint64_t stop) {
+// The line that starts at offset, without its ending; ending set to that.
+QByteArray ReadLineAt(int fd, std::uint64_t offset, std::uint64_t stop, QByteArray* ending = nullptr) {
     ChunkReader reader(fd, offset, stop, nullptr, 4096);
     Line line;
     if (!reader.NextLine(line))
         return {};
+    if (ending)
+        *ending = QByteArray(line.contentEnd, static_cast<qsizetype>(line.end - line.contentEnd));
     return QByteArray(line.begin, static_cast<qsizetype>(line.contentEnd - line.begin));
 }
 
@@ -655,9 +657,13 @@ QString ReadValue(const QString& text) {
 
 // A key's line as the file holds it.
 struct Found {
-    QString line;      // its text, without the line ending
-    QString key;       // its key, as the file spells it
-    QString valueText; // its value, raw
+    QString line;             // its text, without the line ending
+    QString key;              // its key, as the file spells it
+    QString valueText;        // its value, raw
+    std::uint64_t offset = 0; // where the line starts in the file
+    QByteArray keyBytes;      // its key, as the file holds it
+    QByteArray ending;        // its line ending
+    std::uint64_t length = 0; // its bytes, line ending included
 };
 
 std::optional<Found> Lookup(int fd, Snapshot& snapshot, const QString& section, const QString& key) {
@@ -676,7 +682,8 @@ std::optional<Found> Lookup(int fd, Snapshot& snapshot, const QString& section, 
     std::sort(candidates.begin(), candidates.end());
     const std::uint64_t end = snapshot.BodyEnd(static_cast<std::size_t>(index));
     for (const std::uint64_t offset : candidates) {
-        QByteArray line = ReadLineAt(fd, found.body + offset, end);
+        QByteArray ending;
+        QByteArray line = ReadLineAt(fd, found.body + offset, end, &ending);
         const char* keyBegin;
         const char* keyEnd;
         if (!KeyOfLine(line.constData(), line.constData() + line.size(), keyBegin, keyEnd))
@@ -687,8 +694,15 @@ std::optional<Found> Lookup(int fd, Snapshot& snapshot, const QString& section, 
         const char* equals = static_cast<const char*>(
             std::memchr(keyEnd, '=', static_cast<std::size_t>(line.constData() + line.size() - keyEnd)));
         QString valueText = snapshot.Decode(equals + 1, line.constData() + line.size());
-        return Found{snapshot.Decode(line.constData(), line.constData() + line.size()), std::move(lineKey),
-                     std::move(valueText)};
+        const auto length = static_cast<std::uint64_t>(line.size() + ending.size());
+        QByteArray keyBytes(keyBegin, static_cast<qsizetype>(keyEnd - keyBegin));
+        return Found{snapshot.Decode(line.constData(), line.constData() + line.size()),
+                     std::move(lineKey),
+                     std::move(valueText),
+                     found.body + offset,
+                     std::move(keyBytes),
+                     std::move(ending),
+                     length};
     }
     return std::nullopt;
 }
@@ -983,6 +997,28 @@ struct Change {
     std::uint32_t hash = 0;
 };
 
+// Whether the file's last line holds nothing but blanks (then a new section needs no blank
+// line before it).
+bool FileEndsInBlankLine(int source_, std::uint64_t size_) {
+    constexpr std::uint64_t kWindow = 4096;
+    const std::uint64_t from = size_ > kWindow ? size_ - kWindow : 0;
+    const auto length = static_cast<std::size_t>(size_ - from);
+    char tail[kWindow];
+    if (length == 0 ||
+        ::pread(source_, tail, length, static_cast<off_t>(from)) != static_cast<ssize_t>(length))
+        return false;
+    const char* begin = tail;
+    const char* end = begin + length;
+    if (end > begin && end[-1] == '\n')
+        --end;
+    if (end > begin && end[-1] == '\r')
+        --end;
+    const char* p = end;
+    while (p > begin && IsBlank(p[-1]))
+        --p;
+    return p == begin ? from == 0 : IsBreak(p[-1]);
+}
+
 // How a rewrite encodes what it writes. The file keeps its eight-bit encoding as long as every
 // character fits into it, so that lines this program does not know come back byte for byte;
 // unless its bytes, without the ones that made it eight-bit, would read back as UTF-8 and so mean
@@ -1257,27 +1293,7 @@ private:
         return !failed_;
     }
 
-    // Whether the file's last line holds nothing but blanks (then a new section needs no blank
-    // line before it).
-    bool LastLineBlank() const {
-        constexpr std::uint64_t kWindow = 4096;
-        const std::uint64_t from = size_ > kWindow ? size_ - kWindow : 0;
-        const auto length = static_cast<std::size_t>(size_ - from);
-        char tail[kWindow];
-        if (length == 0 ||
-            ::pread(source_, tail, length, static_cast<off_t>(from)) != static_cast<ssize_t>(length))
-            return false;
-        const char* begin = tail;
-        const char* end = begin + length;
-        if (end > begin && end[-1] == '\n')
-            --end;
-        if (end > begin && end[-1] == '\r')
-            --end;
-        const char* p = end;
-        while (p > begin && IsBlank(p[-1]))
-            --p;
-        return p == begin ? from == 0 : IsBreak(p[-1]);
-    }
+    bool LastLineBlank() const { return FileEndsInBlankLine(source_, size_); }
 
     // An index entry for the key line about to be written in the section written line by line.
     void AddKey(std::uint32_t hash) {
@@ -1344,6 +1360,218 @@ bool AlreadyHolds(const QString& path, const QString& section, const std::vector
     return true;
 }
 
+// The ending of the file's first line ("\n" when it has none): the ending of lines this program
+// adds.
+QByteArray FirstLineEnding(int fd, std::uint64_t size) {
+    QByteArray ending;
+    ReadLineAt(fd, 0, size, &ending);
+    return ending.isEmpty() ? QByteArrayLiteral("\n") : ending;
+}
+
+// Where the line after the last one of [body, end) that is not blank starts (body when all are
+// blank); lastHasEnding tells whether that line has a line ending.
+std::uint64_t AfterLastContent(int fd, std::uint64_t body, std::uint64_t end, bool& lastHasEnding) {
+    lastHasEnding = true;
+    std::uint64_t result = body;
+    // Reading forward keeps the line logic in one place; only the section's last piece is read
+    // when its blank tail is short, as it is.
+    std::uint64_t from = end > body + 65536 ? end - 65536 : body;
+    for (;;) {
+        const std::uint64_t start = from == body ? body : NextLineStart(fd, from, end);
+        ChunkReader reader(fd, start, end, nullptr, 65536);
+        Line line;
+        bool found = false;
+        while (reader.NextLine(line)) {
+            if (!IsBlankLine(line.begin, line.contentEnd)) {
+                result = line.offset + static_cast<std::uint64_t>(line.end - line.begin);
+                lastHasEnding = line.end != line.contentEnd;
+                found = true;
+            }
+        }
+        if (found || from == body)
+            return result;
+        from = from - body > 65536 ? from - 65536 : body;
+    }
+}
+
+// A change of the file: remove bytes [at, at + remove) and put text there.
+struct Edit {
+    std::uint64_t at = 0;
+    std::uint64_t remove = 0;
+    QByteArray text;
+    // A key line that the text holds: its hash and where it starts in the text.
+    std::vector<std::pair<std::uint32_t, std::uint64_t>> keys;
+};
+
+// A rewrite that the index of a file known as it stands allows: the lines to change are found by
+// the index, and the rest is copied as it is, with no look at its lines. For UTF-8 files (the text
+// written is UTF-8); std::nullopt when it does not apply.
+struct FastResult {
+    bool unchanged = false;
+    std::uint64_t written = 0;
+    Snapshot snapshot;
+};
+
+std::optional<FastResult> FastRewrite(int fd, std::uint64_t size, Snapshot& current, const QString& section,
+                                      std::vector<Change>& changes, QSaveFile& out, QString& error) {
+    if (current.latin1)
+        return std::nullopt;
+    FastResult result;
+    const QByteArray lineEnd = FirstLineEnding(fd, size);
+    char lastByte = '\n';
+    if (size > 0 && ::pread(fd, &lastByte, 1, static_cast<off_t>(size - 1)) != 1)
+        return std::nullopt;
+    std::vector<Edit> edits;
+    const int target = current.firstSection.value(section.toCaseFolded(), -1);
+    if (target >= 0) {
+        for (Change& change : changes) {
+            const auto found = Lookup(fd, current, section, change.key);
+            if (!found)
+                continue;
+            change.done = true;
+            if (ReadValue(found->valueText) == ReadValue(change.text))
+                continue;
+            Edit edit{found->offset, found->length, found->keyBytes + '=' + change.text.toUtf8(), {}};
+            edit.text += found->ending.isEmpty() ? lineEnd : found->ending;
+            edit.keys.push_back({HashOfName(change.key), 0});
+            edits.push_back(std::move(edit));
+        }
+    }
+    const bool adding = std::any_of(changes.begin(), changes.end(), [](const Change& c) { return !c.done; });
+    if (adding) {
+        Edit edit;
+        if (target >= 0) {
+            const Section& found = current.sections[static_cast<std::size_t>(target)];
+            bool lastHasEnding = true;
+            edit.at = AfterLastContent(fd, found.body, current.BodyEnd(static_cast<std::size_t>(target)),
+                                       lastHasEnding);
+            if (!lastHasEnding)
+                edit.text += lineEnd;
+        } else {
+            edit.at = size;
+            if (size > 0 && !IsBreak(lastByte))
+                edit.text += lineEnd;
+            if (size > 0 && !FileEndsInBlankLine(fd, size))
+                edit.text += lineEnd;
+            edit.text += '[' + section.toUtf8() + ']' + lineEnd;
+        }
+        for (Change& change : changes) {
+            if (change.done)
+                continue;
+            change.done = true;
+            edit.keys.push_back({HashOfName(change.key), static_cast<std::uint64_t>(edit.text.size())});
+            edit.text += change.key.toUtf8() + '=' + change.text.toUtf8() + lineEnd;
+        }
+        edits.push_back(std::move(edit));
+    }
+    if (edits.empty()) {
+        result.unchanged = true;
+        return result;
+    }
+    std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.at < b.at; });
+    // A last line without a line ending gets one.
+    if (size > 0 && !IsBreak(lastByte) && edits.back().at + edits.back().remove < size)
+        edits.push_back(Edit{size, 0, lineEnd, {}});
+    else if (size > 0 && !IsBreak(lastByte) && edits.back().at == size && edits.back().remove == 0 &&
+             !edits.back().text.startsWith(lineEnd))
+        edits.back().text.prepend(lineEnd);
+
+    // The new text: the file's bytes between the edits copied as they are.
+    std::vector<char> buffer(kChunkSize);
+    std::uint64_t position = 0;
+    const auto copyTo = [&](std::uint64_t stop) {
+        while (position < stop) {
+            const auto want =
+                static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), stop - position));
+            const ssize_t got = ::pread(fd, buffer.data(), want, static_cast<off_t>(position));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0) {
+                error = QStringLiteral("the file cannot be read: %1").arg(ErrnoText(got < 0 ? errno : EIO));
+                return false;
+            }
+            if (out.write(buffer.data(), got) != got) {
+                error = out.errorString();
+                return false;
+            }
+            position += static_cast<std::uint64_t>(got);
+            result.written += static_cast<std::uint64_t>(got);
+        }
+        return true;
+    };
+    for (const Edit& edit : edits) {
+        if (!copyTo(edit.at))
+            return std::nullopt;
+        if (out.write(edit.text) != edit.text.size()) {
+            error = out.errorString();
+            return std::nullopt;
+        }
+        result.written += static_cast<std::uint64_t>(edit.text.size());
+        position += edit.remove;
+    }
+    if (!copyTo(size))
+        return std::nullopt;
+
+    // Where the file's bytes went: a byte at or after an edit's end moves by what the edits
+    // before it added or removed.
+    const auto moved = [&edits](std::uint64_t offset) {
+        std::int64_t delta = 0;
+        for (const Edit& edit : edits)
+            if (offset >= edit.at + edit.remove)
+                delta += static_cast<std::int64_t>(edit.text.size()) - static_cast<std::int64_t>(edit.remove);
+        return static_cast<std::uint64_t>(static_cast<std::int64_t>(offset) + delta);
+    };
+    Snapshot& snapshot = result.snapshot;
+    snapshot.latin1 = false;
+    snapshot.firstSection = current.firstSection;
+    for (std::size_t i = 0; i < current.sections.size(); ++i) {
+        const Section& old = current.sections[i];
+        Section section_;
+        section_.header = moved(old.header);
+        section_.body = moved(old.body);
+        if (old.keys && static_cast<int>(i) != target)
+            section_.keys = old.keys; // its lines moved together
+        snapshot.sections.push_back(std::move(section_));
+    }
+    std::size_t changed = static_cast<std::size_t>(target);
+    if (target < 0) {
+        const QByteArray& text = edits.back().text;
+        const std::uint64_t start = moved(size) - static_cast<std::uint64_t>(text.size());
+        Section added;
+        added.header = start + static_cast<std::uint64_t>(text.indexOf('['));
+        added.body = start + static_cast<std::uint64_t>(text.indexOf(']') + 1 + lineEnd.size());
+        snapshot.sections.push_back(std::move(added));
+        changed = snapshot.sections.size() - 1;
+        snapshot.firstSection.insert(section.toCaseFolded(), static_cast<int>(changed));
+    }
+    // The changed section's keys: the old ones where their lines went, then the added ones.
+    Section& newSection = snapshot.sections[changed];
+    const Section* oldSection = target >= 0 ? &current.sections[static_cast<std::size_t>(target)] : nullptr;
+    const std::uint64_t bodyBytes =
+        (changed + 1 < snapshot.sections.size() ? snapshot.sections[changed + 1].header
+                                                : size + result.written) -
+        newSection.body;
+    KeyPart part(GroupBitsFor(bodyBytes));
+    if (oldSection && oldSection->keys)
+        for (const std::uint64_t entry : oldSection->keys->entries)
+            part.Add(static_cast<std::uint32_t>(entry >> kOffsetBits),
+                     moved(oldSection->body + (entry & kOffsetMask)) - newSection.body);
+    for (const Edit& edit : edits) {
+        // An edit's text lies where the bytes before it put it.
+        const std::uint64_t at =
+            moved(edit.at) - (edit.remove > 0 ? 0 : static_cast<std::uint64_t>(edit.text.size()));
+        for (const auto& [hash, inText] : edit.keys) {
+            if (edit.remove > 0)
+                continue; // a changed line keeps its place, and its entry
+            part.Add(hash, at + inText - newSection.body);
+        }
+    }
+    std::vector<KeyPart> parts;
+    parts.push_back(std::move(part));
+    newSection.keys = BuildIndex(parts);
+    return result;
+}
+
 bool WriteChanges(const QString& filePath, const QString& sectionName, std::vector<Change> changes,
                   QString* why) {
     const QString section = sectionName.trimmed();
@@ -1383,6 +1611,68 @@ bool WriteChanges(const QString& filePath, const QString& sectionName, std::vect
             return FitsLatin1(c.key) && FitsLatin1(c.text);
         });
     const QString staging = info.absoluteDir().filePath(StagingName(info.fileName()));
+
+    // Puts the new text in place; snapshot() is what a read of it would find.
+    const auto commit = [&](QSaveFile& file, std::uint64_t written, auto snapshot) {
+        if (!file.flush()) {
+            const QString error = file.errorString();
+            file.cancelWriting();
+            return Fail(why, error);
+        }
+        if (ReplaceHook())
+            ReplaceHook()();
+        if (!file.commit())
+            return Fail(why, file.errorString());
+        const QByteArray stagingName = QFile::encodeName(staging);
+        if (opened == OpenResult::Opened)
+            ::chmod(stagingName.constData(), sourceInfo.st_mode & 07777);
+        if (RenameHook())
+            RenameHook()();
+        if (::rename(stagingName.constData(), QFile::encodeName(path).constData()) != 0) {
+            const int error = errno;
+            ::unlink(stagingName.constData());
+            return Fail(why, ErrnoText(error));
+        }
+        const std::int64_t renamedAt = Now();
+        std::lock_guard cacheGuard(Cache().mutex);
+        struct stat now {};
+        if (::stat(QFile::encodeName(filePath).constData(), &now) == 0 &&
+            static_cast<std::uint64_t>(now.st_size) == written) {
+            auto kept = std::make_shared<Snapshot>(snapshot());
+            kept->identity = IdentityOf(now);
+            kept->readAt = renamedAt;
+            Cache().Keep(filePath, std::move(kept));
+        } else {
+            Cache().Forget(filePath);
+        }
+        return true;
+    };
+
+    // The file as this process knows it, when it has not changed since: its index finds the lines
+    // to change, and the rest is copied as it stands.
+    if (opened == OpenResult::Opened) {
+        std::unique_lock cacheLock(Cache().mutex);
+        const std::shared_ptr<Snapshot> current = Cache().Find(filePath, IdentityOf(sourceInfo));
+        if (current && !current->latin1) {
+            QSaveFile file(staging);
+            if (!file.open(QIODevice::WriteOnly))
+                return Fail(why, file.errorString());
+            std::vector<Change> fastChanges = changes;
+            QString error;
+            auto fast = FastRewrite(source.get(), size, *current, section, fastChanges, file, error);
+            if (fast && fast->unchanged) {
+                file.cancelWriting();
+                return true;
+            }
+            if (fast) {
+                cacheLock.unlock();
+                return commit(file, fast->written, [&fast] { return std::move(fast->snapshot); });
+            }
+            file.cancelWriting();
+            if (!error.isEmpty())
+                return Fail(why, error);
+        }
+    }
     Encoding encoding = Encoding::Utf8;
     for (;;) {
         QSaveFile file(staging);
@@ -1412,39 +1702,7 @@ bool WriteChanges(const QString& filePath, const QString& sectionName, std::vect
             file.cancelWriting();
             return true;
         }
-        if (!file.flush()) {
-            const QString error = file.errorString();
-            file.cancelWriting();
-            return Fail(why, error);
-        }
-        if (ReplaceHook())
-            ReplaceHook()();
-        if (!file.commit())
-            return Fail(why, file.errorString());
-        const QByteArray stagingName = QFile::encodeName(staging);
-        if (opened == OpenResult::Opened)
-            ::chmod(stagingName.constData(), sourceInfo.st_mode & 07777);
-        if (RenameHook())
-            RenameHook()();
-        if (::rename(stagingName.constData(), QFile::encodeName(path).constData()) != 0) {
-            const int error = errno;
-            ::unlink(stagingName.constData());
-            return Fail(why, ErrnoText(error));
-        }
-        // What was written is what the next read would find.
-        const std::int64_t renamedAt = Now();
-        std::lock_guard cacheGuard(Cache().mutex);
-        struct stat written {};
-        if (::stat(QFile::encodeName(filePath).constData(), &written) == 0 &&
-            static_cast<std::uint64_t>(written.st_size) == rewrite.Written()) {
-            auto snapshot = std::make_shared<Snapshot>(rewrite.TakeSnapshot());
-            snapshot->identity = IdentityOf(written);
-            snapshot->readAt = renamedAt;
-            Cache().Keep(filePath, std::move(snapshot));
-        } else {
-            Cache().Forget(filePath);
-        }
-        return true;
+        return commit(file, rewrite.Written(), [&rewrite] { return rewrite.TakeSnapshot(); });
     }
 }
 

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <iostream>
+#include <optional>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <thread>
@@ -49,7 +50,24 @@ protected:
         return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
+    // Lets the file at path age past the file clock's tick and reads it, so that the next write
+    // finds it as this process last read it (and changes it through that reading).
+    void Age(const QString& path) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        PrivateProfile(path).GetString("Defaults", "A");
+    }
+
     QTemporaryDir dir_;
+};
+
+// Writes slowed past the file clock's tick, so that each write leaves what it wrote as this
+// process's reading of the file.
+class SlowWrites {
+public:
+    SlowWrites() {
+        SetProfileReplaceHook([] { std::this_thread::sleep_for(std::chrono::milliseconds(25)); });
+    }
+    ~SlowWrites() { SetProfileReplaceHook(nullptr); }
 };
 
 TEST_F(ProfileTest, ValuesComeBackRawWithCommasQuotesAndInnerBlanks) {
@@ -185,17 +203,24 @@ TEST_F(ProfileTest, RewritesKeepEveryLineWhateverItsEnding) {
         {"key without '=' and empty section", "[Empty]\n[Defaults]\nRate\n",
          "[Empty]\n[Defaults]\nRate\nNetIncome=$5.00\nRate=7\n\n[New]\nKey=v\n"},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        WriteFile(PathOf("a.ini"), row.before);
-        PrivateProfile profile(PathOf("a.ini"));
-        ASSERT_TRUE(profile.WriteString("Defaults", "NetIncome", "$5.00"));
-        ASSERT_TRUE(profile.WriteStrings("Defaults", {{"Rate", "7"}, {"NetIncome", "$5.00"}}));
-        ASSERT_TRUE(profile.WriteString("New", "Key", "v"));
-        EXPECT_EQ(ReadFile(PathOf("a.ini")), row.after);
-        EXPECT_EQ(profile.GetString("Defaults", "NetIncome"), "$5.00");
-        EXPECT_EQ(profile.GetString("Defaults", "Rate"), "7");
-    }
+    for (const bool known : {false, true})
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            SCOPED_TRACE(known ? "a file read before" : "a file just written");
+            WriteFile(PathOf("a.ini"), row.before);
+            std::optional<SlowWrites> slow;
+            if (known) {
+                Age(PathOf("a.ini"));
+                slow.emplace();
+            }
+            PrivateProfile profile(PathOf("a.ini"));
+            ASSERT_TRUE(profile.WriteString("Defaults", "NetIncome", "$5.00"));
+            ASSERT_TRUE(profile.WriteStrings("Defaults", {{"Rate", "7"}, {"NetIncome", "$5.00"}}));
+            ASSERT_TRUE(profile.WriteString("New", "Key", "v"));
+            EXPECT_EQ(ReadFile(PathOf("a.ini")), row.after);
+            EXPECT_EQ(profile.GetString("Defaults", "NetIncome"), "$5.00");
+            EXPECT_EQ(profile.GetString("Defaults", "Rate"), "7");
+        }
 }
 
 // A value that already reads as the one written keeps its spelling in the file, and a written
@@ -235,14 +260,15 @@ TEST_F(ProfileTest, ReadsSeeEveryChangeOfTheFile) {
 // What a write leaves is what the next read finds, also when that read takes it from the write
 // rather than from the file (a file whose time is older than the write's end: slowed here).
 TEST_F(ProfileTest, ReadsAfterAWriteFindWhatWasWritten) {
-    SetProfileReplaceHook([] { std::this_thread::sleep_for(std::chrono::milliseconds(40)); });
     WriteFile(PathOf("a.ini"), "[Defaults]\nA=1\n\n[Other]\nB=2\n");
+    Age(PathOf("a.ini"));
+    std::optional<SlowWrites> slow(std::in_place);
     PrivateProfile profile(PathOf("a.ini"));
     EXPECT_TRUE(profile.WriteString("New", "C", "3"));
     EXPECT_EQ(profile.GetString("New", "C"), "3");
     EXPECT_TRUE(profile.WriteStrings("Defaults", {{"A", "changed"}, {"D", "added"}}));
     EXPECT_TRUE(profile.WriteString("Other", "E", "\"quoted\""));
-    SetProfileReplaceHook(nullptr);
+    slow.reset();
     for (const auto& [section, key, value] : {std::tuple{"Defaults", "A", "changed"},
                                               {"Defaults", "D", "added"},
                                               {"Other", "B", "2"},
@@ -269,23 +295,33 @@ TEST_F(ProfileTest, LargeFilesReadAndRewriteAsSmallOnes) {
     content += "Field5=second\r\n";
     content += QString::fromUtf8("M\u00fcller=umlaut\r\n\u212Aelvin=sign\r\n").toUtf8();
     content += QByteArray(piece * 3 - 1 - content.size(), 'x').prepend(';') + "\r\nLast=end\r\n";
-    WriteFile(PathOf("big.ini"), content);
-    PrivateProfile profile(PathOf("big.ini"));
-    EXPECT_EQ(profile.GetString("Other", "Key0"), "0");
-    EXPECT_EQ(profile.GetString("defaults", "field5"), "35");
-    EXPECT_EQ(profile.GetString("Defaults", "Field29999"), QString::number(29999 * 7));
-    EXPECT_EQ(profile.GetString("Defaults", QString::fromUtf8("M\u00dcLLER")), "umlaut");
-    EXPECT_EQ(profile.GetString("Defaults", "kelvin"), "sign");
-    EXPECT_EQ(profile.GetString("Defaults", "Last"), "end");
-    EXPECT_EQ(profile.GetString("Defaults", "Field30000", "none"), "none");
-    ASSERT_TRUE(profile.WriteString("Defaults", "Field123", "changed"));
-    ASSERT_TRUE(profile.WriteString("Defaults", "Added", "new"));
-    QByteArray expected = content;
-    expected.replace("Field123 = \"861\"\r\n", "Field123=changed\r\n");
-    expected.replace("Last=end\r\n", "Last=end\r\nAdded=new\r\n");
-    EXPECT_EQ(ReadFile(PathOf("big.ini")), expected);
-    EXPECT_EQ(profile.GetString("Defaults", "Field124"), QString::number(124 * 7));
-    EXPECT_EQ(profile.GetString("Other", "Key1"), "1");
+    for (const bool known : {false, true}) {
+        SCOPED_TRACE(known ? "a file read before" : "a file just written");
+        WriteFile(PathOf("big.ini"), content);
+        std::optional<SlowWrites> slow;
+        if (known) {
+            Age(PathOf("big.ini"));
+            slow.emplace();
+        }
+        PrivateProfile profile(PathOf("big.ini"));
+        EXPECT_EQ(profile.GetString("Other", "Key0"), "0");
+        EXPECT_EQ(profile.GetString("defaults", "field5"), "35");
+        EXPECT_EQ(profile.GetString("Defaults", "Field29999"), QString::number(29999 * 7));
+        EXPECT_EQ(profile.GetString("Defaults", QString::fromUtf8("M\u00dcLLER")), "umlaut");
+        EXPECT_EQ(profile.GetString("Defaults", "kelvin"), "sign");
+        EXPECT_EQ(profile.GetString("Defaults", "Last"), "end");
+        EXPECT_EQ(profile.GetString("Defaults", "Field30000", "none"), "none");
+        ASSERT_TRUE(profile.WriteString("Defaults", "Field123", "changed"));
+        ASSERT_TRUE(profile.WriteString("Defaults", "Added", "new"));
+        QByteArray expected = content;
+        expected.replace("Field123 = \"861\"\r\n", "Field123=changed\r\n");
+        expected.replace("Last=end\r\n", "Last=end\r\nAdded=new\r\n");
+        EXPECT_EQ(ReadFile(PathOf("big.ini")), expected);
+        EXPECT_EQ(profile.GetString("Defaults", "Field124"), QString::number(124 * 7));
+        EXPECT_EQ(profile.GetString("Other", "Key1"), "1");
+        EXPECT_EQ(profile.GetString("Defaults", "Added"), "new");
+        EXPECT_EQ(profile.GetString("Defaults", "Last"), "end");
+    }
 }
 
 TEST_F(ProfileTest, ReadingTrimsSectionAndKeyAsWritingDoes) {
