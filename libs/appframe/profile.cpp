@@ -478,6 +478,72 @@ KeyIndex BuildIndex(std::vector<KeyPart>& parts) {
     return index;
 }
 
+// A hash of a file's bytes, fed piece by piece: four lanes of eight bytes.
+class ContentHash {
+public:
+    void Feed(const char* data, std::size_t size) {
+        while (size > 0) {
+            if (held_ > 0 || size < sizeof block_) {
+                const std::size_t take = std::min(size, sizeof block_ - held_);
+                std::memcpy(block_ + held_, data, take);
+                held_ += take;
+                data += take;
+                size -= take;
+                if (held_ == sizeof block_) {
+                    Mix(block_);
+                    held_ = 0;
+                }
+                continue;
+            }
+            for (; size >= sizeof block_; data += sizeof block_, size -= sizeof block_)
+                Mix(data);
+        }
+    }
+    std::uint64_t Result() const {
+        std::uint64_t tail[4] = {};
+        std::memcpy(tail, block_, held_);
+        std::uint64_t result = total_ * 0x9E3779B97F4A7C15ULL;
+        for (int i = 0; i < 4; ++i)
+            result = (result ^ lanes_[i] ^ tail[i]) * 0xFF51AFD7ED558CCDULL;
+        return result ^ (result >> 29);
+    }
+
+private:
+    void Mix(const char* data) {
+        for (int i = 0; i < 4; ++i) {
+            std::uint64_t word;
+            std::memcpy(&word, data + 8 * i, 8);
+            lanes_[i] = ((lanes_[i] ^ word) * 0xC4CEB9FE1A85EC53ULL);
+            lanes_[i] ^= lanes_[i] >> 31;
+        }
+        total_ += sizeof block_;
+    }
+
+    std::uint64_t lanes_[4] = {1, 2, 3, 4};
+    std::uint64_t total_ = 0;
+    char block_[32] = {};
+    std::size_t held_ = 0;
+};
+
+// The hash of the first size bytes of the file at fd; std::nullopt when they cannot be read.
+std::optional<std::uint64_t> HashOfFile(int fd, std::uint64_t size) {
+    ContentHash hash;
+    std::vector<char> buffer(static_cast<std::size_t>(std::min<std::uint64_t>(kChunkSize, size + 1)));
+    for (std::uint64_t position = 0; position < size;) {
+        const ssize_t got =
+            ::pread(fd, buffer.data(),
+                    static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), size - position)),
+                    static_cast<off_t>(position));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return std::nullopt;
+        hash.Feed(buffer.data(), static_cast<std::size_t>(got));
+        position += static_cast<std::uint64_t>(got);
+    }
+    return hash.Result();
+}
+
 std::int64_t Now() {
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
@@ -514,7 +580,10 @@ struct Section {
 struct Snapshot {
     FileIdentity identity;
     std::int64_t readAt = 0; // when its text was known, on the clock of file times
-    bool latin1 = false;     // not UTF-8: an older copy's Windows-1252 text
+    // For a file this process wrote: the hash of what it wrote, which tells whether the file that
+    // has the same identity holds it still.
+    std::optional<std::uint64_t> writtenHash;
+    bool latin1 = false; // not UTF-8: an older copy's Windows-1252 text
     std::vector<Section> sections;
     QHash<QString, int> firstSection; // case-folded name -> its first section
 
@@ -712,15 +781,25 @@ struct SnapshotCache {
     std::mutex mutex;
     QList<std::pair<QString, std::shared_ptr<Snapshot>>> entries;
 
-    std::shared_ptr<Snapshot> Find(const QString& path, const FileIdentity& identity) {
+    // The snapshot of the file at path, open as fd with that identity, if it describes it still.
+    std::shared_ptr<Snapshot> Find(const QString& path, const FileIdentity& identity, int fd) {
         for (qsizetype i = 0; i < entries.size(); ++i) {
             if (entries[i].first != path)
                 continue;
-            const Snapshot& kept = *entries[i].second;
+            Snapshot& kept = *entries[i].second;
             // A change within the file time's granularity of the last one keeps the time (and
-            // perhaps the size): only a snapshot taken well after the file's time is sure.
-            if (kept.identity == identity && identity.modified + kRacyWindowNs < kept.readAt)
-                return entries[i].second;
+            // perhaps the size): only a snapshot taken well after the file's time is sure, or one
+            // of what this process wrote that the file's bytes show it holds still.
+            if (kept.identity == identity) {
+                if (identity.modified + kRacyWindowNs < kept.readAt)
+                    return entries[i].second;
+                const std::int64_t checkedAt = Now();
+                if (kept.writtenHash &&
+                    HashOfFile(fd, static_cast<std::uint64_t>(identity.size)) == kept.writtenHash) {
+                    kept.readAt = checkedAt;
+                    return entries[i].second;
+                }
+            }
             entries.removeAt(i);
             return nullptr;
         }
@@ -808,7 +887,7 @@ OpenResult OpenProfile(const QString& path, FileHandle& handle, struct stat& inf
 std::shared_ptr<Snapshot> SnapshotOf(const QString& path, int fd, const struct stat& info, int* error) {
     SnapshotCache& cache = Cache();
     const FileIdentity identity = IdentityOf(info);
-    if (auto kept = cache.Find(path, identity))
+    if (auto kept = cache.Find(path, identity, fd))
         return kept;
     const std::int64_t readAt = Now();
     auto snapshot = ReadSnapshot(fd, identity, error);
@@ -1149,6 +1228,7 @@ public:
     Snapshot TakeSnapshot() {
         Snapshot snapshot;
         snapshot.latin1 = !OutputValid();
+        snapshot.writtenHash = outputHash_.Result();
         // The section written line by line is indexed already.
         if (target_ < sections_.size()) {
             std::vector<KeyPart> parts;
@@ -1306,6 +1386,7 @@ private:
         if (failed_ || size == 0)
             return;
         outputCheck_.Feed(data, size);
+        outputHash_.Feed(data, size);
         written_ += size;
         if (buffered_.empty() && size >= kChunkSize) {
             if (out_.write(data, static_cast<qint64>(size)) != static_cast<qint64>(size))
@@ -1337,6 +1418,7 @@ private:
     std::size_t target_ = std::numeric_limits<std::size_t>::max(); // the section changed
     KeyPart targetKeys_;
     std::vector<char> buffered_;
+    ContentHash outputHash_;
     Utf8Check sourceCheck_;
     Utf8Check outputCheck_;
     std::uint64_t written_ = 0;
@@ -1479,6 +1561,7 @@ std::optional<FastResult> FastRewrite(int fd, std::uint64_t size, Snapshot& curr
     // The new text: the file's bytes between the edits copied as they are.
     std::vector<char> buffer(kChunkSize);
     std::uint64_t position = 0;
+    ContentHash contentHash;
     const auto copyTo = [&](std::uint64_t stop) {
         while (position < stop) {
             const auto want =
@@ -1494,6 +1577,7 @@ std::optional<FastResult> FastRewrite(int fd, std::uint64_t size, Snapshot& curr
                 error = out.errorString();
                 return false;
             }
+            contentHash.Feed(buffer.data(), static_cast<std::size_t>(got));
             position += static_cast<std::uint64_t>(got);
             result.written += static_cast<std::uint64_t>(got);
         }
@@ -1506,6 +1590,7 @@ std::optional<FastResult> FastRewrite(int fd, std::uint64_t size, Snapshot& curr
             error = out.errorString();
             return std::nullopt;
         }
+        contentHash.Feed(edit.text.constData(), static_cast<std::size_t>(edit.text.size()));
         result.written += static_cast<std::uint64_t>(edit.text.size());
         position += edit.remove;
     }
@@ -1523,6 +1608,7 @@ std::optional<FastResult> FastRewrite(int fd, std::uint64_t size, Snapshot& curr
     };
     Snapshot& snapshot = result.snapshot;
     snapshot.latin1 = false;
+    snapshot.writtenHash = contentHash.Result();
     snapshot.firstSection = current.firstSection;
     for (std::size_t i = 0; i < current.sections.size(); ++i) {
         const Section& old = current.sections[i];
@@ -1544,31 +1630,38 @@ std::optional<FastResult> FastRewrite(int fd, std::uint64_t size, Snapshot& curr
         changed = snapshot.sections.size() - 1;
         snapshot.firstSection.insert(section.toCaseFolded(), static_cast<int>(changed));
     }
-    // The changed section's keys: the old ones where their lines went, then the added ones.
+    // The changed section's keys: the old ones moved where their lines went (which keeps their
+    // order), then the added ones at the end of their groups. The old reading gives its index up;
+    // should this write fail, a read builds it again.
     Section& newSection = snapshot.sections[changed];
-    const Section* oldSection = target >= 0 ? &current.sections[static_cast<std::size_t>(target)] : nullptr;
-    const std::uint64_t bodyBytes =
-        (changed + 1 < snapshot.sections.size() ? snapshot.sections[changed + 1].header
-                                                : size + result.written) -
-        newSection.body;
-    KeyPart part(GroupBitsFor(bodyBytes));
-    if (oldSection && oldSection->keys)
-        for (const std::uint64_t entry : oldSection->keys->entries)
-            part.Add(static_cast<std::uint32_t>(entry >> kOffsetBits),
-                     moved(oldSection->body + (entry & kOffsetMask)) - newSection.body);
+    KeyIndex keys;
+    if (target >= 0) {
+        Section& oldSection = current.sections[static_cast<std::size_t>(target)];
+        if (oldSection.keys) {
+            keys = std::move(*oldSection.keys);
+            oldSection.keys.reset();
+        }
+        for (std::uint64_t& entry : keys.entries)
+            entry =
+                (entry & ~kOffsetMask) | (moved(oldSection.body + (entry & kOffsetMask)) - newSection.body);
+    }
+    if (keys.starts.empty())
+        keys.starts.assign((std::size_t{1} << keys.groupBits) + 1, 0);
     for (const Edit& edit : edits) {
-        // An edit's text lies where the bytes before it put it.
-        const std::uint64_t at =
-            moved(edit.at) - (edit.remove > 0 ? 0 : static_cast<std::uint64_t>(edit.text.size()));
+        if (edit.remove > 0)
+            continue; // a changed line keeps its place in the index
+        // An inserted text lies just before where the bytes after it went.
+        const std::uint64_t at = moved(edit.at) - static_cast<std::uint64_t>(edit.text.size());
         for (const auto& [hash, inText] : edit.keys) {
-            if (edit.remove > 0)
-                continue; // a changed line keeps its place, and its entry
-            part.Add(hash, at + inText - newSection.body);
+            const std::uint64_t entry =
+                (std::uint64_t{hash} << kOffsetBits) | (at + inText - newSection.body);
+            const std::size_t group = KeyIndex::GroupOf(entry, keys.groupBits);
+            keys.entries.insert(keys.entries.begin() + keys.starts[group + 1], entry);
+            for (std::size_t later = group + 1; later < keys.starts.size(); ++later)
+                ++keys.starts[later];
         }
     }
-    std::vector<KeyPart> parts;
-    parts.push_back(std::move(part));
-    newSection.keys = BuildIndex(parts);
+    newSection.keys = std::move(keys);
     return result;
 }
 
@@ -1652,7 +1745,8 @@ bool WriteChanges(const QString& filePath, const QString& sectionName, std::vect
     // to change, and the rest is copied as it stands.
     if (opened == OpenResult::Opened) {
         std::unique_lock cacheLock(Cache().mutex);
-        const std::shared_ptr<Snapshot> current = Cache().Find(filePath, IdentityOf(sourceInfo));
+        const std::shared_ptr<Snapshot> current =
+            Cache().Find(filePath, IdentityOf(sourceInfo), source.get());
         if (current && !current->latin1) {
             QSaveFile file(staging);
             if (!file.open(QIODevice::WriteOnly))
