@@ -1,8 +1,8 @@
 // What a worksheet does with its profile, for profiles of 10 keys, 10,000 keys and 50 MB: opening
-// (each bound field read from "Defaults", as the dialog binds them one by one, and the currency
-// settings from REGIONAL.INI) and closing (every field saved, one of them changed), each in a fresh
-// process, against `cat` of the same file and a copy of it synced to disk (`dd bs=1M conv=fsync`),
-// measured side by side in the same run. The counters:
+// (each bound field's text read from "Defaults" and its number from "Saved amounts", as the dialog
+// binds them one by one, and the currency settings from REGIONAL.INI) and closing (the one field
+// changed saved to both sections), each in a fresh process, against `cat` of the same file and a copy of it
+// synced to disk (`dd bs=1M conv=fsync`), measured side by side in the same run. The counters:
 //   open_ms, close_ms, cat_ms, dd_ms   medians of the runs;
 //   open_goal    open / (1.5 * open of 10 keys + 2 * cat), at most 1;
 //   close_goal   close / (2 * dd), at most 1;
@@ -63,6 +63,10 @@ QByteArray MakeProfile(int keys, qint64 bytes, Layout layout) {
         text += "\r\n[Defaults]\r\nLastCommand=growth\r\n";
     for (int field = 0; field < kFields; ++field)
         text += FieldKey(field).toLatin1() + "=$" + QByteArray::number(field * 1000) + ".00\r\n";
+    text += "\r\n[Saved amounts]\r\n";
+    for (int field = 0; field < kFields; ++field)
+        text += FieldKey(field).toLatin1() + "=" + QByteArray::number(field * 1000) + " $" +
+                QByteArray::number(field * 1000) + ".00\r\n";
     return text;
 }
 
@@ -93,17 +97,22 @@ Run OpenAndCloseHere(const QString& profilePath, const QString& intlPath, bool c
     for (const char* key : kIntlKeys)
         benchmark::DoNotOptimize(intl.GetString(QStringLiteral("Intl"), QLatin1String(key), QString()));
     QString values[kFields];
-    for (int field = 0; field < kFields; ++field)
+    for (int field = 0; field < kFields; ++field) {
         values[field] = appframe::PrivateProfile(profilePath)
                             .GetString(QStringLiteral("Defaults"), FieldKey(field), QString());
+        benchmark::DoNotOptimize(appframe::PrivateProfile(profilePath)
+                                     .GetString(QStringLiteral("Saved amounts"), FieldKey(field), QString()));
+    }
     run.open = Since(opening);
-    if (changeOne)
-        values[0] += QStringLiteral("1");
     const auto closing = std::chrono::steady_clock::now();
-    for (int field = 0; field < kFields; ++field)
-        if (!appframe::PrivateProfile(profilePath)
-                 .WriteString(QStringLiteral("Defaults"), FieldKey(field), values[field]))
+    // Only a changed field is saved: its text, then its number.
+    if (changeOne) {
+        appframe::PrivateProfile profile(profilePath);
+        const QString text = values[0] + QStringLiteral("1");
+        if (!profile.WriteString(QStringLiteral("Defaults"), FieldKey(0), text) ||
+            !profile.WriteString(QStringLiteral("Saved amounts"), FieldKey(0), QStringLiteral("1 ") + text))
             return {};
+    }
     run.close = Since(closing);
     // The peak of this program's own memory since it started (what the system reports for the
     // process as a whole also counts the memory of the one that started it).
