@@ -1070,8 +1070,10 @@ QString ResolvedPath(const QString& path) {
 }
 
 struct Change {
-    QString key;  // without its surrounding blanks
-    QString text; // the value as written
+    QString section;        // without its surrounding blanks
+    std::size_t target = 0; // which of the sections written
+    QString key;            // without its surrounding blanks
+    QString text;           // the value as written
     bool done = false;
     std::uint32_t hash = 0;
 };
@@ -1108,17 +1110,22 @@ enum class Encoding {
     Transcoded, // every line converted from the eight-bit encoding to UTF-8
 };
 
-// One pass of a rewrite: streams the file through out, changing the section's keys.
+constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
+// One pass of a rewrite: streams the file through out, changing the keys of the sections.
 class Rewrite {
 public:
-    Rewrite(int source, std::uint64_t size, const QString& section, std::vector<Change> changes,
+    Rewrite(int source, std::uint64_t size, const QStringList& sections, std::vector<Change> changes,
             Encoding encoding, QSaveFile& out)
         : source_(source)
         , size_(size)
-        , section_(section)
+        , targets_(sections)
         , changes_(std::move(changes))
         , encoding_(encoding)
-        , out_(out) {
+        , out_(out)
+        , seen_(static_cast<std::size_t>(sections.size()), false)
+        , targetSection_(static_cast<std::size_t>(sections.size()), kNone)
+        , targetKeys_(static_cast<std::size_t>(sections.size())) {
         for (Change& change : changes_)
             change.hash = HashOfName(change.key);
     }
@@ -1129,7 +1136,6 @@ public:
         ChunkReader reader(source_, 0, size_, check);
         Line line;
         bool inSection = false;
-        bool sectionSeen = false;
         bool first = true;
         const auto bulk = [this](const char* begin, const char* end) { Put(begin, end); };
         for (;;) {
@@ -1160,14 +1166,15 @@ public:
                         return false;
                     inSection = false;
                 }
-                const bool target = !sectionSeen && SameSection(nameBegin, nameEnd);
+                const std::size_t target = TargetOf(nameBegin, nameEnd);
                 PutLine(begin, line);
-                if (target) {
+                if (target != kNone) {
                     inSection = true;
-                    sectionSeen = true;
-                    target_ = sections_.size() - 1;
+                    current_ = target;
+                    seen_[target] = true;
+                    targetSection_[target] = sections_.size() - 1;
                     // As many groups as a section of the size of the file's rest needs.
-                    targetKeys_ = KeyPart(GroupBitsFor(size_ - reader.Offset()));
+                    targetKeys_[target] = KeyPart(GroupBitsFor(size_ - reader.Offset()));
                 }
             } else if (inSection) {
                 if (IsBlankLine(begin, line.contentEnd)) {
@@ -1197,20 +1204,27 @@ public:
             return Failure(QStringLiteral("the file cannot be read: %1").arg(ErrnoText(reader.Error())));
         if (!first && !endedWithBreak_)
             Put(lineEnd_.constData(), lineEnd_.constData() + lineEnd_.size());
-        if (inSection) {
-            if (!FinishSection())
-                return false;
-        } else if (!sectionSeen) {
-            if (written_ > 0 && !LastLineBlank())
+        if (inSection && !FinishSection())
+            return false;
+        // Sections the file lacks go at its end, each after a blank line.
+        bool appended = false;
+        for (std::size_t target = 0; target < seen_.size(); ++target) {
+            if (seen_[target])
+                continue;
+            seen_[target] = true;
+            if (written_ > 0 && (appended || !LastLineBlank()))
                 PutText(QString::fromLatin1(lineEnd_));
             Section added;
             added.header = written_;
-            added.rawName = Encode(section_);
-            PutText(QLatin1Char('[') + section_ + QLatin1Char(']') + QString::fromLatin1(lineEnd_));
+            added.rawName = Encode(targets_[static_cast<qsizetype>(target)]);
+            PutText(QLatin1Char('[') + targets_[static_cast<qsizetype>(target)] + QLatin1Char(']') +
+                    QString::fromLatin1(lineEnd_));
             added.body = written_;
             sections_.push_back(std::move(added));
-            target_ = sections_.size() - 1;
+            targetSection_[target] = sections_.size() - 1;
+            current_ = target;
             PutNewKeys();
+            appended = true;
         }
         if (unchangedSoFar_ && AllDone())
             unchanged_ = true;
@@ -1229,11 +1243,13 @@ public:
         Snapshot snapshot;
         snapshot.latin1 = !OutputValid();
         snapshot.writtenHash = outputHash_.Result();
-        // The section written line by line is indexed already.
-        if (target_ < sections_.size()) {
+        // The sections written line by line are indexed already.
+        for (std::size_t target = 0; target < targetSection_.size(); ++target) {
+            if (targetSection_[target] == kNone)
+                continue;
             std::vector<KeyPart> parts;
-            parts.push_back(std::move(targetKeys_));
-            sections_[target_].keys = BuildIndex(parts);
+            parts.push_back(std::move(targetKeys_[target]));
+            sections_[targetSection_[target]].keys = BuildIndex(parts);
         }
         snapshot.sections = std::move(sections_);
         snapshot.NameSections();
@@ -1256,8 +1272,13 @@ private:
                                            : QString::fromLatin1(begin, size);
     }
 
-    bool SameSection(const char* nameBegin, const char* nameEnd) const {
-        return SourceText(nameBegin, nameEnd).trimmed().compare(section_, Qt::CaseInsensitive) == 0;
+    // The section to change that this header starts (the first of its name), or kNone.
+    std::size_t TargetOf(const char* nameBegin, const char* nameEnd) const {
+        const QString name = SourceText(nameBegin, nameEnd).trimmed();
+        for (std::size_t target = 0; target < seen_.size(); ++target)
+            if (name.compare(targets_[static_cast<qsizetype>(target)], Qt::CaseInsensitive) == 0)
+                return seen_[target] ? kNone : target;
+        return kNone;
     }
 
     bool AllDone() const {
@@ -1326,7 +1347,7 @@ private:
     bool Replace(const Line& line, const char* keyBegin, const char* keyEnd, std::uint32_t hash) {
         QString lineKey;
         for (Change& change : changes_) {
-            if (change.done || (hash != change.hash && hash != kOtherNames))
+            if (change.done || change.target != current_ || (hash != change.hash && hash != kOtherNames))
                 continue;
             if (lineKey.isNull())
                 lineKey = SourceText(keyBegin, keyEnd).trimmed();
@@ -1356,7 +1377,7 @@ private:
 
     void PutNewKeys() {
         for (Change& change : changes_) {
-            if (change.done)
+            if (change.done || change.target != current_)
                 continue;
             change.done = true;
             unchangedSoFar_ = false;
@@ -1377,9 +1398,9 @@ private:
 
     // An index entry for the key line about to be written in the section written line by line.
     void AddKey(std::uint32_t hash) {
-        const std::uint64_t offset = written_ - sections_[target_].body;
+        const std::uint64_t offset = written_ - sections_[targetSection_[current_]].body;
         if (offset <= kOffsetMask)
-            targetKeys_.Add(hash, offset);
+            targetKeys_[current_].Add(hash, offset);
     }
 
     void Write(const char* data, std::size_t size) {
@@ -1408,15 +1429,17 @@ private:
 
     int source_;
     std::uint64_t size_;
-    QString section_;
+    QStringList targets_;
     std::vector<Change> changes_;
     Encoding encoding_;
     QSaveFile& out_;
     QByteArray lineEnd_ = "\n";
     QByteArray pendingBlanks_;
     std::vector<Section> sections_;
-    std::size_t target_ = std::numeric_limits<std::size_t>::max(); // the section changed
-    KeyPart targetKeys_;
+    std::vector<bool> seen_;                 // each section to change: met in the file yet
+    std::vector<std::size_t> targetSection_; // and which of sections_ it is
+    std::vector<KeyPart> targetKeys_;        // and its keys as written
+    std::size_t current_ = kNone;            // the section to change being written
     std::vector<char> buffered_;
     ContentHash outputHash_;
     Utf8Check sourceCheck_;
@@ -1431,9 +1454,9 @@ private:
 
 // Whether every key already reads as its new value (then nothing is written, and the line keeps
 // its spelling: quotes, blanks).
-bool AlreadyHolds(const QString& path, const QString& section, const std::vector<Change>& changes) {
+bool AlreadyHolds(const QString& path, const std::vector<Change>& changes) {
     for (const Change& change : changes) {
-        const auto found = LookupInFile(path, section, change.key);
+        const auto found = LookupInFile(path, change.section, change.key);
         if (!found)
             return false;
         if (ReadValue(found->valueText) != ReadValue(change.text))
@@ -1481,8 +1504,14 @@ struct Edit {
     std::uint64_t at = 0;
     std::uint64_t remove = 0;
     QByteArray text;
-    // A key line that the text holds: its hash and where it starts in the text.
+    int rank = 0;                // the order of texts put at one place
+    std::size_t section = kNone; // the section (of the new file's) whose keys it adds
+    // Key lines the text adds: their hash and where they start in the text.
     std::vector<std::pair<std::uint32_t, std::uint64_t>> keys;
+    // For a section the text adds: where its header and its first line start in the text.
+    std::uint64_t headerInText = 0;
+    std::uint64_t bodyInText = 0;
+    std::uint64_t outAt = 0; // where the text went in the new file
 };
 
 // A rewrite that the index of a file known as it stands allows: the lines to change are found by
@@ -1494,8 +1523,9 @@ struct FastResult {
     Snapshot snapshot;
 };
 
-std::optional<FastResult> FastRewrite(int fd, std::uint64_t size, Snapshot& current, const QString& section,
-                                      std::vector<Change>& changes, QSaveFile& out, QString& error) {
+std::optional<FastResult> FastRewrite(int fd, std::uint64_t size, Snapshot& current,
+                                      const QStringList& targets, std::vector<Change>& changes,
+                                      QSaveFile& out, QString& error) {
     if (current.latin1)
         return std::nullopt;
     FastResult result;
@@ -1503,60 +1533,88 @@ std::optional<FastResult> FastRewrite(int fd, std::uint64_t size, Snapshot& curr
     char lastByte = '\n';
     if (size > 0 && ::pread(fd, &lastByte, 1, static_cast<off_t>(size - 1)) != 1)
         return std::nullopt;
+    bool needsFinalBreak = size > 0 && !IsBreak(lastByte);
+    std::vector<int> found(static_cast<std::size_t>(targets.size()));
+    for (qsizetype t = 0; t < targets.size(); ++t)
+        found[static_cast<std::size_t>(t)] = current.firstSection.value(targets[t].toCaseFolded(), -1);
+
     std::vector<Edit> edits;
-    const int target = current.firstSection.value(section.toCaseFolded(), -1);
-    if (target >= 0) {
-        for (Change& change : changes) {
-            const auto found = Lookup(fd, current, section, change.key);
-            if (!found)
-                continue;
-            change.done = true;
-            if (ReadValue(found->valueText) == ReadValue(change.text))
-                continue;
-            Edit edit{found->offset, found->length, found->keyBytes + '=' + change.text.toUtf8(), {}};
-            edit.text += found->ending.isEmpty() ? lineEnd : found->ending;
-            edit.keys.push_back({HashOfName(change.key), 0});
-            edits.push_back(std::move(edit));
-        }
-    }
-    const bool adding = std::any_of(changes.begin(), changes.end(), [](const Change& c) { return !c.done; });
-    if (adding) {
+    // Keys the file holds: their lines change where they are.
+    for (Change& change : changes) {
+        if (found[change.target] < 0)
+            continue;
+        const auto line = Lookup(fd, current, change.section, change.key);
+        if (!line)
+            continue;
+        change.done = true;
+        if (ReadValue(line->valueText) == ReadValue(change.text))
+            continue;
         Edit edit;
-        if (target >= 0) {
-            const Section& found = current.sections[static_cast<std::size_t>(target)];
-            bool lastHasEnding = true;
-            edit.at = AfterLastContent(fd, found.body, current.BodyEnd(static_cast<std::size_t>(target)),
-                                       lastHasEnding);
-            if (!lastHasEnding)
-                edit.text += lineEnd;
-        } else {
-            edit.at = size;
-            if (size > 0 && !IsBreak(lastByte))
-                edit.text += lineEnd;
-            if (size > 0 && !FileEndsInBlankLine(fd, size))
-                edit.text += lineEnd;
-            edit.text += '[' + section.toUtf8() + ']' + lineEnd;
-        }
+        edit.at = line->offset;
+        edit.remove = line->length;
+        edit.text =
+            line->keyBytes + '=' + change.text.toUtf8() + (line->ending.isEmpty() ? lineEnd : line->ending);
+        if (line->offset + line->length == size)
+            needsFinalBreak = false;
+        edits.push_back(std::move(edit));
+    }
+    // Keys new to a section the file holds: after its last line that is not blank.
+    for (std::size_t t = 0; t < found.size(); ++t) {
+        if (found[t] < 0)
+            continue;
+        Edit edit;
         for (Change& change : changes) {
-            if (change.done)
+            if (change.done || change.target != t)
                 continue;
             change.done = true;
             edit.keys.push_back({HashOfName(change.key), static_cast<std::uint64_t>(edit.text.size())});
             edit.text += change.key.toUtf8() + '=' + change.text.toUtf8() + lineEnd;
         }
+        if (edit.text.isEmpty())
+            continue;
+        const Section& section = current.sections[static_cast<std::size_t>(found[t])];
+        bool lastHasEnding = true;
+        edit.at = AfterLastContent(fd, section.body, current.BodyEnd(static_cast<std::size_t>(found[t])),
+                                   lastHasEnding);
+        edit.rank = 1;
+        edit.section = static_cast<std::size_t>(found[t]);
+        edits.push_back(std::move(edit));
+    }
+    // Sections the file lacks: at its end, each after a blank line.
+    std::vector<std::size_t> appendedTargets;
+    for (std::size_t t = 0; t < found.size(); ++t) {
+        if (found[t] >= 0)
+            continue;
+        Edit edit;
+        edit.at = size;
+        edit.rank = 2;
+        const bool afterText = size > 0 && !FileEndsInBlankLine(fd, size);
+        if (afterText || !appendedTargets.empty())
+            edit.text += lineEnd;
+        edit.headerInText = static_cast<std::uint64_t>(edit.text.size());
+        edit.text += '[' + targets[static_cast<qsizetype>(t)].toUtf8() + ']' + lineEnd;
+        edit.bodyInText = static_cast<std::uint64_t>(edit.text.size());
+        for (Change& change : changes) {
+            if (change.done || change.target != t)
+                continue;
+            change.done = true;
+            edit.keys.push_back({HashOfName(change.key), static_cast<std::uint64_t>(edit.text.size())});
+            edit.text += change.key.toUtf8() + '=' + change.text.toUtf8() + lineEnd;
+        }
+        edit.section = current.sections.size() + appendedTargets.size();
+        appendedTargets.push_back(t);
         edits.push_back(std::move(edit));
     }
     if (edits.empty()) {
         result.unchanged = true;
         return result;
     }
-    std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.at < b.at; });
-    // A last line without a line ending gets one.
-    if (size > 0 && !IsBreak(lastByte) && edits.back().at + edits.back().remove < size)
-        edits.push_back(Edit{size, 0, lineEnd, {}});
-    else if (size > 0 && !IsBreak(lastByte) && edits.back().at == size && edits.back().remove == 0 &&
-             !edits.back().text.startsWith(lineEnd))
-        edits.back().text.prepend(lineEnd);
+    // A last line without a line ending gets one, before anything that follows it.
+    if (needsFinalBreak)
+        edits.push_back(Edit{size, 0, lineEnd, 0, kNone, {}, 0, 0, 0});
+    std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) {
+        return a.at != b.at ? a.at < b.at : a.rank < b.rank;
+    });
 
     // The new text: the file's bytes between the edits copied as they are.
     std::vector<char> buffer(kChunkSize);
@@ -1583,9 +1641,10 @@ std::optional<FastResult> FastRewrite(int fd, std::uint64_t size, Snapshot& curr
         }
         return true;
     };
-    for (const Edit& edit : edits) {
+    for (Edit& edit : edits) {
         if (!copyTo(edit.at))
             return std::nullopt;
+        edit.outAt = result.written;
         if (out.write(edit.text) != edit.text.size()) {
             error = out.errorString();
             return std::nullopt;
@@ -1610,67 +1669,77 @@ std::optional<FastResult> FastRewrite(int fd, std::uint64_t size, Snapshot& curr
     snapshot.latin1 = false;
     snapshot.writtenHash = contentHash.Result();
     snapshot.firstSection = current.firstSection;
-    for (std::size_t i = 0; i < current.sections.size(); ++i) {
-        const Section& old = current.sections[i];
-        Section section_;
-        section_.header = moved(old.header);
-        section_.body = moved(old.body);
-        if (old.keys && static_cast<int>(i) != target)
-            section_.keys = old.keys; // its lines moved together
-        snapshot.sections.push_back(std::move(section_));
+    for (const Section& old : current.sections) {
+        Section moving;
+        // A header line never changes; keys added to a section go after its header (at its body's
+        // start when it has no lines), not before it.
+        moving.header = moved(old.header);
+        moving.body = moving.header + (old.body - old.header);
+        snapshot.sections.push_back(std::move(moving));
     }
-    std::size_t changed = static_cast<std::size_t>(target);
-    if (target < 0) {
-        const QByteArray& text = edits.back().text;
-        const std::uint64_t start = moved(size) - static_cast<std::uint64_t>(text.size());
-        Section added;
-        added.header = start + static_cast<std::uint64_t>(text.indexOf('['));
-        added.body = start + static_cast<std::uint64_t>(text.indexOf(']') + 1 + lineEnd.size());
-        snapshot.sections.push_back(std::move(added));
-        changed = snapshot.sections.size() - 1;
-        snapshot.firstSection.insert(section.toCaseFolded(), static_cast<int>(changed));
-    }
-    // The changed section's keys: the old ones moved where their lines went (which keeps their
-    // order), then the added ones at the end of their groups. The old reading gives its index up;
-    // should this write fail, a read builds it again.
-    Section& newSection = snapshot.sections[changed];
-    KeyIndex keys;
-    if (target >= 0) {
-        Section& oldSection = current.sections[static_cast<std::size_t>(target)];
-        if (oldSection.keys) {
-            keys = std::move(*oldSection.keys);
-            oldSection.keys.reset();
-        }
-        for (std::uint64_t& entry : keys.entries)
-            entry =
-                (entry & ~kOffsetMask) | (moved(oldSection.body + (entry & kOffsetMask)) - newSection.body);
-    }
-    if (keys.starts.empty())
-        keys.starts.assign((std::size_t{1} << keys.groupBits) + 1, 0);
     for (const Edit& edit : edits) {
-        if (edit.remove > 0)
-            continue; // a changed line keeps its place in the index
-        // An inserted text lies just before where the bytes after it went.
-        const std::uint64_t at = moved(edit.at) - static_cast<std::uint64_t>(edit.text.size());
+        if (edit.rank != 2)
+            continue;
+        Section added;
+        added.header = edit.outAt + edit.headerInText;
+        added.body = edit.outAt + edit.bodyInText;
+        snapshot.sections.push_back(std::move(added));
+    }
+    for (std::size_t i = 0; i < appendedTargets.size(); ++i)
+        snapshot.firstSection.insert(targets[static_cast<qsizetype>(appendedTargets[i])].toCaseFolded(),
+                                     static_cast<int>(current.sections.size() + i));
+    // Each section's keys: the old ones moved where their lines went (which keeps their order),
+    // then the added ones at the end of their groups. The old reading gives its indexes up;
+    // should this write fail, a read builds them again.
+    for (std::size_t i = 0; i < current.sections.size(); ++i) {
+        Section& old = current.sections[i];
+        if (!old.keys)
+            continue;
+        KeyIndex keys = std::move(*old.keys);
+        old.keys.reset();
+        Section& now = snapshot.sections[i];
+        for (std::uint64_t& entry : keys.entries)
+            entry = (entry & ~kOffsetMask) | (moved(old.body + (entry & kOffsetMask)) - now.body);
+        now.keys = std::move(keys);
+    }
+    for (const Edit& edit : edits) {
+        if (edit.section == kNone)
+            continue;
+        Section& section = snapshot.sections[edit.section];
+        if (!section.keys) {
+            if (edit.rank != 2)
+                continue; // not indexed yet: a look-up will
+            section.keys = KeyIndex();
+        }
+        KeyIndex& keys = *section.keys;
+        if (keys.starts.empty())
+            keys.starts.assign((std::size_t{1} << keys.groupBits) + 1, 0);
         for (const auto& [hash, inText] : edit.keys) {
             const std::uint64_t entry =
-                (std::uint64_t{hash} << kOffsetBits) | (at + inText - newSection.body);
+                (std::uint64_t{hash} << kOffsetBits) | (edit.outAt + inText - section.body);
             const std::size_t group = KeyIndex::GroupOf(entry, keys.groupBits);
             keys.entries.insert(keys.entries.begin() + keys.starts[group + 1], entry);
             for (std::size_t later = group + 1; later < keys.starts.size(); ++later)
                 ++keys.starts[later];
         }
     }
-    newSection.keys = std::move(keys);
     return result;
 }
 
-bool WriteChanges(const QString& filePath, const QString& sectionName, std::vector<Change> changes,
-                  QString* why) {
-    const QString section = sectionName.trimmed();
+bool WriteChanges(const QString& filePath, std::vector<Change> changes, QString* why) {
+    // The sections written, each once, in the order first named.
+    QStringList targets;
+    for (Change& change : changes) {
+        qsizetype target = 0;
+        while (target < targets.size() && targets[target].compare(change.section, Qt::CaseInsensitive) != 0)
+            ++target;
+        if (target == targets.size())
+            targets.append(change.section);
+        change.target = static_cast<std::size_t>(target);
+    }
     // A value that the file holds already needs no write, so a folder that cannot be written
     // only matters once something changes.
-    if (AlreadyHolds(filePath, section, changes))
+    if (AlreadyHolds(filePath, changes))
         return true;
     const QString path = ResolvedPath(filePath);
     const QFileInfo info(path);
@@ -1699,10 +1768,9 @@ bool WriteChanges(const QString& filePath, const QString& sectionName, std::vect
     const std::uint64_t size =
         opened == OpenResult::Opened ? static_cast<std::uint64_t>(sourceInfo.st_size) : 0;
 
-    const bool newTextLatin1 =
-        FitsLatin1(section) && std::all_of(changes.begin(), changes.end(), [](const Change& c) {
-            return FitsLatin1(c.key) && FitsLatin1(c.text);
-        });
+    const bool newTextLatin1 = std::all_of(changes.begin(), changes.end(), [](const Change& c) {
+        return FitsLatin1(c.section) && FitsLatin1(c.key) && FitsLatin1(c.text);
+    });
     const QString staging = info.absoluteDir().filePath(StagingName(info.fileName()));
 
     // Puts the new text in place; snapshot() is what a read of it would find.
@@ -1753,7 +1821,7 @@ bool WriteChanges(const QString& filePath, const QString& sectionName, std::vect
                 return Fail(why, file.errorString());
             std::vector<Change> fastChanges = changes;
             QString error;
-            auto fast = FastRewrite(source.get(), size, *current, section, fastChanges, file, error);
+            auto fast = FastRewrite(source.get(), size, *current, targets, fastChanges, file, error);
             if (fast && fast->unchanged) {
                 file.cancelWriting();
                 return true;
@@ -1772,7 +1840,7 @@ bool WriteChanges(const QString& filePath, const QString& sectionName, std::vect
         QSaveFile file(staging);
         if (!file.open(QIODevice::WriteOnly))
             return Fail(why, file.errorString());
-        Rewrite rewrite(opened == OpenResult::Opened ? source.get() : -1, size, section, changes, encoding,
+        Rewrite rewrite(opened == OpenResult::Opened ? source.get() : -1, size, targets, changes, encoding,
                         file);
         if (!rewrite.Run()) {
             file.cancelWriting();
@@ -1841,23 +1909,37 @@ bool PrivateProfile::WriteString(const QString& section, const QString& key, con
 
 bool PrivateProfile::WriteStrings(const QString& section, const QList<std::pair<QString, QString>>& entries,
                                   QString* why) {
+    QList<ProfileEntry> all;
+    for (const auto& [key, value] : entries)
+        all.append(ProfileEntry{section, key, value});
+    return WriteEntries(all, why);
+}
+
+bool PrivateProfile::WriteEntries(const QList<ProfileEntry>& entries, QString* why) {
     std::vector<Change> changes;
-    for (const auto& [key, value] : entries) {
-        if (!IsWritable(section, key, value))
+    for (const ProfileEntry& entry : entries) {
+        if (!IsWritable(entry.section, entry.key, entry.value))
             return Fail(why, QStringLiteral("the name or value cannot be stored in a profile"));
         // A key named twice takes its last value.
-        const QString trimmedKey = key.trimmed();
+        const QString section = entry.section.trimmed();
+        const QString key = entry.key.trimmed();
         auto same = std::find_if(changes.begin(), changes.end(), [&](const Change& c) {
-            return c.key.compare(trimmedKey, Qt::CaseInsensitive) == 0;
+            return c.section.compare(section, Qt::CaseInsensitive) == 0 &&
+                   c.key.compare(key, Qt::CaseInsensitive) == 0;
         });
-        if (same != changes.end())
-            same->text = WrittenValue(value);
-        else
-            changes.push_back(Change{trimmedKey, WrittenValue(value)});
+        if (same != changes.end()) {
+            same->text = WrittenValue(entry.value);
+        } else {
+            Change change;
+            change.section = section;
+            change.key = key;
+            change.text = WrittenValue(entry.value);
+            changes.push_back(std::move(change));
+        }
     }
     if (changes.empty())
         return true;
-    return WriteChanges(filePath_, section, std::move(changes), why);
+    return WriteChanges(filePath_, std::move(changes), why);
 }
 
 void SetProfileReplaceHook(ProfileReplaceHook hook) {

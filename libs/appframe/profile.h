@@ -20,6 +20,12 @@
 
 namespace appframe {
 
+struct ProfileEntry {
+    QString section;
+    QString key;
+    QString value;
+};
+
 class PrivateProfile {
 public:
     explicit PrivateProfile(QString filePath);
@@ -42,6 +48,8 @@ public:
     // Writes several keys of one section in one rewrite, all or none.
     bool WriteStrings(const QString& section, const QList<std::pair<QString, QString>>& entries,
                       QString* why = nullptr);
+    // Writes keys of any sections in one rewrite, all or none (a key named twice takes the last).
+    bool WriteEntries(const QList<ProfileEntry>& entries, QString* why = nullptr);
 
 private:
     QString filePath_;

@@ -200,6 +200,8 @@ TEST_F(ProfileTest, RewritesKeepEveryLineWhateverItsEnding) {
          "[Defaults]\r\r\nNetIncome=$5.00\r\nRate=7\r\r[New]\rKey=v\r"},
         {"duplicates: the first counts", "[Defaults]\nNetIncome=1\nnetincome=2\n[defaults]\nRate=1\n",
          "[Defaults]\nNetIncome=$5.00\nnetincome=2\nRate=7\n[defaults]\nRate=1\n\n[New]\nKey=v\n"},
+        {"a header without a final break", "[Defaults]",
+         "[Defaults]\nNetIncome=$5.00\nRate=7\n\n[New]\nKey=v\n"},
         {"key without '=' and empty section", "[Empty]\n[Defaults]\nRate\n",
          "[Empty]\n[Defaults]\nRate\nNetIncome=$5.00\nRate=7\n\n[New]\nKey=v\n"},
     };
@@ -220,6 +222,53 @@ TEST_F(ProfileTest, RewritesKeepEveryLineWhateverItsEnding) {
             EXPECT_EQ(ReadFile(PathOf("a.ini")), row.after);
             EXPECT_EQ(profile.GetString("Defaults", "NetIncome"), "$5.00");
             EXPECT_EQ(profile.GetString("Defaults", "Rate"), "7");
+        }
+}
+
+// Keys of several sections in one write: each where a write of its own would put it, sections the
+// file lacks at its end in the order named.
+TEST_F(ProfileTest, OneWriteChangesKeysOfSeveralSections) {
+    const struct {
+        const char* name;
+        QByteArray before;
+        QByteArray after;
+    } rows[] = {
+        {"both sections there", "[Defaults]\r\nA=1\r\n\r\n[Saved amounts]\r\nA=1 $1\r\n",
+         "[Defaults]\r\nA=2\r\nB=3\r\n\r\n[Saved amounts]\r\nA=2 "
+         "$2\r\n\r\n[New]\r\nK=v\r\n\r\n[Other]\r\nX=y\r\n"},
+        {"one section missing, no final break", "[Defaults]\nA=1",
+         "[Defaults]\nA=2\nB=3\n\n[Saved amounts]\nA=2 $2\n\n[New]\nK=v\n\n[Other]\nX=y\n"},
+        {"a section twice: the first", "[saved AMOUNTS]\nZ=0\n[Defaults]\n[Saved amounts]\nA=9\n",
+         "[saved AMOUNTS]\nZ=0\nA=2 $2\n[Defaults]\nA=2\nB=3\n[Saved "
+         "amounts]\nA=9\n\n[New]\nK=v\n\n[Other]\nX=y\n"},
+    };
+    for (const bool known : {false, true})
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            SCOPED_TRACE(known ? "a file read before" : "a file just written");
+            WriteFile(PathOf("a.ini"), row.before);
+            std::optional<SlowWrites> slow;
+            if (known) {
+                Age(PathOf("a.ini"));
+                PrivateProfile(PathOf("a.ini")).GetString("Saved amounts", "A");
+                slow.emplace();
+            }
+            PrivateProfile profile(PathOf("a.ini"));
+            ASSERT_TRUE(profile.WriteEntries({{"Defaults", "A", "2"},
+                                              {"Saved amounts", "A", "2 $2"},
+                                              {"New", "K", "v"},
+                                              {"defaults", "B", "3"},
+                                              {"Other", "X", "y"}}));
+            EXPECT_EQ(ReadFile(PathOf("a.ini")), row.after);
+            for (const auto& [section, key, value] : {std::tuple{"Defaults", "A", "2"},
+                                                      {"Defaults", "B", "3"},
+                                                      {"Saved amounts", "A", "2 $2"},
+                                                      {"New", "K", "v"},
+                                                      {"Other", "X", "y"}})
+                EXPECT_EQ(profile.GetString(section, key), value) << section << "/" << key;
+            // Again: nothing to change.
+            ASSERT_TRUE(profile.WriteEntries({{"Saved amounts", "A", "2 $2"}, {"Other", "X", "y"}}));
+            EXPECT_EQ(ReadFile(PathOf("a.ini")), row.after);
         }
 }
 
