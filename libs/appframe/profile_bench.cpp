@@ -105,12 +105,13 @@ Run OpenAndCloseHere(const QString& profilePath, const QString& intlPath, bool c
     }
     run.open = Since(opening);
     const auto closing = std::chrono::steady_clock::now();
-    // Only a changed field is saved: its text, then its number.
+    // Only a changed field is saved: its text and its number, in one write.
     if (changeOne) {
         appframe::PrivateProfile profile(profilePath);
         const QString text = values[0] + QStringLiteral("1");
-        if (!profile.WriteString(QStringLiteral("Defaults"), FieldKey(0), text) ||
-            !profile.WriteString(QStringLiteral("Saved amounts"), FieldKey(0), QStringLiteral("1 ") + text))
+        if (!profile.WriteEntries(
+                {{QStringLiteral("Defaults"), FieldKey(0), text},
+                 {QStringLiteral("Saved amounts"), FieldKey(0), QStringLiteral("1 ") + text}}))
             return {};
     }
     run.close = Since(closing);
