@@ -22,6 +22,7 @@
 #include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -692,9 +693,16 @@ bool IndexSection(int fd, Snapshot& snapshot, std::size_t index) {
     std::vector<KeyPart> parts(threads, KeyPart(GroupBitsFor(size)));
     std::vector<char> ok(threads, 0);
     std::vector<std::thread> workers;
-    for (unsigned i = 1; i < threads; ++i)
-        workers.emplace_back(
-            [&, i] { ok[i] = IndexLines(fd, section.body, bounds[i], bounds[i + 1], parts[i]); });
+    for (unsigned i = 1; i < threads; ++i) {
+        const auto index = [&, i] {
+            ok[i] = IndexLines(fd, section.body, bounds[i], bounds[i + 1], parts[i]);
+        };
+        try {
+            workers.emplace_back(index);
+        } catch (const std::system_error&) {
+            index(); // no thread to be had: this one does it
+        }
+    }
     ok[0] = IndexLines(fd, section.body, bounds[0], bounds[1], parts[0]);
     for (std::thread& worker : workers)
         worker.join();
