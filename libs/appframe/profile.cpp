@@ -694,13 +694,13 @@ bool IndexSection(int fd, Snapshot& snapshot, std::size_t index) {
     std::vector<char> ok(threads, 0);
     std::vector<std::thread> workers;
     for (unsigned i = 1; i < threads; ++i) {
-        const auto index = [&, i] {
+        const auto work = [&, i] {
             ok[i] = IndexLines(fd, section.body, bounds[i], bounds[i + 1], parts[i]);
         };
         try {
-            workers.emplace_back(index);
+            workers.emplace_back(work);
         } catch (const std::system_error&) {
-            index(); // no thread to be had: this one does it
+            work(); // no thread to be had: this one does it
         }
     }
     ok[0] = IndexLines(fd, section.body, bounds[0], bounds[1], parts[0]);
