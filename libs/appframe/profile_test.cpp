@@ -373,6 +373,26 @@ TEST_F(ProfileTest, LargeFilesReadAndRewriteAsSmallOnes) {
     }
 }
 
+// A section large enough to be read by several threads, each a run of its lines: every key is
+// found, and of two equal keys in different runs the first counts.
+TEST_F(ProfileTest, ASectionReadInRunsFindsEveryKey) {
+    QByteArray content = "[Defaults]\n dup = first\n";
+    constexpr int keys = 1100000;
+    for (int i = 0; i < keys; ++i)
+        content += "Key" + QByteArray::number(i) + "=" + QByteArray::number(i) + (i % 3 ? "\n" : "\r\n");
+    content += "DUP=second\n[Next]\nKey5=next\n";
+    ASSERT_GT(content.size(), 17 << 20);
+    WriteFile(PathOf("big.ini"), content);
+    PrivateProfile profile(PathOf("big.ini"));
+    EXPECT_EQ(profile.GetString("Defaults", "Dup"), "first");
+    for (int i = 0; i < keys; i += 997)
+        ASSERT_EQ(profile.GetString("Defaults", "key" + QString::number(i)), QString::number(i)) << i;
+    for (int i = keys / 2 - 50; i < keys / 2 + 50; ++i)
+        ASSERT_EQ(profile.GetString("Defaults", "KEY" + QString::number(i)), QString::number(i)) << i;
+    EXPECT_EQ(profile.GetString("Defaults", "Key" + QString::number(keys - 1)), QString::number(keys - 1));
+    EXPECT_EQ(profile.GetString("Next", "Key5"), "next");
+}
+
 TEST_F(ProfileTest, ReadingTrimsSectionAndKeyAsWritingDoes) {
     PrivateProfile profile(PathOf("a.ini"));
     ASSERT_TRUE(profile.WriteString(" Defaults ", "  NetIncome ", "$5.00"));
