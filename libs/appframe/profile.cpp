@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <algorithm>
@@ -41,6 +42,14 @@ constexpr std::size_t kChunkSize = std::size_t{1} << 20;
 constexpr qsizetype kKeptSnapshots = 8;
 
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+// UTF-8 text of the file, a byte-order mark inside it kept as the character it is (only the file's
+// very start may hold one that is no text, and that is skipped where the file is read).
+QString FromUtf8(const char* begin, qsizetype size) {
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(begin, size));
+}
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\v' || c == '\f';
@@ -590,7 +599,7 @@ struct Snapshot {
 
     QString Decode(const char* begin, const char* end) const {
         const auto size = static_cast<qsizetype>(end - begin);
-        return latin1 ? QString::fromLatin1(begin, size) : QString::fromUtf8(begin, size);
+        return latin1 ? QString::fromLatin1(begin, size) : FromUtf8(begin, size);
     }
     void NameSections() {
         for (std::size_t i = 0; i < sections.size(); ++i) {
@@ -1276,8 +1285,7 @@ private:
     // pass has found it is not UTF-8.
     QString SourceText(const char* begin, const char* end) const {
         const auto size = static_cast<qsizetype>(end - begin);
-        return encoding_ == Encoding::Utf8 ? QString::fromUtf8(begin, size)
-                                           : QString::fromLatin1(begin, size);
+        return encoding_ == Encoding::Utf8 ? FromUtf8(begin, size) : QString::fromLatin1(begin, size);
     }
 
     // The section to change that this header starts (the first of its name), or kNone.

@@ -496,6 +496,22 @@ TEST_F(ProfileTest, ByteOrderMarkIsNoPartOfTheFirstSection) {
     EXPECT_EQ(ReadFile(PathOf("a.ini")), QByteArray("\xEF\xBB\xBF[Defaults]\nA=1\nB=2\n"));
 }
 
+// Only the file's first bytes can be a byte-order mark that is no text: one inside a name is a
+// character of it (found by the fuzz target: the section written could not be read back).
+TEST_F(ProfileTest, AByteOrderMarkInsideANameIsPartOfIt) {
+    const QString section = QString(QChar(0xFEFF)) + "[";
+    for (const QByteArray& before : {QByteArray("\xbf["), QByteArray("[Defaults]\nA=1\n")}) {
+        WriteFile(PathOf("a.ini"), before);
+        PrivateProfile profile(PathOf("a.ini"));
+        ASSERT_TRUE(profile.WriteString(section, "Int", "1"));
+        ASSERT_TRUE(profile.WriteString("Defaults", QString(QChar(0xFEFF)) + "B", "2"));
+        EXPECT_EQ(profile.GetString(section, "Int", "<none>"), "1");
+        EXPECT_EQ(profile.GetString("[", "Int", "<none>"), "<none>");
+        EXPECT_EQ(profile.GetString("Defaults", QString(QChar(0xFEFF)) + "B", "<none>"), "2");
+        EXPECT_EQ(profile.GetString("Defaults", "B", "<none>"), "<none>");
+    }
+}
+
 TEST_F(ProfileTest, GetIntReadsTheLeadingInteger) {
     WriteFile(PathOf("a.ini"),
               "[Intl]\niCurrency=3 (suffix)\niCurrDigits=-2\nword=abc\nempty=\nhuge=99999999999\n");
