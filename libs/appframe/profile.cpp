@@ -1907,9 +1907,9 @@ int PrivateProfile::GetInt(const QString& section, const QString& key, int fallb
     }
     const qsizetype digitsStart = pos;
     long long number = 0;
-    constexpr long long limit = static_cast<long long>(std::numeric_limits<int>::max()) + 1;
+    constexpr long long kLimit = static_cast<long long>(std::numeric_limits<int>::max()) + 1;
     for (; pos < value.size() && value.at(pos).isDigit() && value.at(pos).unicode() < 128; ++pos)
-        number = std::min(limit, number * 10 + (value.at(pos).unicode() - '0'));
+        number = std::min(kLimit, number * 10 + (value.at(pos).unicode() - '0'));
     if (pos == digitsStart)
         return fallback;
     if (negative)
