@@ -455,7 +455,7 @@ TEST_F(MediaData, EverySlideWritesItsCaptionWhole) {
 TEST_F(MediaData, EveryPictureOnTheStageLiesInsideTheWindowInBothLayouts) {
     const auto sizeOf = [](const QString& pic) { return Load(Key(pic)).size(); };
     for (const ScreenLayout* layout : {&ScreenLayout::Layout640(), &ScreenLayout::Layout800()}) {
-        const QRect client(QPoint(0, 0), layout->clientSize());
+        const QRect client(QPoint(0, 0), layout->ClientSize());
         const std::vector<Shown> shown = StagePictures(*layout, sizeOf).Of(*content_);
         EXPECT_GT(shown.size(), 470u);
         for (const Shown& picture : shown)

@@ -39,7 +39,7 @@ QRect ScreenLayout::FromTwips(const QRect& twips) const {
     return TwipsToPixels(twips, twipsPerPixel);
 }
 
-QSize ScreenLayout::clientSize() const {
+QSize ScreenLayout::ClientSize() const {
     return ClientPixels(twipsPerPixel);
 }
 
