@@ -122,9 +122,9 @@ TEST(DisplayPixels, AScaledDisplayShowsTheDoubledPicturesSharpAtTheLayoutsSize) 
     // Both keep the layout's size; the doubled file is shown where the display is scaled.
     EXPECT_EQ(doubled->size() * window.devicePixelRatioF(), QSize(131, 48) * scale);
     EXPECT_EQ(plain->size() * window.devicePixelRatioF(), QSize(131, 48) * scale);
-    EXPECT_EQ(doubled->pictureFile().endsWith(QStringLiteral("@2x.png")), scale >= 2);
-    EXPECT_EQ(doubled->picture().pixel(0, 0), scale >= 2 ? qRgb(0, 0, 255) : qRgb(255, 0, 0));
-    EXPECT_EQ(plain->picture().pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(doubled->PictureFile().endsWith(QStringLiteral("@2x.png")), scale >= 2);
+    EXPECT_EQ(doubled->Picture().pixel(0, 0), scale >= 2 ? qRgb(0, 0, 255) : qRgb(255, 0, 0));
+    EXPECT_EQ(plain->Picture().pixel(0, 0), qRgb(255, 0, 0));
 
     window.SetWindowPicture(data.filePath(QStringLiteral("back.bmp")));
     EXPECT_EQ(window.WindowPicture().size(), QSize(630, 449) * (scale >= 2 ? 2 : 1));

@@ -74,7 +74,7 @@ TEST_F(Window, EveryControlButBackgroundStartsHiddenAndTheGreenOnesShowThrough) 
                           2); // all but Background; the caption band, the focus ring
     EXPECT_FALSE(window.Control(Id(ControlName::Background))->isHidden());
     const auto green = [&](ControlId id) {
-        return qobject_cast<fxkit::ImageControl*>(window.Control(id))->transparentGreen();
+        return qobject_cast<fxkit::ImageControl*>(window.Control(id))->TransparentGreen();
     };
     EXPECT_TRUE(green(Id(ControlName::BitmapPlayer, 11)));
     EXPECT_TRUE(green(Id(ControlName::TheStage)));
@@ -156,7 +156,7 @@ TEST_F(Window, MissingPicturesAndSoundsLeaveTheTourRunning) {
     EXPECT_TRUE(window.Timers().IsOn(11));
     window.SetPicture(Id(ControlName::BitmapPlayer, 0), empty.path() + QStringLiteral("\\nothing.png"));
     EXPECT_FALSE(
-        qobject_cast<fxkit::ImageControl*>(window.Control(Id(ControlName::BitmapPlayer, 0)))->hasPicture());
+        qobject_cast<fxkit::ImageControl*>(window.Control(Id(ControlName::BitmapPlayer, 0)))->HasPicture());
     window.SetWindowPicture(empty.path() + QStringLiteral("\\generic\\main640.bmp"));
     EXPECT_EQ(window.WindowPicture().size(), QSize(630, 450)); // the paper again
     window.Engine().KillTimers();
@@ -223,11 +223,11 @@ TEST_F(Window, LeavingWhileAPictureIsRevealedEndsTheTour) {
     bool cleared = false;
     QTimer::singleShot(0, &window, [&] {
         QTimer::singleShot(40, &window, [&] {
-            revealing = qobject_cast<fxkit::ImageControl*>(window.Control(player))->revealRunning();
+            revealing = qobject_cast<fxkit::ImageControl*>(window.Control(player))->IsRevealRunning();
             QTest::mouseClick(leave, Qt::LeftButton);
         });
         window.SetVisible(player, true);
-        revealedOnReturn = !qobject_cast<fxkit::ImageControl*>(window.Control(player))->revealRunning();
+        revealedOnReturn = !qobject_cast<fxkit::ImageControl*>(window.Control(player))->IsRevealRunning();
         window.Engine().Clearstage();
         cleared = true;
     });
