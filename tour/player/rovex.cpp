@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
                        settingsPath);
     window.CentreOnScreen();
     window.show();
-    window.Start(QCoreApplication::applicationDirPath());
+    window.Start(
+        tour::FindDataDir(QCoreApplication::applicationDirPath(), QStringLiteral(ZF_DATA_FROM_PROGRAM)));
     return app.exec();
 }
