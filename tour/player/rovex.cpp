@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("rovex"));
     // Wayland desktops match the window with its menu entry and icon by this name.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.zenfold.Rovex"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zenfold.rovex"));
 
     const tour::SingleInstance instance(QStringLiteral("rovex"));
     if (!instance.IsFirst())

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     // Wayland desktops match the window with its menu entry and icon by this name.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.zenfold.Tabulo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zenfold.tabulo"));
     resources::InstallResources();
     shell::WorksheetApp app;
     app.SetTitle(appframe::LoadString(resources::strings::ApplicationTitle));
