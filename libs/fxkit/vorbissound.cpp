@@ -103,9 +103,13 @@ VorbisSound::VorbisSound(const QString& path, QObject* parent)
     QThreadPool::globalInstance()->start([self, path] {
         QFile file(path);
         Decoded decoded = file.open(QIODevice::ReadOnly) ? Decode(file.readAll()) : Decoded{};
-        // Back on the sound's own thread, if it is still there.
+        // Back on the application's thread, where the sounds live, if this one is still there (and
+        // the program is not ending).
+        QCoreApplication* application = QCoreApplication::instance();
+        if (!application)
+            return;
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
+            application,
             [self, decoded = std::move(decoded)]() mutable {
                 if (self)
                     self->Loaded(std::move(decoded));
