@@ -12,13 +12,10 @@ namespace dialogs {
 
 namespace {
 
-// Edit controls held 63 characters and a terminator.
-constexpr int kMaxReadLength = 63;
+// Edit controls held 63 characters and a terminator; SetTextIfChanged compares that much. An
+// entry is read whole, so that a long one is never taken as another number.
 constexpr int kMaxCompareLength = 64;
-
-QString ReadControlText(const QLineEdit* control) {
-    return control->text().left(kMaxReadLength);
-}
+constexpr int kMaxCompareReadLength = 63;
 
 // Shows an entry message from the string table; fallback stands in for a table without it.
 void ShowEntryMessage(QWidget* parent, int messageId, const char* fallback) {
@@ -45,8 +42,9 @@ std::int16_t MoneyPowerOf(const Amount& amount) {
 }
 
 void ReadIntoAmount(appframe::DataExchange& dx, QLineEdit* control, Amount& amount) {
-    const QString text = ReadControlText(control);
-    if (text.isEmpty()) {
+    const QString text = control->text();
+    // Blanks alone are nothing typed, as an empty field is.
+    if (text.trimmed().isEmpty()) {
         amount.value = amount.emptyValue;
         amount.state = Amount::State::Ok;
         amount.moneyPower = MoneyPowerOf(amount);
@@ -109,7 +107,7 @@ void SetTextIfChanged(QLineEdit* control, const QString& text) {
     if (!control)
         return;
     if (text.size() <= kMaxCompareLength) {
-        const QString current = ReadControlText(control);
+        const QString current = control->text().left(kMaxCompareReadLength);
         if (current.size() == text.size() && current == text)
             return;
     }
