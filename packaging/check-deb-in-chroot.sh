@@ -78,7 +78,7 @@ for deb in "${debs[@]}"; do dpkg-deb -c "$deb"; done | awk '{print $6}' | sed 's
 done
 in_root find / -xdev \( -path /proc -o -path /sys -o -path /dev -o -path /tmp -o -path /var/cache \
   -o -path /var/lib/apt/lists -o -path /var/log -o -path /run \) -prune -o -print | sort >"$root.after"
-comm -13 "$root.before" "$root.after" | grep -v '^/var/lib/apt/' | while read -r path; do
+comm -13 "$root.before" "$root.after" | { grep -v '^/var/lib/apt/' || true; } | while read -r path; do
   in_root dpkg -S "$path" >/dev/null 2>&1 || echo "$path (no package)"
 done
 echo "== done"
