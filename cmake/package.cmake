@@ -34,6 +34,10 @@ string(JOIN "" CPACK_DEBIAN_PROGRAMS_DESCRIPTION ${CPACK_DEBIAN_PROGRAMS_DESCRIP
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_DEPENDS "fonts-liberation2, zenfold-addons-data (= ${PROJECT_VERSION})")
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_RECOMMENDS "qt6-wayland")
+# CPack gives a package with a library anywhere under usr/lib maintainer scripts that run ldconfig;
+# ours (usr/lib/zenfold) are private and opened by path, which the linker's cache knows nothing of,
+# so those scripts are taken out of the built package again (cmake/package-drop-ldconfig.cmake).
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/package-drop-ldconfig.cmake)
 
 set(CPACK_DEBIAN_DATA_PACKAGE_NAME "zenfold-addons-data")
 set(CPACK_DEBIAN_DATA_DESCRIPTION

@@ -29,7 +29,13 @@ for program in tabulo rovex; do
   out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/$program" --help 2>&1)
   grep -q "^Usage: $program" <<<"$out" && pass "$program --help prints its usage" || fail "$program --help: $out"
 done
-[ ! -e "$prefix/lib" ] && pass "nothing installed under lib" || fail "lib holds: $(find "$prefix/lib" | head -5)"
+# Under lib only the worksheet program's private libraries, which it opens when it first prints or
+# draws an icon at a size it has no pixels for.
+for library in libappframeprint.so libappframesvg.so; do
+  [ -f "$prefix/lib/zenfold/$library" ] && pass "lib/zenfold/$library" || fail "lib/zenfold/$library is missing"
+done
+inlib=$(cd "$prefix" && find lib -type f ! -path lib/zenfold/libappframeprint.so ! -path lib/zenfold/libappframesvg.so 2>/dev/null)
+[ -z "$inlib" ] && pass "nothing else under lib" || fail "lib holds: $(head -5 <<<"$inlib")"
 
 # The tour's data: the generic folder and every picture, sound and caption generated beside the
 # built tour; the narration compressed, the click a WAV file.
