@@ -25,7 +25,7 @@ struct CaptionError {
 struct CaptionReadResult {
     std::vector<CaptionCue> cues; // in the order of their start times; empty on an error
     std::optional<CaptionError> error;
-    bool ok() const { return !error.has_value(); }
+    bool IsOk() const { return !error.has_value(); }
 };
 
 // Reads the text of a WebVTT file. Anything it cannot read whole is an error with its line: a

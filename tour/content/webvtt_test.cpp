@@ -11,7 +11,7 @@ TEST(WebVtt, ReadsCuesWithIdentifiersSettingsNotesAndMarkup) {
                        "NOTE written by hand\r\nover two lines\r\n\r\n"
                        "1\r\n00:00:00.250 --> 00:00:02.000 align:center\r\n<v Narrator>Welcome.</v>\r\n\r\n"
                        "01:05.500 --> 01:07.125\r\nBills &amp; <b>checks</b>\r\n&lt;on paper&gt;\r\n"));
-    ASSERT_TRUE(read.ok()) << read.error->message.toStdString();
+    ASSERT_TRUE(read.IsOk()) << read.error->message.toStdString();
     ASSERT_EQ(read.cues.size(), 2u);
     EXPECT_EQ(read.cues[0], (CaptionCue{0.25, 2.0, QStringLiteral("Welcome.")}));
     EXPECT_DOUBLE_EQ(read.cues[1].start, 65.5);
@@ -26,7 +26,7 @@ TEST(WebVtt, WhatItWritesItReadsBack) {
     EXPECT_TRUE(text.startsWith(QStringLiteral("WEBVTT\n\n1\n00:00:00.000 --> 00:00:01.500\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("01:02:03.004")));
     const CaptionReadResult read = ReadWebVtt(text);
-    ASSERT_TRUE(read.ok());
+    ASSERT_TRUE(read.IsOk());
     EXPECT_EQ(read.cues, cues);
 }
 
@@ -54,7 +54,7 @@ TEST(WebVtt, MalformedFilesGiveTheirLineAndNoCues) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const CaptionReadResult read = ReadWebVtt(QString::fromLatin1(c.text));
-        ASSERT_FALSE(read.ok());
+        ASSERT_FALSE(read.IsOk());
         EXPECT_EQ(read.error->line, c.line) << read.error->message.toStdString();
         EXPECT_FALSE(read.error->message.isEmpty());
         EXPECT_TRUE(read.cues.empty());

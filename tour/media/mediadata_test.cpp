@@ -363,7 +363,7 @@ TEST_F(MediaData, EveryNarrationHasCaptionsThatFollowItsSpeech) {
         QFile file(files_->value(Key(CaptionsFileFor(narration.wavFile))));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const CaptionReadResult read = ReadWebVtt(QString::fromUtf8(file.readAll()));
-        ASSERT_TRUE(read.ok()) << read.error->line << ": " << read.error->message.toStdString();
+        ASSERT_TRUE(read.IsOk()) << read.error->line << ": " << read.error->message.toStdString();
         ASSERT_FALSE(read.cues.empty());
         const std::vector<std::int16_t> samples = NarrationSamples(narration.wavFile);
         const double seconds = double(samples.size()) / kNarrationSampleRate;

@@ -203,7 +203,7 @@ TEST(MediaGenerator, NarrationCaptionsHaveACuePerSpokenSentenceWithinTheSound) {
             GTEST_SKIP() << "built without espeak-ng";
 
         const CaptionReadResult read = ReadCaptions(dir.filePath(QStringLiteral("Topic25/T25.vtt")));
-        ASSERT_TRUE(read.ok()) << read.error->message.toStdString();
+        ASSERT_TRUE(read.IsOk()) << read.error->message.toStdString();
         QStringList expected;
         for (const SpokenLine& line : lines)
             expected << (tone ? QStringList{line.text} : SplitSentences(line.text));

@@ -75,7 +75,7 @@ TEST(CaptionBand, EveryCaptionOfTheTourFitsTwoLinesWhole) {
         QFile file(files.next());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const CaptionReadResult read = ReadWebVtt(QString::fromUtf8(file.readAll()));
-        ASSERT_TRUE(read.ok()) << file.fileName().toStdString();
+        ASSERT_TRUE(read.IsOk()) << file.fileName().toStdString();
         for (const CaptionCue& cue : read.cues) {
             ++cues;
             const QStringList lines = CaptionBand::BreakLines(cue.text, band.font(), 630 - 2 * 8 - 2 * 8);

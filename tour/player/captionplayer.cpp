@@ -79,7 +79,7 @@ const std::vector<CaptionCue>* CaptionPlayer::Cues(const QString& soundFile) {
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return &cues;
     const CaptionReadResult read = ReadWebVtt(QString::fromUtf8(file.readAll()));
-    if (read.ok())
+    if (read.IsOk())
         cues = read.cues;
     else if (report)
         report(QStringLiteral("%1:%2: %3; its captions are not shown")

@@ -48,7 +48,7 @@ TEST(DisplayPixels, TheLayoutChosenForTheDisplayPlacesEveryControlAtItsExactPixe
               (layout640 ? QSize(630, 449) : QSize(788, 561)) * scale);
     TourEngine& engine = window.Engine();
     // The layout values that the start-up sets.
-    TourState& state = engine.state();
+    TourState& state = engine.State();
     state.Layout640 = layout640;
     if (!layout640) {
         state.LayoutScaleX = state.LayoutScaleY = kMapScale800;

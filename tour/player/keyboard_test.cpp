@@ -41,8 +41,8 @@ struct Trace {
 
 Trace TraceOf(Main& window) {
     Trace trace;
-    trace.topic = window.Engine().state().TopicNo;
-    trace.seeTime = window.Engine().state().SeeTime;
+    trace.topic = window.Engine().State().TopicNo;
+    trace.seeTime = window.Engine().State().SeeTime;
     for (int t = 1; t <= TimerBank::kTimerCount; ++t)
         trace.timersOn.push_back(window.Timers().IsOn(t));
     for (ControlId id : {kBigQuit, kMainBut, kQuitBut, Id(ControlName::TheStage), Id(ControlName::TopicArea)})
@@ -183,11 +183,11 @@ TEST_F(Keyboard, OnAGroupScreenTheButtonsThenTheBottomRowAndSpaceClicks) {
     EXPECT_EQ(window.KeyboardTargets(),
               (std::vector<ControlId>{Button(1), Button(2), Button(3), kQuitBut, kMainBut}));
     Press(Qt::Key_Space); // no ring yet: nothing to click
-    EXPECT_EQ(window.Engine().state().TopicNo, 7);
+    EXPECT_EQ(window.Engine().State().TopicNo, 7);
     Press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(*window.KeyboardFocus(), kMainBut);
     Press(Qt::Key_Space);
-    EXPECT_EQ(window.Engine().state().TopicNo, 0); // as a click on "main menu"
+    EXPECT_EQ(window.Engine().State().TopicNo, 0); // as a click on "main menu"
     EXPECT_FALSE(window.IsVisible(kMainBut));
     EXPECT_TRUE(window.IsVisible(Spot(7)));
 }
@@ -198,18 +198,18 @@ TEST_F(Keyboard, CTurnsCaptionsOnAndOffAndTheChoiceIsRememberedForTheNextRun) {
     window.UseCaptions(false, settings);
     EXPECT_FALSE(QFile::exists(settings)); // the start-up's own choice is not written
     Press(Qt::Key_C);
-    EXPECT_TRUE(window.Engine().captions().shown());
+    EXPECT_TRUE(window.Engine().Captions().IsShown());
     EXPECT_TRUE(TourSettings::Load(settings).captionsShown);
     Press(Qt::Key_C, Qt::ShiftModifier);
-    EXPECT_FALSE(window.Engine().captions().shown());
+    EXPECT_FALSE(window.Engine().Captions().IsShown());
     EXPECT_FALSE(TourSettings::Load(settings).captionsShown);
 }
 
 TEST_F(Keyboard, EscapeOnTheMainMenuDoesNothing) {
-    window.Engine().state().PressedButton = 3;
+    window.Engine().State().PressedButton = 3;
     Press(Qt::Key_Escape);
-    EXPECT_FALSE(window.Engine().state().AbortFlag);
-    EXPECT_EQ(window.Engine().state().PressedButton, 3);
+    EXPECT_FALSE(window.Engine().State().AbortFlag);
+    EXPECT_EQ(window.Engine().State().PressedButton, 3);
 }
 
 } // namespace

@@ -349,7 +349,7 @@ void Main::ShowCaption(const QString& text) {
 }
 
 void Main::UseCaptions(bool shown, const QString& settingsPath) {
-    CaptionPlayer& captions = engine_->captions();
+    CaptionPlayer& captions = engine_->Captions();
     captions.onShownChanged = nullptr;
     captions.SetShown(shown);
     if (settingsPath.isEmpty())

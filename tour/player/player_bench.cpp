@@ -140,8 +140,8 @@ void BM_CueLatenessCaptionsOffAgainstOn(benchmark::State& state) {
     for (auto _ : state) {
         for (const bool captions : {false, true}) {
             Rig rig;
-            rig.engine.state().DataDir = data.path();
-            rig.engine.captions().SetShown(captions);
+            rig.engine.State().DataDir = data.path();
+            rig.engine.Captions().SetShown(captions);
             PlayTimed(rig, step, kSpacing, lateness[captions], [&](const QString& text, double ms) {
                 if (!text.isEmpty())
                     captionLateness.push_back(ms - cues[size_t(text.mid(8).toInt())].start * 1000.0);

@@ -85,7 +85,7 @@ TEST_F(TourAccessibilityTest, PressingAHotSpotThroughTheToolStartsItsGroupAsACli
     Accessible(Id(ControlName::HotSpot, 7))
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(window.Engine().state().TopicNo, 7);
+    EXPECT_EQ(window.Engine().State().TopicNo, 7);
 }
 
 TEST_F(TourAccessibilityTest, SubTopicButtonsAreNamedByTheirPictures) {

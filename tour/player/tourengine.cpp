@@ -512,7 +512,7 @@ void TourEngine::KeyPress(int charCode) {
     if (charCode == kCtrlR)
         controls_.ShowVersionBox(VersionText());
     else if (charCode == 'c' || charCode == 'C')
-        captions_.SetShown(!captions_.shown());
+        captions_.SetShown(!captions_.IsShown());
     else if (charCode == kEscape && SequencePlaying())
         Stage_Click();
 }

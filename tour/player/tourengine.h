@@ -31,11 +31,11 @@ public:
     TourEngine(TourControls& controls, SoundBackend& sound, Clock& clock, TimerBank& timers,
                const TourContent& content);
 
-    TourState& state() { return state_; }
-    const TourState& state() const { return state_; }
-    TourControls& controls() { return controls_; }
-    CaptionPlayer& captions() { return captions_; }
-    const TourContent& content() const { return content_; }
+    TourState& State() { return state_; }
+    const TourState& State() const { return state_; }
+    TourControls& Controls() { return controls_; }
+    CaptionPlayer& Captions() { return captions_; }
+    const TourContent& Content() const { return content_; }
 
     // Start-up, from the window once it is on screen.
     void StartUp(const QString& programDir, bool layout640);
@@ -82,7 +82,7 @@ public:
     // The opening or a group is playing: a step is running (possibly waiting) or due.
     bool SequencePlaying() const;
     void Closing();
-    bool closed() const { return closed_; }
+    bool IsClosed() const { return closed_; }
 
     static QString VersionText();
     // Top of Button1 for n buttons in the 640-pixel layout; 0 for a count that shows no buttons.

@@ -84,9 +84,9 @@ protected:
     void Build(TourContent script) {
         content = std::move(script);
         engine = std::make_unique<TourEngine>(controls, sound, clock, timers, content);
-        engine->state().DataDir = kData;
+        engine->State().DataDir = kData;
     }
-    TourState& state() { return engine->state(); }
+    TourState& state() { return engine->State(); }
 
     // Opens a group from the main menu as a click on its hot spot and the end of the background's
     // reveal do.
@@ -471,7 +471,7 @@ TEST_F(Engine, AddTopicButtonStacksTheButtonsFromTheLayoutTable) {
     for (const Row& row : rows) {
         FakeControls fresh;
         TourEngine engine2(fresh, sound, clock, timers, content);
-        engine2.state().Layout640 = row.layout640;
+        engine2.State().Layout640 = row.layout640;
         QVariantList pics{row.count};
         for (int i = 1; i <= row.count; ++i)
             pics.append(QStringLiteral("/data\\b%1.png").arg(i));
@@ -763,7 +763,7 @@ TEST_F(Engine, TheSplashRevealTimesTheMachine) {
                 clock.Advance(row.revealSeconds);
         };
         splash.StartUp(QStringLiteral("/opt/rovex/"), true);
-        EXPECT_EQ(splash.state().profile.DefaultStyle, row.defaultStyle) << row.name;
+        EXPECT_EQ(splash.State().profile.DefaultStyle, row.defaultStyle) << row.name;
         EXPECT_EQ(fresh.Setting(Player(3), ImageSetting::TransitionStyle), row.defaultStyle) << row.name;
         EXPECT_EQ(fresh[Player(0)].picture, QStringLiteral("/opt/rovex\\Topic1\\T01S1P01.png")) << row.name;
         EXPECT_DOUBLE_EQ(fresh[Player(0)].left, 35) << row.name;
