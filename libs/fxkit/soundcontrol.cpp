@@ -2,8 +2,15 @@
 
 #include "fxkit/pathresolve.h"
 
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QFile>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
+#include <algorithm>
 
 namespace fxkit {
 
@@ -85,6 +92,156 @@ bool SoundControl::isOpen() const {
 
 bool SoundControl::isPlaying() const {
     return backend_->isPlaying();
+}
+
+} // namespace fxkit
+
+namespace fxkit {
+
+namespace {
+
+quint32 Le(const QByteArray& bytes, qsizetype at, int size) {
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | static_cast<quint8>(bytes[at + i]);
+    return value;
+}
+
+// The PCM samples of a WAV file and their format; nothing for anything else.
+bool ReadPcmWave(const QByteArray& file, SoundOutput::Format& format, QByteArray& samples) {
+    if (file.size() < 12 || !file.startsWith("RIFF") || file.mid(8, 4) != "WAVE")
+        return false;
+    bool haveFormat = false;
+    for (qsizetype at = 12; at + 8 <= file.size();) {
+        const QByteArray id = file.mid(at, 4);
+        const qint64 size = Le(file, at + 4, 4);
+        const qsizetype body = at + 8;
+        if (body + size > file.size() && id != "data")
+            return false;
+        if (id == "fmt " && size >= 16) {
+            const int tag = int(Le(file, body, 2));
+            format.channels = int(Le(file, body + 2, 2));
+            format.sampleRate = int(Le(file, body + 4, 4));
+            const int bits = int(Le(file, body + 14, 2));
+            format.bytesPerSample = bits / 8;
+            haveFormat = tag == 1 && (bits == 8 || bits == 16) && format.channels >= 1 &&
+                         format.channels <= 8 && format.sampleRate >= 1000 && format.sampleRate <= 384000;
+            if (!haveFormat)
+                return false;
+        } else if (id == "data" && haveFormat) {
+            const qsizetype frame = qsizetype(format.channels) * format.bytesPerSample;
+            const qsizetype length = std::min<qsizetype>(size, file.size() - body);
+            samples = file.mid(body, length - length % frame);
+            return !samples.isEmpty();
+        }
+        at = body + size + (size & 1);
+    }
+    return false;
+}
+
+// The system's audio output: a Qt audio sink reading the bytes from a buffer.
+class SystemSoundOutput final : public SoundOutput {
+public:
+    bool Start(const Format& format, const QByteArray* bytes) override {
+        Stop();
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (device.isNull())
+            return false;
+        QAudioFormat audio;
+        audio.setSampleRate(format.sampleRate);
+        audio.setChannelCount(format.channels);
+        audio.setSampleFormat(format.bytesPerSample == 1 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+        sink_ = std::make_unique<QAudioSink>(device, audio);
+        buffer_.setData(*bytes);
+        buffer_.open(QIODevice::ReadOnly);
+        sink_->start(&buffer_);
+        if (sink_->error() != QAudio::NoError) {
+            Stop();
+            return false;
+        }
+        bufferBytes_ = int(sink_->bufferSize());
+        return true;
+    }
+    void Stop() override {
+        if (sink_)
+            sink_->stop();
+        sink_.reset();
+        buffer_.close();
+    }
+    int BufferBytes() const override { return bufferBytes_; }
+
+private:
+    std::unique_ptr<QAudioSink> sink_;
+    QBuffer buffer_;
+    int bufferBytes_ = 0;
+};
+
+} // namespace
+
+ClickSound::ClickSound(std::unique_ptr<SoundOutput> output, QObject* parent)
+    : QObject(parent)
+    , output_(output ? std::move(output) : std::make_unique<SystemSoundOutput>())
+    , hold_(new QTimer(this)) {
+    hold_->setSingleShot(true);
+    connect(hold_, &QTimer::timeout, this, [this] { output_->Stop(); });
+}
+
+ClickSound::~ClickSound() {
+    output_->Stop();
+}
+
+bool ClickSound::Open(const QString& path) {
+    Close();
+    fileName_ = path;
+    QFile file(ResolvePathIgnoringCase(path));
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray samples;
+    SoundOutput::Format format;
+    if (!ReadPcmWave(file.read(16 * 1024 * 1024), format, samples))
+        return false;
+    format_ = format;
+    samples_ = std::move(samples);
+    return true;
+}
+
+void ClickSound::Play() {
+    if (samples_.isEmpty())
+        return;
+    hold_->stop();
+    output_->Stop();
+    // Silence after the sound, at least the server's buffer (and half a second, more than a sound
+    // server buffers by default), so that the server plays the sound now rather than waiting for
+    // more. 8-bit samples are unsigned: their silence is 0x80.
+    const int frame = format_.channels * format_.bytesPerSample;
+    const int known = output_->BufferBytes();
+    const int pad = std::max(known > 0 ? known : 0, format_.BytesPerSecond() / 2);
+    playing_ = samples_;
+    playing_.append(QByteArray(pad - pad % frame, format_.bytesPerSample == 1 ? char(0x80) : char(0)));
+    if (!output_->Start(format_, &playing_))
+        return;
+    hold_->start(HoldMs());
+}
+
+int ClickSound::HoldMs() const {
+    const int rate = std::max(1, format_.BytesPerSecond());
+    const qint64 bytes = playing_.size() + output_->BufferBytes();
+    return int(bytes * 1000 / rate) + kMarginMs;
+}
+
+void ClickSound::Stop() {
+    hold_->stop();
+    output_->Stop();
+}
+
+void ClickSound::Close() {
+    Stop();
+    samples_.clear();
+    playing_.clear();
+}
+
+bool ClickSound::isPlaying() const {
+    return hold_->isActive();
 }
 
 } // namespace fxkit
