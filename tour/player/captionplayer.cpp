@@ -5,6 +5,7 @@
 #include "player/tourcontrols.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <cmath>
 #include <cstdio>
 
@@ -74,18 +75,49 @@ const std::vector<CaptionCue>* CaptionPlayer::Cues(const QString& soundFile) {
         return &found.value();
     std::vector<CaptionCue>& cues = read_[soundFile];
     // A narration without captions shows none; that is no fault.
-    const QString path = fxkit::ResolvePathIgnoringCase(CaptionsFileFor(soundFile));
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    const QString wanted = CaptionsFileFor(soundFile);
+    QString path = fxkit::ResolvePathIgnoringCase(wanted);
+    if (path.isEmpty()) // no file of that name; something else of it (a folder) is still said
+        path = QString(wanted).replace(u'\\', u'/');
+    const QFileInfo info(path);
+    if (!info.exists())
         return &cues;
+    const auto say = [&](const QString& message) {
+        if (report)
+            report(message);
+    };
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        say(QStringLiteral("%1 cannot be read; its captions are not shown").arg(path));
+        return &cues;
+    }
+    // Read on the window's path, so a file far larger than any narration's captions (ten hours
+    // of them come to a few hundred kilobytes) is refused rather than let the window stall.
+    if (info.size() > kLargestCaptionsFile) {
+        say(QStringLiteral("%1 is %2 MB, more than captions can be; its captions are not shown")
+                .arg(path)
+                .arg(double(info.size()) / (1024.0 * 1024.0), 0, 'f', 1));
+        return &cues;
+    }
     const CaptionReadResult read = ReadWebVtt(QString::fromUtf8(file.readAll()));
-    if (read.ok())
-        cues = read.cues;
-    else if (report)
-        report(QStringLiteral("%1:%2: %3; its captions are not shown")
-                   .arg(path)
-                   .arg(read.error->line)
-                   .arg(read.error->message));
+    if (!read.ok()) {
+        say(QStringLiteral("%1:%2: %3; its captions are not shown")
+                .arg(path)
+                .arg(read.error->line)
+                .arg(read.error->message));
+        return &cues;
+    }
+    cues = read.cues;
+    if (!read.skipped.empty()) {
+        // One line for the file: the first block read past, and how many there were.
+        const CaptionError& first = read.skipped.front();
+        say(QStringLiteral("%1:%2: %3; %4 read past, the other captions are shown")
+                .arg(path)
+                .arg(first.line)
+                .arg(first.message)
+                .arg(read.skipped.size() == 1 ? QStringLiteral("that block is")
+                                              : QStringLiteral("%1 blocks are").arg(read.skipped.size())));
+    }
     return &cues;
 }
 

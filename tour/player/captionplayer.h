@@ -22,6 +22,8 @@ class TourControls;
 class CaptionPlayer {
 public:
     static constexpr double kNever = std::numeric_limits<double>::infinity();
+    // A captions file larger than this is refused unread (said on `report`).
+    static constexpr qint64 kLargestCaptionsFile = 4 * 1024 * 1024;
 
     CaptionPlayer(TourControls& controls, Clock& clock);
 

@@ -133,7 +133,8 @@ TEST_F(Captions, CTogglesThemAtAnyTimeAndTheNewChoiceIsPassedOn) {
     EXPECT_EQ(choices, (QList<bool>{true, false}));
 }
 
-TEST_F(Captions, ANarrationWithoutCaptionsShowsNoneAndAMalformedFileIsReportedOnce) {
+// A bad block is read past and named once, with its file and line; the other captions are shown.
+TEST_F(Captions, ANarrationWithoutCaptionsShowsNoneAndABadBlockIsReportedOnce) {
     rig->engine.captions().SetShown(true);
     QFile::remove(data.filePath(QStringLiteral("Topic25/T25.vtt")));
     PlayIntroductionNoting({1.5});
@@ -153,9 +154,41 @@ TEST_F(Captions, ANarrationWithoutCaptionsShowsNoneAndAMalformedFileIsReportedOn
         PlayIntroductionNoting({1.5});
         rig->engine.MainBut_Click();
     }
-    EXPECT_TRUE(rig->controls.captions.isEmpty());
+    EXPECT_TRUE(rig->controls.captions.contains(QStringLiteral("Fine.")));
+    EXPECT_FALSE(rig->controls.captions.contains(QStringLiteral("Broken.")));
     ASSERT_EQ(reports.size(), 1);
     EXPECT_TRUE(reports[0].contains(QStringLiteral("Topic25/T25.vtt:6:"))) << reports[0].toStdString();
+    EXPECT_TRUE(reports[0].contains(QStringLiteral("that block is read past"))) << reports[0].toStdString();
+}
+
+// A folder where the file should be, and a file far larger than captions can be (one line of
+// 50 MB): each is said once, shows nothing, and the large one is not read.
+TEST_F(Captions, AFolderOrAnOversizedFileIsReportedAndShowsNothing) {
+    for (const bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "folder" : "oversized");
+        const QString path = data.filePath(QStringLiteral("Topic25/T25.vtt"));
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+        if (folder) {
+            ASSERT_TRUE(QDir().mkpath(path));
+        } else {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(file.resize(50 * 1024 * 1024));
+        }
+        reports.clear();
+        rig = std::make_unique<ManualRig>(content);
+        rig->engine.state().DataDir = data.path();
+        rig->engine.captions().report = [this](const QString& message) { reports << message; };
+        rig->engine.captions().SetShown(true);
+        PlayIntroductionNoting({1.5, 3.5});
+        EXPECT_TRUE(rig->controls.captions.isEmpty());
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_TRUE(reports[0].contains(path)) << reports[0].toStdString();
+        EXPECT_TRUE(
+            reports[0].contains(folder ? QStringLiteral("cannot be read") : QStringLiteral("50.0 MB")))
+            << reports[0].toStdString();
+    }
 }
 
 TEST_F(Captions, EscapeDuringAnIntroductionActsAsAStageClickAndElsewhereDoesNothing) {

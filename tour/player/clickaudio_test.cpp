@@ -121,7 +121,8 @@ public:
                                  QStringLiteral("--channels=1"), QStringLiteral("--format=s16le"),
                                  QStringLiteral("--latency-msec=20")});
         parec_.waitForStarted(5000);
-        QObject::connect(&parec_, &QProcess::readyReadStandardOutput, [this] { recording_ += parec_.readAll(); });
+        QObject::connect(&parec_, &QProcess::readyReadStandardOutput,
+                         [this] { recording_ += parec_.readAll(); });
     }
     std::vector<double> StopRecording() {
         if (parec_.state() == QProcess::NotRunning)
@@ -178,8 +179,8 @@ TEST(ClickThroughTheSoundServer, IsHeardAtTheEndOfEveryFirstIntroduction) {
         window.show();
         window.Start(data);
         // The opening cut short by a click on its picture, as soon as there is one.
-        ASSERT_TRUE(WaitFor([&] { return window.engine().state().NarrationStart > 0.0 || window.timers().AnyOn(); },
-                            10000));
+        ASSERT_TRUE(WaitFor(
+            [&] { return window.engine().state().NarrationStart > 0.0 || window.timers().AnyOn(); }, 10000));
         QTest::qWait(500);
         window.engine().Stage_Click();
         QWidget* hotSpot = window.Control({ControlName::HotSpot, 1});
