@@ -8,50 +8,57 @@
 #include <QBuffer>
 #include <QFile>
 #include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
 #include <algorithm>
 
 namespace fxkit {
 
-// Plays through QSoundEffect: it decodes the WAV file itself on a loading thread and plays to
+// Plays through a MemorySound: the WAV file is read when it is opened and played from memory to
 // the default audio output without a media pipeline, so a missing sound server, a missing file or
-// a broken file leave it silent (status Error, or no output device) and never block the caller.
+// a broken file leave it silent and never block the caller; it can be paused where it is.
 class SoundControl::Backend {
 public:
     bool Open(const QString& file) {
         Close();
         if (file.isEmpty())
             return false;
-        effect_ = std::make_unique<QSoundEffect>();
-        effect_->setSource(QUrl::fromLocalFile(file));
+        sound_ = std::make_unique<MemorySound>();
+        sound_->SetMuted(muted_);
+        if (!sound_->Open(file)) {
+            sound_.reset();
+            return false;
+        }
         return true;
     }
 
     void Play() {
-        if (!effect_ || effect_->status() == QSoundEffect::Error)
-            return;
         // From the beginning: a sound that is still playing starts over.
-        effect_->stop();
-        effect_->play();
+        if (sound_)
+            sound_->Play();
     }
 
     void Stop() {
-        if (effect_)
-            effect_->stop();
+        if (sound_)
+            sound_->Stop();
     }
 
-    void Close() {
-        if (effect_)
-            effect_->stop();
-        effect_.reset();
+    void Close() { sound_.reset(); }
+
+    void SetPaused(bool paused) {
+        if (sound_)
+            sound_->SetPaused(paused);
+    }
+    void SetMuted(bool muted) {
+        muted_ = muted;
+        if (sound_)
+            sound_->SetMuted(muted);
     }
 
-    bool isOpen() const { return effect_ != nullptr; }
-    bool isPlaying() const { return effect_ && effect_->isPlaying(); }
+    bool isOpen() const { return sound_ != nullptr; }
+    bool isPlaying() const { return sound_ && sound_->isPlaying(); }
 
 private:
-    std::unique_ptr<QSoundEffect> effect_;
+    std::unique_ptr<MemorySound> sound_;
+    bool muted_ = false;
 };
 
 SoundControl::SoundControl(QObject* parent)
@@ -92,6 +99,14 @@ bool SoundControl::isOpen() const {
 
 bool SoundControl::isPlaying() const {
     return backend_->isPlaying();
+}
+
+void SoundControl::SetPaused(bool paused) {
+    backend_->SetPaused(paused);
+}
+
+void SoundControl::SetMuted(bool muted) {
+    backend_->SetMuted(muted);
 }
 
 } // namespace fxkit
@@ -152,6 +167,7 @@ public:
         audio.setChannelCount(format.channels);
         audio.setSampleFormat(format.bytesPerSample == 1 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
         sink_ = std::make_unique<QAudioSink>(device, audio);
+        sink_->setVolume(volume_);
         buffer_.setData(*bytes);
         buffer_.open(QIODevice::ReadOnly);
         sink_->start(&buffer_);
@@ -168,9 +184,23 @@ public:
         sink_.reset();
         buffer_.close();
     }
+    void Suspend() override {
+        if (sink_)
+            sink_->suspend();
+    }
+    void Resume() override {
+        if (sink_)
+            sink_->resume();
+    }
+    void SetVolume(double volume) override {
+        volume_ = volume;
+        if (sink_)
+            sink_->setVolume(volume);
+    }
     int BufferBytes() const override { return bufferBytes_; }
 
 private:
+    double volume_ = 1.0;
     std::unique_ptr<QAudioSink> sink_;
     QBuffer buffer_;
     int bufferBytes_ = 0;
@@ -178,7 +208,7 @@ private:
 
 } // namespace
 
-ClickSound::ClickSound(std::unique_ptr<SoundOutput> output, QObject* parent)
+MemorySound::MemorySound(std::unique_ptr<SoundOutput> output, QObject* parent)
     : QObject(parent)
     , output_(output ? std::move(output) : std::make_unique<SystemSoundOutput>())
     , hold_(new QTimer(this)) {
@@ -186,11 +216,11 @@ ClickSound::ClickSound(std::unique_ptr<SoundOutput> output, QObject* parent)
     connect(hold_, &QTimer::timeout, this, [this] { output_->Stop(); });
 }
 
-ClickSound::~ClickSound() {
+MemorySound::~MemorySound() {
     output_->Stop();
 }
 
-bool ClickSound::Open(const QString& path) {
+bool MemorySound::Open(const QString& path) {
     Close();
     fileName_ = path;
     QFile file(ResolvePathIgnoringCase(path));
@@ -205,9 +235,11 @@ bool ClickSound::Open(const QString& path) {
     return true;
 }
 
-void ClickSound::Play() {
+void MemorySound::Play() {
     if (samples_.isEmpty())
         return;
+    paused_ = false;
+    holdLeftMs_ = -1;
     hold_->stop();
     output_->Stop();
     // Silence after the sound, at least the server's buffer (and half a second, more than a sound
@@ -223,25 +255,48 @@ void ClickSound::Play() {
     hold_->start(HoldMs());
 }
 
-int ClickSound::HoldMs() const {
+int MemorySound::HoldMs() const {
     const int rate = std::max(1, format_.BytesPerSecond());
     const qint64 bytes = playing_.size() + output_->BufferBytes();
     return int(bytes * 1000 / rate) + kMarginMs;
 }
 
-void ClickSound::Stop() {
+void MemorySound::Stop() {
     hold_->stop();
+    holdLeftMs_ = -1;
+    paused_ = false;
     output_->Stop();
 }
 
-void ClickSound::Close() {
+void MemorySound::SetPaused(bool paused) {
+    if (paused == paused_)
+        return;
+    paused_ = paused;
+    if (paused) {
+        holdLeftMs_ = hold_->isActive() ? std::max(0, hold_->remainingTime()) : -1;
+        hold_->stop();
+        if (holdLeftMs_ >= 0)
+            output_->Suspend();
+    } else if (holdLeftMs_ >= 0) {
+        output_->Resume();
+        hold_->start(holdLeftMs_);
+        holdLeftMs_ = -1;
+    }
+}
+
+void MemorySound::SetMuted(bool muted) {
+    muted_ = muted;
+    output_->SetVolume(muted ? 0.0 : 1.0);
+}
+
+void MemorySound::Close() {
     Stop();
     samples_.clear();
     playing_.clear();
 }
 
-bool ClickSound::isPlaying() const {
-    return hold_->isActive();
+bool MemorySound::isPlaying() const {
+    return hold_->isActive() || holdLeftMs_ >= 0;
 }
 
 } // namespace fxkit

@@ -29,6 +29,9 @@ public:
 
     bool isOpen() const;
     bool isPlaying() const;
+    // The playing sound held where it is, and let go; muted, it plays on unheard.
+    void SetPaused(bool paused);
+    void SetMuted(bool muted);
 
 private:
     class Backend;
@@ -54,21 +57,25 @@ public:
     // Opens a stream and hands it `bytes` (kept alive until Stop); false without an output.
     virtual bool Start(const Format& format, const QByteArray* bytes) = 0;
     virtual void Stop() = 0;
+    // The open stream held where it is, and let go again; its loudness, 0 silent to 1 as recorded.
+    virtual void Suspend() = 0;
+    virtual void Resume() = 0;
+    virtual void SetVolume(double volume) = 0;
     // Bytes the server buffers before it starts playing a stream; 0 before the first Start.
     virtual int BufferBytes() const = 0;
 };
 
-// A short sound (the click of the group screens) that is heard whole, however short it is: its
-// stream is given silence after it up to at least the server's buffer, so that the server starts
-// it at once, and it is kept open until everything handed over has been played, instead of being
-// closed the moment its last byte is handed over (which loses a sound shorter than the buffer).
-// 16-bit and 8-bit PCM WAV files.
-class ClickSound : public QObject {
+// A sound read whole into memory and played from there (the narration, the click of the group
+// screens), heard whole however short it is: its stream is given silence after it up to at least
+// the server's buffer, so that the server starts it at once, and it is kept open until everything
+// handed over has been played, instead of being closed the moment its last byte is handed over
+// (which loses a sound shorter than the buffer). 16-bit and 8-bit PCM WAV files.
+class MemorySound : public QObject {
     Q_OBJECT
 public:
     // The system's default audio output unless given another.
-    explicit ClickSound(std::unique_ptr<SoundOutput> output = nullptr, QObject* parent = nullptr);
-    ~ClickSound() override;
+    explicit MemorySound(std::unique_ptr<SoundOutput> output = nullptr, QObject* parent = nullptr);
+    ~MemorySound() override;
 
     // Reads the file now (resolved without regard to letter case); false if it is not a PCM WAV.
     bool Open(const QString& path);
@@ -79,6 +86,11 @@ public:
     void Stop();
     void Close();
     bool isPlaying() const;
+    // Paused, the sound holds where it is and goes on from there when let go.
+    void SetPaused(bool paused);
+    bool paused() const { return paused_; }
+    // Muted, it plays on without being heard.
+    void SetMuted(bool muted);
     // How long a stream is kept open after its start: the sound with its silence and the
     // server's buffer, and a margin for the server's own lateness.
     int HoldMs() const;
@@ -92,6 +104,9 @@ private:
     QByteArray samples_;
     QByteArray playing_; // what the open stream was given
     QTimer* hold_ = nullptr;
+    bool paused_ = false;
+    bool muted_ = false;
+    int holdLeftMs_ = -1; // while paused: what was left of the hold; -1 none
 };
 
 } // namespace fxkit

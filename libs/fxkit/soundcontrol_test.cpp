@@ -146,6 +146,9 @@ public:
             streams_.back().stoppedMs = clock_.elapsed();
         open_ = false;
     }
+    void Suspend() override {}
+    void Resume() override {}
+    void SetVolume(double) override {}
     int BufferBytes() const override { return streams_.empty() ? 0 : kBuffer; }
 
     // Bytes of a stream that were played before it was stopped.
@@ -165,7 +168,7 @@ private:
 TEST_F(SoundControlTest, AClickShorterThanTheServersBufferIsHeardWholeEachTime) {
     Write(QStringLiteral("generic/clickt.wav"), WaveFile(360)); // 45 ms at 8000 Hz
     std::vector<ServerLikeOutput::Stream> streams;
-    ClickSound click(std::make_unique<ServerLikeOutput>(streams));
+    MemorySound click(std::make_unique<ServerLikeOutput>(streams));
     ASSERT_TRUE(click.Open(dir_.filePath(QStringLiteral("GENERIC/ClickT.wav"))));
     const QByteArray samples = WaveFile(360).mid(44);
     for (int play = 0; play < 3; ++play) {
@@ -193,7 +196,7 @@ TEST_F(SoundControlTest, AClickShorterThanTheServersBufferIsHeardWholeEachTime) 
 
 TEST_F(SoundControlTest, AClickStopsAtOnceWhenToldAndReadsOnlyPcmWaves) {
     std::vector<ServerLikeOutput::Stream> streams;
-    ClickSound click(std::make_unique<ServerLikeOutput>(streams));
+    MemorySound click(std::make_unique<ServerLikeOutput>(streams));
     EXPECT_FALSE(click.Open(dir_.filePath(QStringLiteral("Topic1/broken.wav"))));
     EXPECT_FALSE(click.Open(dir_.filePath(QStringLiteral("Topic1/empty.wav"))));
     EXPECT_FALSE(click.Open(dir_.filePath(QStringLiteral("Topic1/missing.wav"))));
@@ -211,7 +214,7 @@ TEST_F(SoundControlTest, AClickStopsAtOnceWhenToldAndReadsOnlyPcmWaves) {
 
 // Without a sound server the system output refuses the stream: nothing plays, nothing blocks.
 TEST_F(SoundControlTest, AClickWithoutASoundServerIsSilent) {
-    ClickSound click;
+    MemorySound click;
     ASSERT_TRUE(click.Open(dir_.filePath(QStringLiteral("Topic1/T1.wav"))));
     click.Play();
     QTest::qWait(20);

@@ -35,6 +35,23 @@ void CaptionPlayer::NarrationStarted(const QString& soundFile, double narrationS
     Update();
 }
 
+void CaptionPlayer::SetPaused(bool paused) {
+    if (paused == paused_)
+        return;
+    const double now = clock_.Now();
+    if (paused) {
+        Update();
+        pausedAt_ = now;
+        paused_ = true;
+        wake_.stop();
+        nextChange_.reset();
+        return;
+    }
+    paused_ = false;
+    narrationStart_ = std::fmod(narrationStart_ + SecondsAfter(pausedAt_, now), kSecondsPerDay);
+    Update();
+}
+
 void CaptionPlayer::NarrationStopped() {
     if (soundFile_.isEmpty())
         return;
@@ -52,9 +69,14 @@ void CaptionPlayer::Update() {
         Show(QString());
         return;
     }
-    const double t = SecondsAfter(narrationStart_, clock_.Now());
+    const double t = SecondsAfter(narrationStart_, paused_ ? pausedAt_ : clock_.Now());
     const CaptionCue* cue = CueAt(*cues, t);
     Show(cue ? cue->text : QString());
+    if (paused_) {
+        // Nothing changes until the pause ends.
+        wake_.stop();
+        return;
+    }
     nextChange_ = NextCaptionChange(*cues, t);
     if (nextChange_) {
         // Rounded up, so the timer never fires a millisecond before the change it is for.
@@ -65,7 +87,7 @@ void CaptionPlayer::Update() {
 }
 
 double CaptionPlayer::SecondsToNextChange() const {
-    if (!nextChange_)
+    if (!nextChange_ || paused_)
         return kNever;
     return std::max(0.0, *nextChange_ - SecondsAfter(narrationStart_, clock_.Now()));
 }

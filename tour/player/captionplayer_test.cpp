@@ -116,6 +116,24 @@ TEST_F(Captions, WithCaptionsOffNothingIsShownAndTheWaitsWakeOnlyForTheirTargets
     EXPECT_TRUE(reports.isEmpty());
 }
 
+// Paused in the middle of a cue, the caption stays for the whole pause; resumed, every later cue
+// keeps its place against the narration, which went on from where it was held.
+TEST_F(Captions, APauseHoldsTheCaptionAndTheLaterCuesKeepTheirPlaces) {
+    rig->engine.captions().SetShown(true);
+    rig->clock.At(kStart + 1 + 1.5, [&] { rig->engine.KeyPress('p'); });
+    rig->clock.At(kStart + 1 + 1.5 + 30, [&] { rig->engine.KeyPress('p'); });
+    std::vector<std::pair<QString, double>> changes;
+    rig->controls.onCaption = [&](const QString& text) {
+        changes.emplace_back(text, rig->clock.Now() - kStart - 1);
+    };
+    const QStringList seen = PlayIntroductionNoting({20.0, 31.0, 32.7, 33.5});
+    EXPECT_EQ(seen, (QStringList{"Pay your bills.", "Pay your bills.", "", "On time."}));
+    ASSERT_EQ(changes.size(), 4u);
+    EXPECT_NEAR(changes[1].second, 2.5 + 30, 1e-3);
+    EXPECT_NEAR(changes[2].second, 3.0 + 30, 1e-3);
+    EXPECT_NEAR(changes[3].second, 6.0 + 30, 1e-3);
+}
+
 TEST_F(Captions, CTogglesThemAtAnyTimeAndTheNewChoiceIsPassedOn) {
     QList<bool> choices;
     rig->engine.captions().onShownChanged = [&](bool shown) { choices << shown; };
@@ -213,7 +231,7 @@ TEST_F(Captions, EscapeDuringAnIntroductionActsAsAStageClickAndElsewhereDoesNoth
     EXPECT_FALSE(rig->controls[Button(3)].visible);
 }
 
-TEST(TourSettings, TheCaptionsChoiceIsKeptInASmallIniWrittenWhole) {
+TEST(TourSettings, TheCaptionsAndSoundChoicesAreKeptInASmallIniWrittenWhole) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("rovex/rovex.ini"));
     EXPECT_FALSE(TourSettings::Load(path).captionsShown); // no file: the default
@@ -221,10 +239,11 @@ TEST(TourSettings, TheCaptionsChoiceIsKeptInASmallIniWrittenWhole) {
     EXPECT_TRUE(TourSettings::Load(path).captionsShown);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("[Captions]\nShown=true\n"));
+    EXPECT_EQ(file.readAll(), QByteArray("[Captions]\nShown=true\n\n[Sound]\nMuted=false\n"));
     file.close();
-    ASSERT_TRUE(TourSettings{false}.Save(path));
+    ASSERT_TRUE((TourSettings{false, true}.Save(path)));
     EXPECT_FALSE(TourSettings::Load(path).captionsShown);
+    EXPECT_TRUE(TourSettings::Load(path).muted);
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("rovex"))).entryList(QDir::Files), QStringList{"rovex.ini"});
 
     // A folder that cannot be made is reported, and the old file stays.

@@ -21,10 +21,18 @@ public:
         click_.Open(path);
     }
     void PlayClick() override { click_.Play(); }
+    void SetPaused(bool paused) override {
+        control_.SetPaused(paused);
+        click_.SetPaused(paused);
+    }
+    void SetMuted(bool muted) override {
+        control_.SetMuted(muted);
+        click_.SetMuted(muted);
+    }
 
 private:
     fxkit::SoundControl control_;
-    fxkit::ClickSound click_;
+    fxkit::MemorySound click_;
 };
 
 } // namespace tour

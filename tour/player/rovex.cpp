@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     const QString settingsPath = tour::TourSettings::DefaultPath();
     window.UseCaptions(parser.isSet(captionsOption) || tour::TourSettings::Load(settingsPath).captionsShown,
                        settingsPath);
+    window.UseMute(tour::TourSettings::Load(settingsPath).muted, settingsPath);
     window.CentreOnScreen();
     window.show();
     window.Start(QCoreApplication::applicationDirPath());

@@ -13,6 +13,8 @@ namespace {
 // Section and key of the captions' choice; nothing else spells them.
 constexpr const char* kCaptionsSection = "Captions";
 constexpr const char* kCaptionsShown = "Shown";
+constexpr const char* kSoundSection = "Sound";
+constexpr const char* kSoundMuted = "Muted";
 
 } // namespace
 
@@ -30,6 +32,10 @@ TourSettings TourSettings::Load(const QString& path) {
                                                                     QLatin1String(kCaptionsShown)),
                                         settings.captionsShown)
                                  .toBool();
+    settings.muted =
+        file.value(QStringLiteral("%1/%2").arg(QLatin1String(kSoundSection), QLatin1String(kSoundMuted)),
+                   false)
+            .toBool();
     return settings;
 }
 
@@ -39,10 +45,12 @@ bool TourSettings::Save(const QString& path) const {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
-    const QByteArray text = QStringLiteral("[%1]\n%2=%3\n")
-                                .arg(QLatin1String(kCaptionsSection), QLatin1String(kCaptionsShown),
-                                     captionsShown ? QStringLiteral("true") : QStringLiteral("false"))
-                                .toUtf8();
+    const auto flag = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };
+    const QByteArray text =
+        QStringLiteral("[%1]\n%2=%3\n\n[%4]\n%5=%6\n")
+            .arg(QLatin1String(kCaptionsSection), QLatin1String(kCaptionsShown), flag(captionsShown),
+                 QLatin1String(kSoundSection), QLatin1String(kSoundMuted), flag(muted))
+            .toUtf8();
     return file.write(text) == text.size() && file.commit();
 }
 
