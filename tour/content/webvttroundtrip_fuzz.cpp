@@ -1,6 +1,6 @@
 // libFuzzer entry: any text read as captions, written and read again. What the writer writes must
-// read back whole (no block skipped) as the same cues: the same texts, in the same order, with
-// times within half a millisecond and every cue at least a millisecond long.
+// read back whole (no block skipped) as the same cues: the same texts (by the writer's text rules),
+// in the same order, with times within half a millisecond and every cue at least a millisecond long.
 #include "content/webvtt.h"
 
 #include <cmath>
@@ -16,7 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (size_t i = 0; i < first.cues.size(); ++i) {
         const tour::CaptionCue& a = first.cues[i];
         const tour::CaptionCue& b = again.cues[i];
+        // The writer's text rules: every kind of line end (a CR can come from a reference) is
+        // one line end, and empty lines go.
         QString lines = a.text;
+        lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
         while (lines.contains(QStringLiteral("\n\n")))
             lines.replace(QStringLiteral("\n\n"), QStringLiteral("\n"));
         if (lines.startsWith(u'\n'))
