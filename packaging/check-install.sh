@@ -36,7 +36,11 @@ installed=$(data_list "$appdir")
 [ -n "$built" ] && [ "$built" = "$installed" ] \
   && pass "all $(wc -l <<<"$installed") pictures, sounds and captions of the built tour are installed" \
   || fail "the installed data differ from the built: $(diff <(echo "$built") <(echo "$installed") | head -5)"
-stray=$(find "$appdir" -type f ! -name '*.png' ! -name '*.bmp' ! -name '*.wav' ! -name '*.vtt' ! -name tabulo ! -name rovex)
+for library in libappframeprint.so libappframesvg.so; do
+  [ -f "$appdir/$library" ] && pass "lib/zenfold/$library" || fail "lib/zenfold/$library is missing"
+done
+stray=$(find "$appdir" -type f ! -name '*.png' ! -name '*.bmp' ! -name '*.wav' ! -name '*.vtt' ! -name tabulo ! -name rovex \
+  ! -name libappframeprint.so ! -name libappframesvg.so)
 [ -z "$stray" ] && pass "no build leftovers in lib/zenfold" || fail "unexpected files: $stray"
 
 # Desktop entries: valid, starting the installed programs, one action per worksheet.

@@ -1,15 +1,13 @@
 #include "appframe/printcommand.h"
 
 #include "appframe/messagebox.h"
+#include "appframe/ondemand.h"
 #include "appframe/printprogressbox.h"
+#include "appframe/printsupport.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 #include <memory>
 
@@ -32,21 +30,10 @@ void LetTheBoxRun() {
     QApplication::processEvents();
 }
 
-bool PrintsToFile(const QPrinter& printer) {
-    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
-}
-
 } // namespace
 
 QString PrintJobName(const QString& title) {
     return title.size() > kMaxJobName ? title.left(kMaxJobName) : title;
-}
-
-QPrinter& CurrentPrinter() {
-    static std::unique_ptr<QPrinter> printer;
-    if (!printer)
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *printer;
 }
 
 void SetPrintDialogHook(PrintDialogHook hook) {
@@ -75,23 +62,21 @@ void PrintView::OnPrint(QPainter& painter, PrintInfo&) {
 }
 
 bool PrintView::DoPreparePrinting(PrintInfo& info) {
+    PrintSupport* support = OnDemandPrintSupport();
+    if (!support || !info.printer)
+        return false;
     QPrinter& printer = *info.printer;
-    printer.setPrintRange(QPrinter::AllPages);
-    printer.setFromTo(0, 0);
+    support->ChooseAllPages(printer);
     if (const PrintDialogHook& hook = DialogHook()) {
         if (!hook(printer))
             return false;
-    } else {
-        QPrintDialog dialog(&printer, owner_);
-        dialog.setMinMax(info.minPage, info.maxPage);
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-        dialog.setPrintRange(QAbstractPrintDialog::AllPages);
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
+    } else if (!support->ExecPrintDialog(printer, owner_, info.minPage, info.maxPage)) {
+        return false;
     }
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        info.fromPage = printer.fromPage();
-        info.toPage = printer.toPage() > 0 ? printer.toPage() : info.maxPage;
+    const ChosenPages chosen = support->Chosen(printer);
+    if (chosen.from > 0) {
+        info.fromPage = chosen.from;
+        info.toPage = chosen.to > 0 ? chosen.to : info.maxPage;
     } else {
         info.fromPage = info.minPage;
         info.toPage = info.maxPage;
@@ -100,18 +85,26 @@ bool PrintView::DoPreparePrinting(PrintInfo& info) {
 }
 
 void PrintView::OnFilePrint() {
+    PrintSupport* support = OnDemandPrintSupport();
+    if (!support) {
+        ShowMessageBox(owner_, QString::fromLatin1(kCouldNotStartPrintJob));
+        return;
+    }
     PrintInfo info;
-    info.printer = &CurrentPrinter();
+    info.printer = &support->CurrentPrinter();
     QPrinter& printer = *info.printer;
-    // Named before the dialog, whose proposed file name follows the job's.
-    printer.setDocName(PrintJobName(document_.Title()));
+    // Named before the dialog, which proposes the document's whole title as the PDF file's name.
+    support->SetDocumentName(printer, document_.Title());
     if (!OnPreparePrinting(info))
         return;
 
-    const bool toFile = PrintsToFile(printer);
-    const QString printerName = toFile ? QObject::tr("PDF file") : printer.printerName();
+    const bool toFile = support->PrintsToFile(printer);
+    // A PDF file keeps the whole title; a printer's job is named after its first 31 characters.
+    if (!toFile)
+        support->SetDocumentName(printer, PrintJobName(document_.Title()));
+    const QString printerName = toFile ? QObject::tr("PDF file") : support->PrinterName(printer);
     PrintProgressBox box(owner_, document_.Title(), printerName,
-                         toFile ? QFileInfo(printer.outputFileName()).fileName() : QString());
+                         toFile ? QFileInfo(support->OutputFileName(printer)).fileName() : QString());
     box.show();
     LetTheBoxRun();
     if (const PrintProgressHook& hook = ProgressHook())
@@ -123,17 +116,20 @@ void PrintView::OnFilePrint() {
     // A range that holds no page this view prints gives no job at all, rather than an empty one
     // (which a PDF file would show as a blank page).
     info.currentPage = info.fromPage;
-    QPainter painter;
-    OnPrepareDC(painter, info);
+    {
+        QPainter unused;
+        OnPrepareDC(unused, info);
+    }
     if (info.fromPage > info.toPage || !info.continuePrinting)
         return;
 
-    if (!painter.begin(&printer)) {
+    const std::unique_ptr<PrintJob> job = support->StartJob(printer);
+    if (!job) {
         box.hide();
         ShowMessageBox(owner_, QString::fromLatin1(kCouldNotStartPrintJob));
         return;
     }
-    bool cancelled = false;
+    QPainter& painter = job->Painter();
     for (int page = info.fromPage; page <= info.toPage; ++page) {
         info.currentPage = page;
         OnPrepareDC(painter, info);
@@ -142,22 +138,19 @@ void PrintView::OnFilePrint() {
         box.SetPage(page);
         LetTheBoxRun();
         if (box.Cancelled()) {
-            cancelled = true;
-            break;
+            job->Cancel();
+            return;
         }
         if (page != info.fromPage)
-            printer.newPage();
+            job->NewPage();
         painter.save();
         OnPrint(painter, info);
         painter.restore();
     }
-    if (cancelled && !printer.abort() && toFile) {
-        // A PDF file cannot be aborted; what was begun of it is removed instead.
-        painter.end();
-        QFile::remove(printer.outputFileName());
-        return;
+    if (!job->Finish()) {
+        box.hide();
+        ShowMessageBox(owner_, QString::fromLatin1(kCouldNotFinishPrintJob));
     }
-    painter.end();
 }
 
 } // namespace appframe

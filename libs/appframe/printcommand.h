@@ -2,8 +2,10 @@
 // The framework's print command for a view: the platform's print dialog (which offers a PDF file
 // as well as the printers), a progress box with Cancel, a job named after the view's document and
 // the page loop that has the view draw each page. A view that states no page count prints page 1
-// only. The printer chosen stays the program's current printer for the next print. Tests answer
-// the print dialog and watch the progress box through hooks instead of real windows.
+// only. The printer chosen stays the program's current printer for the next print. A job that
+// cannot be written completely is reported, and leaves no PDF file behind. The platform's print
+// support is opened when the command first runs (ondemand.h). Tests answer the print dialog and
+// watch the progress box through hooks instead of real windows.
 
 #include <QString>
 #include <functional>
@@ -83,15 +85,15 @@ private:
 
 // The message shown when a job cannot be started.
 inline constexpr char kCouldNotStartPrintJob[] = "Could not start print job.";
+// The message shown when a job could not be written completely (a full disk); a PDF file is then
+// not left behind.
+inline constexpr char kCouldNotFinishPrintJob[] = "Could not finish print job.";
 // Job names are cut to this many characters.
 inline constexpr int kMaxJobName = 31;
 
 // The name of the job printing a document of this title: the title, cut to its first 31
 // characters when it has 32 or more.
 QString PrintJobName(const QString& title);
-
-// The program's current printer, the system's default one until the print dialog chose another.
-QPrinter& CurrentPrinter();
 
 // Replaces the print dialog (tests): the hook gets the printer as the dialog would show it, sets
 // it up as a user would (output file, page range) and returns false to cancel. An empty function

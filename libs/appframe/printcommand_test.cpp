@@ -7,6 +7,7 @@
 #include "appframe/printprogressbox.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QPrintDialog>
@@ -16,6 +17,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <vector>
 
 namespace appframe {
@@ -138,6 +141,66 @@ TEST_F(PrintCommandTest, JobThatCannotStartIsReported) {
     view.OnFilePrint();
     EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("Could not start print job.")});
     EXPECT_TRUE(view.pages.empty());
+}
+
+// While it lives, files of this process cannot grow past `bytes` (a write beyond fails as on a
+// full disk, rather than raising the signal that would end the process).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(PrintCommandTest, AJobThatCannotBeWrittenCompletelyIsReportedAndLeavesNoFile) {
+    const QString path = AnswerWithPdf("out.pdf");
+    for (rlim_t room : {rlim_t{0}, rlim_t{1024}}) {
+        messages.clear();
+        {
+            const FileSizeLimit limit(room);
+            CountingView view;
+            view.OnFilePrint();
+        }
+        EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("Could not finish print job.")}) << room;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList()) << room;
+    }
+
+    // A file of that name from before keeps what it held; once there is room, it is replaced.
+    QFile before(path);
+    ASSERT_TRUE(before.open(QIODevice::WriteOnly));
+    before.write("before");
+    before.close();
+    {
+        const FileSizeLimit limit(1024);
+        CountingView view;
+        view.OnFilePrint();
+    }
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("before"));
+    kept.close();
+
+    messages.clear();
+    CountingView view;
+    view.OnFilePrint();
+    EXPECT_TRUE(messages.empty());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kept.readAll().startsWith("%PDF"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.pdf")});
 }
 
 TEST(PrintJobName, TitlesOf32CharactersOrMoreAreCutTo31) {

@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <algorithm>
 
 namespace fxkit {
 
@@ -38,6 +39,25 @@ QImage DisplayForm(const QImage& picture, bool transparentGreen) {
 
 } // namespace
 
+QString ScaledPictureFile(const QString& path, int layoutScale, int* fileScale) {
+    if (fileScale)
+        *fileScale = 1;
+    if (path.isEmpty())
+        return {};
+    if (layoutScale >= 2) {
+        const qsizetype dot = path.lastIndexOf(u'.');
+        const qsizetype slash = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+        const qsizetype at = dot > slash ? dot : path.size();
+        const QString doubled = ResolvePathIgnoringCase(path.left(at) + QStringLiteral("@2x") + path.mid(at));
+        if (!doubled.isEmpty()) {
+            if (fileScale)
+                *fileScale = 2;
+            return doubled;
+        }
+    }
+    return ResolvePathIgnoringCase(path);
+}
+
 // A running reveal: its effect and the frame on screen. The frame timer belongs to the control,
 // so that finishing a reveal from the timer's own tick never destroys the timer.
 class ImageControl::Reveal {
@@ -65,16 +85,18 @@ ImageControl::~ImageControl() {
 
 void ImageControl::SetPicture(const QString& path) {
     picturePath_ = path;
+    int fileScale = 1;
+    pictureFile_ = ScaledPictureFile(path, layoutScale_, &fileScale);
     QImage loaded;
-    if (!path.isEmpty()) {
-        const QString file = ResolvePathIgnoringCase(path);
-        if (!file.isEmpty()) {
-            QImageReader reader(file);
-            loaded = reader.read();
-            if (loaded.isNull())
-                qWarning("fxkit: cannot read the picture %s: %s", qUtf8Printable(file),
-                         qUtf8Printable(reader.errorString()));
-        }
+    if (!pictureFile_.isEmpty()) {
+        QImageReader reader(pictureFile_);
+        loaded = reader.read();
+        if (loaded.isNull())
+            qWarning("fxkit: cannot read the picture %s: %s", qUtf8Printable(pictureFile_),
+                     qUtf8Printable(reader.errorString()));
+        else if (fileScale != 1 || layoutScale_ != 1)
+            // Its size stays that of the layout; a doubled file's pixels are the display's own.
+            loaded.setDevicePixelRatio(fileScale * devicePixelRatioF() / layoutScale_);
     }
     picture_ = std::move(loaded);
     PictureChanged();
@@ -82,6 +104,7 @@ void ImageControl::SetPicture(const QString& path) {
 
 void ImageControl::SetStoredPicture(const QImage& picture) {
     picturePath_.clear();
+    pictureFile_.clear();
     picture_ = picture;
     PictureChanged();
 }

@@ -16,6 +16,12 @@
 
 namespace fxkit {
 
+// The file a picture path names at `layoutScale` layout pixels to the pixel: from a scale of 2 on,
+// the "@2x" form beside it ("\\Topic5\\1up@2x.png" for "\\Topic5\\1up.png") where there is one,
+// otherwise the path's own file; empty when neither exists. Names are resolved as
+// ResolvePathIgnoringCase does. `fileScale` receives 2 or 1.
+QString ScaledPictureFile(const QString& path, int layoutScale, int* fileScale = nullptr);
+
 class ImageControl : public QWidget {
     Q_OBJECT
 public:
@@ -26,7 +32,15 @@ public:
     // regard to the letter case of its folders and file, and with either kind of slash. A file
     // that is missing or unreadable leaves the control empty. The control takes the picture's size
     // in logical pixels; on a high-density screen the picture is drawn smoothly scaled.
+    // At a layout scale of 2 or more (SetLayoutScale) the file's "@2x" form is read where there is
+    // one, and drawn one to one on the display.
     void SetPicture(const QString& path);
+    // Pictures are measured in layout pixels; the window shows each layout pixel as `scale` of the
+    // display's pixels (1 unless the display is scaled by a whole factor).
+    void SetLayoutScale(int scale) { layoutScale_ = scale < 1 ? 1 : scale; }
+    int layoutScale() const { return layoutScale_; }
+    // The file that the last SetPicture read (empty for none or a stored picture).
+    const QString& pictureFile() const { return pictureFile_; }
     // Shows a picture held in memory (pictures stored in the layout).
     void SetStoredPicture(const QImage& picture);
     const QString& picturePath() const { return picturePath_; }
@@ -103,6 +117,8 @@ private:
     int EffectiveDpiY() const;
 
     QString picturePath_;
+    QString pictureFile_;
+    int layoutScale_ = 1;
     QImage picture_;
     bool transparentGreen_ = false;
     int transitionStyle_ = 0;

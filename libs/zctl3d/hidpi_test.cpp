@@ -4,8 +4,10 @@
 
 #include "appframe/dialogtemplate.h"
 #include "appframe/iconregistry.h"
+#include "appframe/ondemand.h"
 #include "appframe/staticcontrol.h"
 #include "appframe/svgicon.h"
+#include "appframe/svgsupport.h"
 
 #include <QFile>
 #include <QImage>
@@ -80,6 +82,24 @@ TEST_F(HighDpiTest, TheDialogIconIsDrawnAtDeviceResolution) {
     appframe::StaticControl icon(QStringLiteral("#%1").arg(kTestIcon), appframe::style::StaticIcon);
     icon.resize(32, 32);
     EXPECT_GE(LongestAlternation(RenderAtScale(icon, 2.0)), 56) << "64 device pixels of stripes";
+}
+
+TEST_F(HighDpiTest, ButtonIconPixmapsReadAtStartUpHaveThePixelsTheSvgDraws) {
+    appframe::SvgSupport* svg = appframe::OnDemandSvgSupport();
+    ASSERT_NE(svg, nullptr) << "libappframesvg.so in lib/zenfold";
+    for (const char* name : {"exitdoor", "printer"}) {
+        const QString path = QStringLiteral(":/zctl3d/icons/%1.svg").arg(QLatin1String(name));
+        // A button's icon at scale 1 and 2.
+        for (int size : {24, 48}) {
+            ASSERT_TRUE(QFile::exists(
+                QStringLiteral(":/zctl3d/icons/%1-%2.argb").arg(QLatin1String(name)).arg(size)));
+            const QImage read = appframe::SvgIcon(path)
+                                    .pixmap(QSize(size, size))
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            EXPECT_EQ(read, svg->Draw(path, QSize(size, size))) << name << " at " << size;
+        }
+    }
 }
 
 TEST_F(HighDpiTest, AnSvgIconGivesPixmapsOfTheDevicePixelsAskedFor) {

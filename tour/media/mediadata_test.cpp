@@ -53,12 +53,18 @@ protected:
         ASSERT_TRUE(result.ok()) << result.error->toString().toStdString();
         content_ = new TourContent(std::move(*result.content));
         files_ = new QHash<QString, QString>;
+        doubled_ = new QHash<QString, QString>;
         const QDir root(QStringLiteral(TOUR_DATA_DIR));
         QDirIterator it(root.path(), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString relative = root.relativeFilePath(it.next());
-            if (relative.contains(u'/')) // the data folders; the programs themselves lie at the top
-                files_->insert(Key(relative), it.filePath());
+            if (!relative.contains(u'/')) // the data folders; the programs themselves lie at the top
+                continue;
+            // A picture's doubled form, for displays scaled by 200 per cent, goes with its picture.
+            if (QString key = Key(relative); key.contains(QStringLiteral("@2x.")))
+                doubled_->insert(key.remove(QStringLiteral("@2x")), it.filePath());
+            else
+                files_->insert(key, it.filePath());
         }
         named_ = new QHash<QString, Use>;
         NameAll();
@@ -66,6 +72,7 @@ protected:
     static void TearDownTestSuite() {
         delete content_;
         delete files_;
+        delete doubled_;
         delete named_;
     }
 
@@ -120,12 +127,14 @@ protected:
     static QImage Load(const QString& key) { return QImage(files_->value(key)); }
 
     static TourContent* content_;
-    static QHash<QString, QString>* files_; // lower-case relative path -> file
+    static QHash<QString, QString>* files_;   // lower-case relative path -> file
+    static QHash<QString, QString>* doubled_; // the same key -> the picture's "@2x" file
     static QHash<QString, Use>* named_;
 };
 
 TourContent* MediaData::content_ = nullptr;
 QHash<QString, QString>* MediaData::files_ = nullptr;
+QHash<QString, QString>* MediaData::doubled_ = nullptr;
 QHash<QString, Use>* MediaData::named_ = nullptr;
 
 // A picture as it shows on the stage in one layout: where it lies with the size of its file.
@@ -265,7 +274,38 @@ TEST_F(MediaData, EveryGeneratedFileIsNamedBySomething) {
     for (auto it = files_->constBegin(); it != files_->constEnd(); ++it)
         if (!named_->contains(it.key()))
             unnamed << it.key();
+    for (auto it = doubled_->constBegin(); it != doubled_->constEnd(); ++it)
+        if (!files_->contains(it.key()))
+            unnamed << it.value();
     EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u'\n').toStdString();
+}
+
+TEST_F(MediaData, EveryPictureHasADoubledFormOfTwiceItsSizeThatKeepsItsGreen) {
+    int pictures = 0;
+    for (auto it = named_->constBegin(); it != named_->constEnd(); ++it) {
+        if (it.value() == Use::Sound || it.value() == Use::Captions || !files_->contains(it.key()))
+            continue;
+        SCOPED_TRACE(it.key().toStdString());
+        ASSERT_TRUE(doubled_->contains(it.key()));
+        const QImage single = Load(it.key());
+        const QImage doubled(doubled_->value(it.key()));
+        ASSERT_EQ(doubled.size(), single.size() * 2);
+        ++pictures;
+        if (it.value() == Use::Opaque) {
+            EXPECT_EQ(PureGreenPixels(doubled), 0);
+            continue;
+        }
+        // The same picture, only finer: the green around it covers the same share of it, and
+        // keyed pictures enclose no green.
+        const double share = double(PureGreenPixels(single)) / (single.width() * single.height());
+        const double doubledShare = double(PureGreenPixels(doubled)) / (doubled.width() * doubled.height());
+        EXPECT_NEAR(doubledShare, share, 0.03);
+        if (it.value() == Use::Keyed)
+            EXPECT_EQ(EnclosedGreenPixels(doubled), 0);
+        else
+            EXPECT_EQ(doubled.pixel(0, 0), kPureGreen);
+    }
+    EXPECT_GT(pictures, 400);
 }
 
 TEST_F(MediaData, EveryNarrationOutlastsItsLastCue) {

@@ -78,6 +78,14 @@ QByteArray EncodeImage(const QImage& image, const QString& path) {
     return bytes;
 }
 
+// Displays scaled by 200 per cent look for a picture's "@2x" form beside it, as Qt names them.
+QString DoubledFileFor(const QString& picturePath) {
+    const qsizetype dot = picturePath.lastIndexOf(u'.');
+    const qsizetype slash = picturePath.lastIndexOf(u'/');
+    const qsizetype at = dot > slash ? dot : picturePath.size();
+    return picturePath.left(at) + QStringLiteral("@2x") + picturePath.mid(at);
+}
+
 } // namespace
 
 class MediaGenerator::Writer {
@@ -181,17 +189,24 @@ MediaGenerator::Work MediaGenerator::PlanWork(const MediaPlan& plan, const Gener
     Work work;
     FolderSpelling spelling(options.outputFolder);
     for (const MediaItem& item : plan.items) {
-        Job job{
-            &item, spelling.FilePath(item.path), Fingerprint(item, options.toolFingerprint, voiceName), {}};
+        Job job{&item,
+                spelling.FilePath(item.path),
+                Fingerprint(item, options.toolFingerprint, voiceName),
+                {},
+                {}};
         if (!StaysInsideDataFolder(job.relative)) {
             report.errors << QStringLiteral("%1: %2 does not name a file inside the data folder; not written")
                                  .arg(item.namedBy, item.path);
             continue;
         }
         QStringList files{job.relative};
+        const bool sound = item.kind == MediaKind::Narration || item.kind == MediaKind::ClickSound;
         if (item.kind == MediaKind::Narration) {
             job.captions = CaptionsFileFor(job.relative);
             files << job.captions;
+        } else if (!sound) {
+            job.doubled = DoubledFileFor(job.relative);
+            files << job.doubled;
         }
         bool unchanged = true;
         for (const QString& file : files) {
@@ -203,7 +218,6 @@ MediaGenerator::Work MediaGenerator::PlanWork(const MediaPlan& plan, const Gener
             report.unchanged += int(files.size());
             continue;
         }
-        const bool sound = item.kind == MediaKind::Narration || item.kind == MediaKind::ClickSound;
         (sound ? work.sounds : work.pictures).push_back(std::move(job));
     }
     return work;
@@ -218,6 +232,8 @@ void MediaGenerator::WriteFiles(const Work& work, SpeechSynthesizer& voice, int 
     for (const Job& job : work.pictures)
         pool.start([&writer, job] {
             writer.Write(job.relative, EncodeImage(PicturePainter::Paint(*job.item), job.relative),
+                         job.item->namedBy);
+            writer.Write(job.doubled, EncodeImage(PicturePainter::Paint(*job.item, 2), job.doubled),
                          job.item->namedBy);
         });
     std::thread speaker([&] {
@@ -274,7 +290,7 @@ void MediaGenerator::RecordWritten(const Writer& writer, Work& work, GenerationR
     // Files that failed are left out of the manifest so the next run makes them again.
     for (const std::vector<Job>* jobs : {&work.pictures, &work.sounds})
         for (const Job& job : *jobs)
-            for (const QString& file : {job.relative, job.captions})
+            for (const QString& file : {job.relative, job.captions, job.doubled})
                 if (!file.isEmpty() && !report.writtenFiles.contains(file))
                     work.manifest.Set(file, QString());
 }

@@ -51,6 +51,7 @@ private:
         QString relative; // path under the data folder, as spelt on disk
         QString fingerprint;
         QString captions; // a narration's captions beside it (T1.vtt beside T1.wav); empty otherwise
+        QString doubled;  // a picture's twice-as-fine form beside it (1up@2x.png); empty otherwise
     };
     struct Work {
         std::vector<Job> pictures;

@@ -67,7 +67,7 @@ TEST(MediaGenerator, SecondRunWithNothingChangedWritesNothing) {
     const MediaPlan plan = SmallPlan();
     const GenerationReport first = MediaGenerator::Generate(plan, Options(dir.path()));
     ASSERT_TRUE(first.ok()) << first.errors.join(u'\n').toStdString();
-    EXPECT_EQ(first.written, 6); // the narration's captions too
+    EXPECT_EQ(first.written, 9); // the narration's captions and each picture's doubled form too
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("Topic25/i_up.png"))));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("topic25"))));
     const auto before = Snapshot(dir.path());
@@ -75,7 +75,7 @@ TEST(MediaGenerator, SecondRunWithNothingChangedWritesNothing) {
     const GenerationReport second = MediaGenerator::Generate(plan, Options(dir.path()));
     EXPECT_TRUE(second.ok());
     EXPECT_EQ(second.written, 0);
-    EXPECT_EQ(second.unchanged, 6);
+    EXPECT_EQ(second.unchanged, 9);
     EXPECT_EQ(Snapshot(dir.path()), before); // not even the manifest is touched
 }
 
@@ -86,13 +86,15 @@ TEST(MediaGenerator, OnlyChangedOrMissingFilesAreMadeAgain) {
     plan.items[0].text = QStringLiteral("Bills, renamed");
     QFile::remove(dir.filePath(QStringLiteral("generic/small.bmp")));
     const GenerationReport again = MediaGenerator::Generate(plan, Options(dir.path()));
+    // A changed picture is drawn again at both scales; a missing file is made again alone.
     EXPECT_EQ(again.writtenFiles,
-              (QStringList{QStringLiteral("Topic25/T25s1p01.png"), QStringLiteral("generic/small.bmp")}))
+              (QStringList{QStringLiteral("Topic25/T25s1p01.png"), QStringLiteral("Topic25/T25s1p01@2x.png"),
+                           QStringLiteral("generic/small.bmp"), QStringLiteral("generic/small@2x.bmp")}))
         << again.writtenFiles.join(u' ').toStdString();
 
     GenerationOptions otherTool = Options(dir.path());
     otherTool.toolFingerprint = "a newer generator";
-    EXPECT_EQ(MediaGenerator::Generate(plan, otherTool).written, 6);
+    EXPECT_EQ(MediaGenerator::Generate(plan, otherTool).written, 9);
 }
 
 TEST(MediaGenerator, FilesNoLongerNamedAreRemovedButOthersAreLeftAlone) {
@@ -104,8 +106,9 @@ TEST(MediaGenerator, FilesNoLongerNamedAreRemovedButOthersAreLeftAlone) {
     own.close();
     plan.items.erase(plan.items.begin()); // the slide
     const GenerationReport report = MediaGenerator::Generate(plan, Options(dir.path()));
-    EXPECT_EQ(report.removed, 1);
+    EXPECT_EQ(report.removed, 2); // the slide and its doubled form
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Topic25/T25s1p01.png"))));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Topic25/T25s1p01@2x.png"))));
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("Topic25/notes.txt"))));
 }
 
@@ -120,7 +123,7 @@ TEST(MediaGenerator, UnwritableFolderIsReportedAsAnErrorNotAsSuccess) {
     EXPECT_TRUE(report.errors.join(u'\n').contains(u"T25s1p01.png"));
     // The failed files are not remembered as made: the next run tries them again.
     QFile::remove(blocker.fileName());
-    EXPECT_EQ(MediaGenerator::Generate(SmallPlan(), Options(dir.path())).written, 4);
+    EXPECT_EQ(MediaGenerator::Generate(SmallPlan(), Options(dir.path())).written, 6);
 }
 
 TEST(MediaGenerator, NamesThatLeaveTheDataFolderAreRefused) {
@@ -132,7 +135,7 @@ TEST(MediaGenerator, NamesThatLeaveTheDataFolderAreRefused) {
     const GenerationReport report = MediaGenerator::Generate(plan, Options(inside));
     EXPECT_FALSE(report.ok());
     EXPECT_EQ(report.errors.size(), 2);
-    EXPECT_EQ(report.written, 6); // everything else is still made
+    EXPECT_EQ(report.written, 9); // everything else is still made
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("escaped.png"))));
 
     // A manifest line that points outside is never removed either.

@@ -13,6 +13,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace tour::media {
 
@@ -20,8 +21,18 @@ namespace {
 
 using P = MediaPalette;
 
+// Pixels to the layout pixel of the pictures this thread is drawing (Paint's scale); painters
+// draw in layout pixels on a canvas of that many pixels to each.
+thread_local int tCanvasScale = 1;
+
+QImage Canvas(const QSize& size, QImage::Format format) {
+    QImage image(size * tCanvasScale, format);
+    image.setDevicePixelRatio(tCanvasScale);
+    return image;
+}
+
 QImage Transparent(const QSize& size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image = Canvas(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
@@ -142,16 +153,21 @@ void PaintPaper(QImage& image) {
     QColor fibre = P::PaperShade();
     fibre.setAlpha(70);
     p.setPen(QPen(fibre, 0.8));
-    const int fibres = image.width() * image.height() / 900;
+    // Fibres and shading in layout pixels, so a doubled picture shows the same paper.
+    const QSizeF size = image.deviceIndependentSize();
+    const int width = qRound(size.width());
+    const int height = qRound(size.height());
+    const int fibres = width * height / 900;
     for (int i = 0; i < fibres; ++i) {
-        const QPointF from(random.bounded(image.width()), random.bounded(image.height()));
+        const QPointF from(random.bounded(width), random.bounded(height));
         const QPointF to = from + QPointF(random.bounded(14.0) - 7, random.bounded(6.0) - 3);
         p.drawLine(from, to);
     }
-    QRadialGradient vignette(image.rect().center(), image.width() * 0.75);
+    const QRect area(0, 0, width, height);
+    QRadialGradient vignette(area.center(), width * 0.75);
     vignette.setColorAt(0.6, QColor(0, 0, 0, 0));
     vignette.setColorAt(1.0, QColor(0x6b, 0x55, 0x30, 40));
-    p.fillRect(image.rect(), vignette);
+    p.fillRect(area, vignette);
 }
 
 void Wordmark(QPainter& p, const QRectF& box, int pixelSize, Qt::Alignment align, const QColor& color) {
@@ -371,7 +387,7 @@ QImage PicturePainter::StagePicture(const QString& heading, const QString& subti
 }
 
 QImage PicturePainter::Button(const QString& label, bool pressed) {
-    QImage image(kButtonSize, QImage::Format_RGB32);
+    QImage image = Canvas(kButtonSize, QImage::Format_RGB32);
     image.fill(P::Paper());
     QPainter p(&image);
     Smooth(p);
@@ -412,7 +428,7 @@ QImage PicturePainter::Button(const QString& label, bool pressed) {
 
 QImage PicturePainter::Background(int menuType, bool layout800, const QStringList& menuLabels) {
     const ScreenLayout& layout = layout800 ? ScreenLayout::Layout800() : ScreenLayout::Layout640();
-    QImage image(layout.size, QImage::Format_RGB32);
+    QImage image = Canvas(layout.size, QImage::Format_RGB32);
     PaintPaper(image);
     QPainter p(&image);
     Smooth(p);
@@ -427,7 +443,7 @@ QImage PicturePainter::Background(int menuType, bool layout800, const QStringLis
 }
 
 QImage PicturePainter::SmallBackground() {
-    QImage image(kSmallBackgroundSize, QImage::Format_RGB32);
+    QImage image = Canvas(kSmallBackgroundSize, QImage::Format_RGB32);
     image.fill(P::Paper());
     QPainter p(&image);
     Smooth(p);
@@ -445,7 +461,14 @@ QImage PicturePainter::SmallBackground() {
     return WithoutPureGreen(image);
 }
 
-QImage PicturePainter::Paint(const MediaItem& item) {
+QImage PicturePainter::Paint(const MediaItem& item, int scale) {
+    const int previous = std::exchange(tCanvasScale, std::max(1, scale));
+    QImage picture = PaintAtCanvasScale(item);
+    tCanvasScale = previous;
+    return picture;
+}
+
+QImage PicturePainter::PaintAtCanvasScale(const MediaItem& item) {
     switch (item.kind) {
     case MediaKind::Slide:
         return item.screen ? Slide(item.size, item.text, *item.screen)

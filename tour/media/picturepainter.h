@@ -11,8 +11,10 @@ namespace tour::media {
 
 class PicturePainter {
 public:
-    // The picture for a planned item, or a null image for items that are sounds.
-    static QImage Paint(const MediaItem& item);
+    // The picture for a planned item, or a null image for items that are sounds. At a scale of 2
+    // the same picture is drawn at twice as many pixels each way, for displays scaled by 200 per
+    // cent: its layout is the same, only finer.
+    static QImage Paint(const MediaItem& item, int scale = 1);
 
     static QImage Slide(const QSize& size, const QString& caption, const QString& sentence, int variant);
     // A slide whose drawing is a mock-up of one of Zenfold's screens.
@@ -34,6 +36,9 @@ public:
     static constexpr QSize kStageSize{466, 318};
     static constexpr QSize kButtonSize{131, 48};
     static constexpr QSize kSmallBackgroundSize{25, 18};
+
+private:
+    static QImage PaintAtCanvasScale(const MediaItem& item);
 };
 
 } // namespace tour::media

@@ -76,6 +76,7 @@ Main::Main(const TourContent& content, bool layout640, QWidget* parent, std::uni
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (const QScreen* display = screen())
         pixelRatio_ = display->devicePixelRatio();
+    layoutScale_ = std::max(1, qRound(pixelRatio_));
     setFixedSize(qRound(ToLogical(TwipsToPixels(kClientWidthTwips, twipsPerPixel_))),
                  qRound(ToLogical(TwipsToPixels(kClientHeightTwips, twipsPerPixel_))));
     windowPicture_ = Paper();
@@ -105,6 +106,7 @@ void Main::BuildControls() {
         QWidget* widget = nullptr;
         if (layout.kind == ControlKind::Image) {
             auto* image = new fxkit::ImageControl(this);
+            image->SetLayoutScale(layoutScale_);
             image->SetTransparentGreen(layout.transparentGreen);
             image->SetTransitionStyle(layout.transitionStyle);
             image->SetTransitionB(layout.transitionB);
@@ -193,13 +195,13 @@ QImage Main::StoredPictureFor(int which) const {
     QImage picture;
     switch (static_cast<StoredPicture>(which)) {
     case StoredPicture::BigQuit:
-        picture = BigQuitPicture();
+        picture = BigQuitPicture(layoutScale_);
         break;
     case StoredPicture::MainBut:
-        picture = MainButPicture();
+        picture = MainButPicture(layoutScale_);
         break;
     case StoredPicture::QuitBut:
-        picture = QuitButPicture();
+        picture = QuitButPicture(layoutScale_);
         break;
     case StoredPicture::None:
         break;
@@ -209,7 +211,7 @@ QImage Main::StoredPictureFor(int which) const {
 }
 
 QImage Main::Paper() const {
-    QImage paper = PaperTexture();
+    QImage paper = PaperTexture(layoutScale_);
     paper.setDevicePixelRatio(pixelRatio_);
     return paper;
 }
@@ -291,18 +293,18 @@ void Main::SetPicture(ControlId control, const QString& path) {
     if (!image)
         return;
     accessibility_->PictureSet(control, *image, path);
-    if (qFuzzyCompare(pixelRatio_, 1.0)) {
-        image->SetPicture(path);
-        return;
-    }
-    // On a scaled display a picture's pixels are the display's own pixels, as the layout's are,
-    // so the picture is marked with the display's ratio and drawn one to one, sharp and in place.
+    // On a display scaled by a whole factor the control reads the picture's doubled file, drawn
+    // one to one, sharp and in place.
+    image->SetPicture(path);
+}
+
+QImage Main::ReadLayoutPicture(const QString& path) const {
+    int fileScale = 1;
+    const QString file = fxkit::ScaledPictureFile(path, layoutScale_, &fileScale);
     QImage picture;
-    if (const QString file = path.isEmpty() ? QString() : fxkit::ResolvePathIgnoringCase(path);
-        !file.isEmpty())
-        picture.load(file);
-    picture.setDevicePixelRatio(pixelRatio_);
-    image->SetStoredPicture(picture);
+    if (!file.isEmpty() && picture.load(file))
+        picture.setDevicePixelRatio(fileScale * pixelRatio_ / layoutScale_);
+    return picture;
 }
 
 void Main::SetSetting(ControlId control, ImageSetting setting, int value) {
@@ -320,17 +322,9 @@ int Main::TwipsPerPixel() const {
 }
 
 void Main::SetWindowPicture(const QString& path) {
-    const QString file = path.isEmpty() ? QString() : fxkit::ResolvePathIgnoringCase(path);
-    QImage picture;
-    if (!file.isEmpty())
-        picture.load(file);
-    if (picture.isNull()) {
-        // Without its file a screen shows the plain paper rather than the previous screen's picture.
-        windowPicture_ = Paper();
-    } else {
-        picture.setDevicePixelRatio(pixelRatio_);
-        windowPicture_ = std::move(picture);
-    }
+    QImage picture = ReadLayoutPicture(path);
+    // Without its file a screen shows the plain paper rather than the previous screen's picture.
+    windowPicture_ = picture.isNull() ? Paper() : std::move(picture);
     update();
 }
 

@@ -46,6 +46,8 @@ public:
     TourEngine& engine() { return *engine_; }
     TimerBank& timers() { return *timers_; }
     bool layout640() const { return layout640_; }
+    // The display's pixels to one layout pixel: 2 on a display scaled by 200 per cent.
+    int layoutScale() const { return layoutScale_; }
 
     // left = (screen width - window width) / 2, top likewise.
     void CentreOnScreen();
@@ -106,15 +108,19 @@ private:
     void MoveKeyboardFocus(int step);
     void PlaceFocusRing();
     fxkit::ImageControl* Image(ControlId control) const;
-    // Layout pixels to the widget's own (device-independent) pixels and back.
-    double ToLogical(double pixels) const { return pixels / pixelRatio_; }
-    double ToLayout(double logical) const { return logical * pixelRatio_; }
+    // Layout pixels to the widget's own (device-independent) pixels and back: the same where the
+    // display is scaled by a whole factor, as UseDisplayPixels arranges.
+    double ToLogical(double pixels) const { return pixels * layoutScale_ / pixelRatio_; }
+    double ToLayout(double logical) const { return logical * pixelRatio_ / layoutScale_; }
+    // A picture file at the window's scale, sized in layout pixels.
+    QImage ReadLayoutPicture(const QString& path) const;
     QImage StoredPictureFor(int which) const;
     QImage Paper() const;
 
     bool layout640_ = true;
     int twipsPerPixel_ = 15;
-    qreal pixelRatio_ = 1.0; // device pixels per widget pixel; layout pixels are device pixels
+    qreal pixelRatio_ = 1.0; // device pixels per widget pixel
+    int layoutScale_ = 1;    // device pixels per layout pixel: the display's whole scale factor
     QImage windowPicture_;
     std::map<Key, QWidget*> controls_; // children of this window
     std::unique_ptr<Clock> clock_;

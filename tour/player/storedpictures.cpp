@@ -18,8 +18,11 @@ const QColor kInk(96, 38, 28);         // dark red-brown of the arrows
 const QColor kButtonFace(32, 86, 112); // teal of the navigation buttons
 const QColor kButtonText(255, 255, 255);
 
-QImage Canvas(QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+// A transparent picture of `size` layout pixels, `scale` pixels to each; painters draw on it in
+// layout pixels.
+QImage Canvas(QSize size, int scale) {
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
     return image;
 }
@@ -60,8 +63,8 @@ QPainterPath LeftArrow(const QRectF& box) {
 }
 
 // A navigation button: a round arrow knob and a caption in a pill.
-QImage NavigationButton(QSize size, const QString& caption) {
-    QImage image = Canvas(size);
+QImage NavigationButton(QSize size, const QString& caption, int scale) {
+    QImage image = Canvas(size, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF pill(0.5, 0.5, size.width() - 1.0, size.height() - 1.0);
@@ -89,7 +92,10 @@ QImage NavigationButton(QSize size, const QString& caption) {
 
 } // namespace
 
-QImage PaperTexture() {
+QImage PaperTexture(int scale) {
+    // The grain stays the same on every display: each of its dots is a square of the display's.
+    if (scale > 1)
+        return PaperTexture(1).scaled(kPaperSize * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QImage image(kPaperSize, QImage::Format_Indexed8);
     // 256 shades of the paper colour, and a fixed pattern of grain and fibres.
     QList<QRgb> palette;
@@ -125,8 +131,8 @@ QImage PaperTexture() {
     return image;
 }
 
-QImage BigQuitPicture() {
-    QImage image = Canvas(kBigQuitSize);
+QImage BigQuitPicture(int scale) {
+    QImage image = Canvas(kBigQuitSize, scale);
     image.fill(kPaper);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -146,12 +152,12 @@ QImage BigQuitPicture() {
     return image;
 }
 
-QImage MainButPicture() {
-    return NavigationButton(kMainButSize, QStringLiteral("main menu"));
+QImage MainButPicture(int scale) {
+    return NavigationButton(kMainButSize, QStringLiteral("main menu"), scale);
 }
 
-QImage QuitButPicture() {
-    return NavigationButton(kQuitButSize, QStringLiteral("leave overview"));
+QImage QuitButPicture(int scale) {
+    return NavigationButton(kQuitButSize, QStringLiteral("leave overview"), scale);
 }
 
 QIcon ProgramIcon() {

@@ -1,8 +1,9 @@
 #pragma once
 // The pictures stored in the tour window's layout, drawn here in code: the beige paper behind
 // every screen, the large leave arrow, the main-menu and leave buttons on pure green (the colour
-// their controls show through), and the program's icon. Their sizes are in layout pixels, which
-// are the display's own pixels, so the window shows them one to one.
+// their controls show through), and the program's icon. Their sizes are in layout pixels; each is
+// drawn at `scale` pixels to the layout pixel (the display's whole scale factor), so the window
+// shows it one to one.
 
 #include <QIcon>
 #include <QImage>
@@ -14,10 +15,10 @@ inline constexpr QSize kBigQuitSize{80, 93};
 inline constexpr QSize kMainButSize{150, 33};
 inline constexpr QSize kQuitButSize{185, 33};
 
-QImage PaperTexture();
-QImage BigQuitPicture();
-QImage MainButPicture();
-QImage QuitButPicture();
+QImage PaperTexture(int scale = 1);
+QImage BigQuitPicture(int scale = 1);
+QImage MainButPicture(int scale = 1);
+QImage QuitButPicture(int scale = 1);
 QIcon ProgramIcon();
 
 } // namespace tour

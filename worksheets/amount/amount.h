@@ -5,7 +5,10 @@
 // texts of the string table from the AmountEnvironment.
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
+
+class CurrencySettings;
 
 class Amount {
 public:
@@ -57,10 +60,15 @@ public:
     void SetMaximum(double limit, int messageId);
     void SetMinimum(double limit, int messageId);
 
-    // Gives the amount a value from text (profile values arrive this way). An empty text stands
-    // for emptyValue; a text that does not parse sets NotANumber and changes nothing else. The
-    // limits are not checked.
-    void SetText(const QString& text);
+    // Gives the amount a value from text (profile values arrive this way). An empty text, or one of
+    // blanks only, stands for emptyValue; a text that does not parse sets NotANumber and changes
+    // nothing else. The limits are not checked. The currency style is the process's unless given.
+    void SetText(QStringView text);
+    void SetText(QStringView text, const CurrencySettings& settings);
+    void SetText(const QString& text) { SetText(QStringView(text)); }
+    void SetText(const QString& text, const CurrencySettings& settings) {
+        SetText(QStringView(text), settings);
+    }
 
     // Writes the amount's text into out, at most bufferSize - 1 characters, and returns state;
     // a state other than Ok writes "". percentDigits are the significant digits of a percentage,
@@ -74,13 +82,26 @@ public:
     // plain numbers drop the thousands separators, then significant digits one at a time (rounded
     // again each time). What does not fit even so becomes "OVERFLOW", or "" where that does not fit;
     // "OVERFLOW", "UNDERFLOW" and "***" are never shortened: they fit whole, or give "".
+    //
+    // The currency style is the process's unless given. Formatting into the same string again
+    // reuses its buffer.
     State Format(QString& out, int bufferSize, int percentDigits = 0) const;
+    State Format(QString& out, int bufferSize, int percentDigits, const CurrencySettings& settings) const;
     // The text of Format into a buffer of bufferSize characters.
     QString Text(int bufferSize = kDisplayBufferSize) const;
 
-    // Reads a typed number in the user's currency style into out. Returns 0, or kNotANumberMessage
-    // when the text is not a number (out is then unchanged).
-    static int ParseAmountText(const QString& text, double& out);
+    // Reads a typed number in the user's currency style (or the one given) into out, the whole text
+    // however long. Returns 0, or kNotANumberMessage when the text is not a number or one beyond the
+    // range of a double (out is then unchanged). The symbol is skipped wherever it stands, whole or
+    // by its first character alone; blanks, "%", ")" and the thousands separator are skipped too.
+    static int ParseAmountText(QStringView text, double& out);
+    static int ParseAmountText(QStringView text, double& out, const CurrencySettings& settings);
+    static int ParseAmountText(const QString& text, double& out) {
+        return ParseAmountText(QStringView(text), out);
+    }
+    static int ParseAmountText(const QString& text, double& out, const CurrencySettings& settings) {
+        return ParseAmountText(QStringView(text), out, settings);
+    }
 
     // The smallest whole number not below value - 1e-9, so that a value a rounding error above a
     // whole number stays that number.

@@ -53,6 +53,68 @@ void StdioParseAndFormat(benchmark::State& state) {
 }
 BENCHMARK(StdioParseAndFormat);
 
+// The two halves apart: reading the texts, and writing the values they hold.
+void AmountParse(benchmark::State& state) {
+    CurrencySettings::Pin(CurrencySettings());
+    std::vector<QString> texts;
+    for (const char* text : kTexts)
+        texts.push_back(QString::fromLatin1(text));
+    for (auto _ : state) {
+        for (const QString& text : texts) {
+            double value = 0.0;
+            benchmark::DoNotOptimize(Amount::ParseAmountText(text, value));
+            benchmark::DoNotOptimize(value);
+        }
+    }
+}
+BENCHMARK(AmountParse);
+
+void StdioParse(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const char* text : kPlainTexts) {
+            double value = std::strtod(text, nullptr);
+            benchmark::DoNotOptimize(value);
+        }
+    }
+}
+BENCHMARK(StdioParse);
+
+std::vector<double> PlainValues() {
+    std::vector<double> values;
+    for (const char* text : kPlainTexts)
+        values.push_back(std::strtod(text, nullptr));
+    return values;
+}
+
+void AmountFormat(benchmark::State& state) {
+    CurrencySettings::Pin(CurrencySettings());
+    std::vector<Amount> amounts;
+    for (const double value : PlainValues()) {
+        amounts.emplace_back(value);
+        amounts.back().SetKind(Amount::Kind::Currency);
+    }
+    QString out;
+    for (auto _ : state) {
+        for (const Amount& amount : amounts) {
+            amount.Format(out, Amount::kDisplayBufferSize, 0);
+            benchmark::DoNotOptimize(out.constData());
+        }
+    }
+}
+BENCHMARK(AmountFormat);
+
+void StdioFormat(benchmark::State& state) {
+    const std::vector<double> values = PlainValues();
+    char out[64];
+    for (auto _ : state) {
+        for (const double value : values) {
+            std::snprintf(out, sizeof out, "$%.2f", value);
+            benchmark::DoNotOptimize(out);
+        }
+    }
+}
+BENCHMARK(StdioFormat);
+
 // The most expensive digit generation: the exact expansion of the smallest subnormal (751 digits).
 void AmountFormatTiniestNumber(benchmark::State& state) {
     CurrencySettings::Pin(CurrencySettings());
@@ -77,12 +139,13 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 
-    void PrintRatio() const {
-        const auto amount = perIteration_.find("AmountParseAndFormat");
-        const auto stdio = perIteration_.find("StdioParseAndFormat");
-        if (amount != perIteration_.end() && stdio != perIteration_.end() && stdio->second > 0)
-            std::printf("ratio AmountParseAndFormat / StdioParseAndFormat: %.2f\n",
-                        amount->second / stdio->second);
+    void PrintRatios() const {
+        for (const char* what : {"ParseAndFormat", "Parse", "Format"}) {
+            const auto amount = perIteration_.find(std::string("Amount") + what);
+            const auto stdio = perIteration_.find(std::string("Stdio") + what);
+            if (amount != perIteration_.end() && stdio != perIteration_.end() && stdio->second > 0)
+                std::printf("ratio Amount%s / Stdio%s: %.2f\n", what, what, amount->second / stdio->second);
+        }
     }
 
 private:
@@ -96,7 +159,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio();
+    reporter.PrintRatios();
     benchmark::Shutdown();
     return 0;
 }

@@ -15,6 +15,16 @@ inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
 }
 
+inline void PrintTo(const CurrencySettings& settings, std::ostream* os) {
+    *os << '{';
+    PrintTo(settings.symbol, os);
+    *os << ", ";
+    PrintTo(settings.thousandsSeparator, os);
+    *os << ", ";
+    PrintTo(settings.decimalSeparator, os);
+    *os << ", " << settings.placement << ", " << settings.fractionDigits << '}';
+}
+
 // A settings file read as the program reads its profiles.
 class ProfileSettings : public SettingsReader {
 public:

@@ -19,7 +19,7 @@ namespace {
 struct LocaleRow {
     const char* locale;
     CurrencySettings expected;
-    const char* money; // 12345.5 as money in the locale's style (only a symbol's first character shows)
+    const char* money; // 12345.5 as money in the locale's style
 };
 
 // Sets an environment variable for the length of a scope.
@@ -52,8 +52,9 @@ TEST(CurrencyLocaleTest, RealLocalesGiveTheirCurrencyStyle) {
     // Values of the locale sources of Debian 12 (glibc 2.36).
     const LocaleRow rows[] = {
         {"de_DE", PinnedCurrencyStyle::With("\u20ac", ".", ",", 3, 2), "12.345,50 \u20ac"},
-        {"fr_CH", PinnedCurrencyStyle::With("CHF", "\u2019", ".", 2, 2), "C 12\u2019345.50"},
-        {"sv_SE", PinnedCurrencyStyle::With("kr", "\u202f", ",", 3, 2), "12\u202f345,50 k"},
+        {"fr_CH", PinnedCurrencyStyle::With("CHF", "\u2019", ".", 2, 2), "CHF 12\u2019345.50"},
+        {"sv_SE", PinnedCurrencyStyle::With("kr", "\u202f", ",", 3, 2), "12\u202f345,50 kr"},
+        {"pl_PL", PinnedCurrencyStyle::With("z\u0142", "\u202f", ",", 3, 2), "12\u202f345,50 z\u0142"},
         // Without fraction digits the money text still ends with its decimal separator.
         {"ja_JP", PinnedCurrencyStyle::With("\uffe5", ",", ".", 0, 0), "\uffe512,345."},
     };
@@ -83,6 +84,9 @@ TEST(CurrencyLocaleTest, RealLocalesGiveTheirCurrencyStyle) {
         typed.SetText(QString::fromUtf8(row.money));
         EXPECT_EQ(typed.state, Amount::State::Ok);
         EXPECT_EQ(typed.Text(), QString::fromUtf8(row.money)) << "the text reads back as itself";
+        // Typed with plain blanks where the locale separates with no-break spaces.
+        typed.SetText(QString::fromUtf8(row.money).replace(QChar(0x202f), QLatin1Char(' ')));
+        EXPECT_EQ(typed.Text(), QString::fromUtf8(row.money));
     }
 }
 

@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <clocale>
+#include <optional>
 
 namespace {
 
@@ -37,7 +39,7 @@ TEST(CurrencySettingsTest, LocaleMonetaryValuesMapOntoTheSettings) {
         {"unspecified values keep the defaults",
          {"\u00a3", ",", ".", unspecified, unspecified, unspecified},
          Settings("\u00a3", ",", ".", 0, 2)},
-        {"long symbols keep three characters", {"ABCD", ",", ".", 1, 0, 3}, Settings("ABC", ",", ".", 0, 3)},
+        {"the whole symbol is kept", {"ABCD", ",", ".", 1, 0, 3}, Settings("ABCD", ",", ".", 0, 3)},
         {"no currency symbol: nothing taken", {"", ".", ",", 0, 1, 0}, CurrencySettings()},
     };
     for (const MonetaryRow& row : rows) {
@@ -98,30 +100,33 @@ struct IntlRow {
     const char* name;
     QByteArray content;
     CurrencySettings expected;
+    // What Read makes of it, where a separator cannot be used as it stands.
+    std::optional<CurrencySettings> read = std::nullopt;
 };
 
 TEST_F(IntlFileTest, IntlOverridesKeyByKey) {
     const IntlRow rows[] = {
         {"no section", "[Other]\nsCurrency=kr\n", CurrencySettings()},
         {"symbol only", "[Intl]\nsCurrency=kr\n", Settings("kr", ",", ".", 0, 2)},
-        {"thousands only", "[Intl]\nsThousand=.\n", Settings("$", ".", ".", 0, 2)},
-        {"decimal only", "[Intl]\nsDecimal=,\n", Settings("$", ",", ",", 0, 2)},
+        {"thousands only", "[Intl]\nsThousand=.\n", Settings("$", ".", ".", 0, 2),
+         Settings("$", ",", ".", 0, 2)},
+        {"decimal only", "[Intl]\nsDecimal=,\n", Settings("$", ",", ",", 0, 2),
+         Settings("$", ".", ",", 0, 2)},
         {"placement only", "[Intl]\niCurrency=3\n", Settings("$", ",", ".", 3, 2)},
         {"digits only", "[Intl]\niCurrDigits=0\n", Settings("$", ",", ".", 0, 0)},
         {"everything",
          "[Intl]\nsCurrency=\xe2\x82\xac\nsThousand=.\nsDecimal=,\niCurrency=3\niCurrDigits=3\n",
          Settings("\u20ac", ".", ",", 3, 3)},
-        {"at most three characters", "[Intl]\nsCurrency=EURO\nsThousand=abcd\n",
-         Settings("EUR", "abc", ".", 0, 2)},
+        {"whole symbol, separators of three characters", "[Intl]\nsCurrency=EURO\nsThousand=abcd\n",
+         Settings("EURO", "abc", ".", 0, 2)},
         {"empty value is a setting", "[Intl]\nsThousand=\n", Settings("$", "", ".", 0, 2)},
         {"section and keys ignore case", "[INTL]\nSCURRENCY=kr\nicurrdigits=1\n",
          Settings("kr", ",", ".", 0, 1)},
         {"integer that is no number keeps the value", "[Intl]\niCurrDigits=many\n", CurrencySettings()},
         {"quoted blank", "[Intl]\nsThousand=\" \"\n", Settings("$", " ", ".", 0, 2)},
         {"quoted values lose their quotes", "[Intl]\nsCurrency=\"kr\"\nsDecimal=\",\"\n",
-         Settings("kr", ",", ",", 0, 2)},
-        {"quoted long value keeps three characters", "[Intl]\nsCurrency=\"EURO\"\n",
-         Settings("EUR", ",", ".", 0, 2)},
+         Settings("kr", ",", ",", 0, 2), Settings("kr", ".", ",", 0, 2)},
+        {"quoted long value is kept whole", "[Intl]\nsCurrency=\"EURO\"\n", Settings("EURO", ",", ".", 0, 2)},
         {"empty quotes are an empty setting", "[Intl]\nsThousand=\"\"\n", Settings("$", "", ".", 0, 2)},
         {"blanks outside the quotes are trimmed", "[Intl]\nsThousand =  \" \"  \n",
          Settings("$", " ", ".", 0, 2)},
@@ -133,7 +138,8 @@ TEST_F(IntlFileTest, IntlOverridesKeyByKey) {
         CurrencySettings settings;
         settings.ApplyIntl(ProfileSettings(WriteIntl(row.content)));
         EXPECT_EQ(settings, row.expected);
-        EXPECT_EQ(CurrencySettings::Read(WriteIntl(row.content)), row.expected) << "Read applies the file";
+        EXPECT_EQ(CurrencySettings::Read(WriteIntl(row.content)), row.read.value_or(row.expected))
+            << "Read applies the file";
     }
     EXPECT_EQ(CurrencySettings::Read(directory_.filePath(QStringLiteral("missing.ini"))), CurrencySettings());
 }
@@ -171,7 +177,107 @@ TEST_F(IntlFileTest, LoadedOnceOnTheFirstAmountFromTheApplicationsFile) {
     WriteIntl("[Intl]\nsCurrency=X\n", QFileInfo(application.RegionalSettingsPath()).fileName());
     const Amount second(1.0);
     LoadCurrencySettings();
-    EXPECT_EQ(second.Text(), "1.00 k");
+    EXPECT_EQ(second.Text(), "1.00 kr");
+}
+
+struct UsableRow {
+    const char* name;
+    CurrencySettings settings;
+    CurrencySettings usable;
+    const char* problem; // the one line about it, or nullptr for none
+};
+
+TEST(CurrencySettingsUsableTest, SettingsThatWouldMakeAmountsAmbiguousAreReplaced) {
+    const UsableRow rows[] = {
+        {"built-in", CurrencySettings(), CurrencySettings(), nullptr},
+        {"long symbol holding the decimal separator", Settings("Fr.", "'", ".", 2, 2),
+         Settings("Fr.", "'", ".", 2, 2), nullptr},
+        {"no symbol, no grouping", Settings("", "", ",", 0, 2), Settings("", "", ",", 0, 2), nullptr},
+        {"narrow no-break space for thousands", Settings("kr", "\u202f", ",", 3, 2),
+         Settings("kr", "\u202f", ",", 3, 2), nullptr},
+        {"a digit as the symbol", Settings("5", ",", ".", 0, 2), CurrencySettings(),
+         "Currency setting sCurrency \"5\" holds a digit or a sign; \"$\" is used instead."},
+        {"a digit in the symbol", Settings("R2", ",", ".", 0, 2), CurrencySettings(),
+         "Currency setting sCurrency \"R2\" holds a digit or a sign; \"$\" is used instead."},
+        {"a sign as the symbol", Settings("-", ",", ".", 0, 2), CurrencySettings(),
+         "Currency setting sCurrency \"-\" holds a digit or a sign; \"$\" is used instead."},
+        {"symbol made of the decimal separator", Settings(",", ".", ",", 0, 2), Settings("$", ".", ",", 0, 2),
+         "Currency setting sCurrency \",\" is made of separators and blanks alone; \"$\" is used instead."},
+        {"symbol of blanks", Settings(" ", ",", ".", 0, 2), CurrencySettings(),
+         "Currency setting sCurrency \" \" is made of separators and blanks alone; \"$\" is used instead."},
+        {"no dollar beside a separator dollar", Settings(",", ",", "$", 0, 2), Settings("", ",", "$", 0, 2),
+         "Currency setting sCurrency \",\" is made of separators and blanks alone; \"\" is used instead."},
+        {"a digit for thousands", Settings("$", "1", ".", 0, 2), CurrencySettings(),
+         "Currency setting sThousand \"1\" is a digit or a sign; \",\" is used instead."},
+        {"a parenthesis for thousands", Settings("$", "(", ".", 0, 2), CurrencySettings(),
+         "Currency setting sThousand \"(\" is a digit or a sign; \",\" is used instead."},
+        {"thousands as the decimal separator", Settings("$", ".", ".", 0, 2), CurrencySettings(),
+         "Currency setting sThousand \".\" is the decimal separator too; \",\" is used instead."},
+        {"default thousands beside a decimal comma", Settings("$", ",", ",", 0, 2),
+         Settings("$", ".", ",", 0, 2),
+         "Currency setting sThousand \",\" is the decimal separator too; \".\" is used instead."},
+        {"empty decimal separator", Settings("$", ",", "", 0, 2), CurrencySettings(),
+         "Currency setting sDecimal \"\" is empty; \".\" is used instead."},
+        {"a blank as the decimal separator", Settings("$", ",", " ", 0, 2), CurrencySettings(),
+         "Currency setting sDecimal \" \" is a digit, a sign, a blank or \"%\"; \".\" is used instead."},
+    };
+    for (const UsableRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        QStringList problems;
+        const CurrencySettings usable = row.settings.Usable(CurrencySettings::Names(), &problems);
+        EXPECT_EQ(usable, row.usable);
+        EXPECT_EQ(problems, row.problem ? QStringList{QString::fromUtf8(row.problem)} : QStringList());
+        // In the settings used, every money text reads back as the number it shows.
+        for (const double value : {50.0, -1234.5, 12345678.25, 0.5}) {
+            Amount amount(value);
+            amount.SetKind(Amount::Kind::Currency);
+            for (const int bufferSize : {Amount::kDisplayBufferSize, Amount::kProfileBufferSize}) {
+                QString shown;
+                amount.Format(shown, bufferSize, 0, usable);
+                Amount read;
+                read.SetKind(Amount::Kind::Currency);
+                read.SetText(shown, usable);
+                QString again;
+                read.Format(again, bufferSize, 0, usable);
+                EXPECT_EQ(read.state, Amount::State::Ok) << shown.toStdString();
+                EXPECT_EQ(again, shown);
+            }
+        }
+    }
+}
+
+TEST(CurrencySettingsUsableTest, BothUnusableSeparatorsAreNamed) {
+    QStringList problems;
+    const CurrencySettings usable =
+        Settings("$", "1", "-", 0, 2).Usable(CurrencySettings::Names(), &problems);
+    EXPECT_EQ(usable, CurrencySettings());
+    EXPECT_EQ(problems,
+              (QStringList{
+                  QStringLiteral("Currency setting sDecimal \"-\" is a digit, a sign, a blank or \"%\"; "
+                                 "\".\" is used instead."),
+                  QStringLiteral("Currency setting sThousand \"1\" is a digit or a sign; \",\" is used "
+                                 "instead."),
+              }));
+}
+
+TEST_F(IntlFileTest, AnUnusableSettingIsReportedOnceWithItsSource) {
+    PinnedCurrencyStyle restore;
+    restore.environment.regionalSettingsPath = WriteIntl("[Intl]\nsCurrency=5\n");
+    CurrencySettings::Unpin();
+    testing::internal::CaptureStderr();
+    const Amount first(50.0);
+    const Amount second(50.0);
+    LoadCurrencySettings();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(CurrencySettings::Current(), CurrencySettings());
+    EXPECT_NE(said.find("Currency setting sCurrency \"5\" holds a digit or a sign; \"$\" is used instead.\n"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    // The saved text reads back as the same amount, run after run.
+    QString saved;
+    first.Format(saved, Amount::kProfileBufferSize);
+    EXPECT_EQ(saved, "$50.00");
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -152,6 +154,141 @@ DecimalDigits DecimalDigits::Round(double x, int n) {
             result.digits.insert(result.digits.begin(), '1');
             ++result.exponent;
         }
+    }
+    return result;
+}
+
+namespace {
+
+constexpr std::uint64_t kPowersOfTen[] = {1ull,
+                                          10ull,
+                                          100ull,
+                                          1000ull,
+                                          10000ull,
+                                          100000ull,
+                                          1000000ull,
+                                          10000000ull,
+                                          100000000ull,
+                                          1000000000ull,
+                                          10000000000ull,
+                                          100000000000ull,
+                                          1000000000000ull,
+                                          10000000000000ull,
+                                          100000000000000ull,
+                                          1000000000000000ull,
+                                          10000000000000000ull,
+                                          100000000000000000ull,
+                                          1000000000000000000ull,
+                                          10000000000000000000ull};
+constexpr int kLargestPower = static_cast<int>(std::size(kPowersOfTen)) - 1;
+
+using Wide = unsigned __int128;
+
+// floor(x * 10^k) for x = mantissa * 2^binaryExponent, when it can be computed in 128 bits;
+// false otherwise.
+bool ScaledFloor(std::uint64_t mantissa, int binaryExponent, int k, Wide& out) {
+    if (k >= 0) {
+        if (k > kLargestPower)
+            return false;
+        const Wide scaled = Wide(mantissa) * kPowersOfTen[k]; // below 2^117
+        if (binaryExponent >= 0) {
+            if (binaryExponent > 10)
+                return false;
+            out = scaled << binaryExponent;
+        } else {
+            if (binaryExponent <= -128)
+                return false;
+            out = scaled >> -binaryExponent;
+        }
+        return true;
+    }
+    if (-k > kLargestPower)
+        return false;
+    const std::uint64_t divisor = kPowersOfTen[-k];
+    if (binaryExponent >= 0) {
+        if (binaryExponent > 74)
+            return false;
+        out = (Wide(mantissa) << binaryExponent) / divisor;
+    } else {
+        if (binaryExponent <= -64)
+            return false;
+        // floor(floor(m / 10^j) / 2^s) is floor(m / (10^j 2^s)).
+        out = (mantissa / divisor) >> -binaryExponent;
+    }
+    return true;
+}
+
+// The first n + 1 digits of the exact expansion of a positive normal double (the truncated
+// prefix) and its exponent E; false where they cannot be had in 64 bits.
+bool LeadingDigits(double x, int n, std::uint64_t& prefix, int& exponent) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    if (biased == 0 || biased == 0x7ff)
+        return false; // subnormal, or not finite
+    const std::uint64_t mantissa = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+    const int binaryExponent = biased - 1075; // x = mantissa * 2^binaryExponent
+    // x lies in [2^(b-1), 2^b); floor((b - 1) log10 2) + 1 is E or one less (the factor is log10 2
+    // to 18 bits, within one of the true floor over this range; the loop below settles it).
+    const int b = binaryExponent + 53;
+    int estimate = (((b - 1) * 78913) >> 18) + 1;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        Wide scaled = 0;
+        if (!ScaledFloor(mantissa, binaryExponent, n + 1 - estimate, scaled))
+            return false;
+        if (scaled < kPowersOfTen[n]) {
+            --estimate; // E is smaller: take one digit more
+            continue;
+        }
+        if (scaled >= Wide(kPowersOfTen[n + 1])) {
+            // floor(floor(y) / 10) is floor(y / 10): one digit fewer, E one larger.
+            scaled /= 10;
+            ++estimate;
+            if (scaled >= Wide(kPowersOfTen[n + 1]))
+                continue;
+        }
+        prefix = static_cast<std::uint64_t>(scaled);
+        exponent = estimate;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+ShortDigits ShortDigits::Round(double x, int n) {
+    ShortDigits result;
+    result.negative = std::signbit(x);
+    const double magnitude = std::fabs(x);
+    if (magnitude == 0.0)
+        return result;
+    if (std::isinf(magnitude)) {
+        result.infinite = true;
+        return result;
+    }
+    n = std::clamp(n, 0, kMaxDigits - 1);
+    std::uint64_t prefix = 0;
+    int exponent = 0;
+    if (n == 0 || !LeadingDigits(magnitude, n, prefix, exponent)) {
+        const DecimalDigits exact = DecimalDigits::Round(x, n);
+        result.size = static_cast<int>(exact.digits.size());
+        std::memcpy(result.digits, exact.digits.data(), exact.digits.size());
+        result.exponent = exact.exponent;
+        return result;
+    }
+    std::uint64_t kept = prefix / 10;
+    if (prefix % 10 >= 5)
+        ++kept;
+    if (kept == kPowersOfTen[n]) {
+        // The carry into a new leading digit: "1" and n zeros.
+        ++exponent;
+        ++n;
+    }
+    result.size = n;
+    result.exponent = exponent;
+    for (int i = n - 1; i >= 0; --i) {
+        result.digits[i] = static_cast<char>('0' + kept % 10);
+        kept /= 10;
     }
     return result;
 }

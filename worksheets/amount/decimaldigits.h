@@ -20,3 +20,20 @@ struct DecimalDigits {
     // above. Zero gives no digits.
     static DecimalDigits Exact(double x);
 };
+
+// The digits of DecimalDigits::Round in a fixed buffer, for the text styles: the same digits and
+// exponent for every double, without allocating. Where the first n + 1 digits fit in 64 bits (every
+// money, percent and number text of a normal double), they are taken from the double's bits with
+// integer arithmetic; other values go through the exact expansion.
+struct ShortDigits {
+    static constexpr int kMaxDigits = 19;
+
+    char digits[kMaxDigits + 1] = {}; // D, as in DecimalDigits; count of them in size
+    int size = 0;
+    int exponent = 0;
+    bool negative = false;
+    bool infinite = false;
+
+    // As DecimalDigits::Round, for 0 <= n < kMaxDigits (the carry's extra digit still fits).
+    static ShortDigits Round(double x, int n);
+};

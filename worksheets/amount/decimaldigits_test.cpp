@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -65,6 +70,61 @@ TEST(DecimalDigitsTest, ExactExpansion) {
         const std::string text = "0." + d.digits + "e" + std::to_string(d.exponent);
         EXPECT_EQ(std::strtod(text.c_str(), nullptr), value) << text;
     }
+}
+
+// The fixed-buffer digits take an integer shortcut for most doubles; they must agree with the exact
+// expansion everywhere: values of every magnitude, ties, powers of ten and their neighbours.
+TEST(ShortDigitsTest, AgreeWithTheExactExpansion) {
+    std::mt19937_64 random(20270101);
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  1.0,
+                                  0.1,
+                                  0.125,
+                                  9.995,
+                                  99999999.49,
+                                  99999999.5,
+                                  999999999.6,
+                                  1e-5,
+                                  1e22,
+                                  1e23,
+                                  2.5e-17,
+                                  5e-324,
+                                  std::numeric_limits<double>::max(),
+                                  1.005,
+                                  -1234567.891,
+                                  10000000.25,
+                                  4503599627370496.0,
+                                  9007199254740993.0};
+    for (int power = -30; power <= 30; ++power) {
+        const double ten = std::pow(10.0, power);
+        values.insert(values.end(), {ten, std::nextafter(ten, 0.0), std::nextafter(ten, 1e300)});
+    }
+    for (int i = 0; i < 5000; ++i) {
+        const std::uint64_t bits = random();
+        double any = 0.0;
+        std::memcpy(&any, &bits, sizeof any);
+        if (std::isfinite(any))
+            values.push_back(any);
+        // Money-sized values with few decimals, where ties are common.
+        values.push_back(
+            static_cast<double>(static_cast<std::int64_t>(random() % 2000000000000) - 1000000000000) /
+            std::pow(10.0, static_cast<double>(random() % 6)));
+    }
+    for (const double value : values) {
+        for (int n = 0; n < ShortDigits::kMaxDigits; ++n) {
+            const DecimalDigits exact = DecimalDigits::Round(value, n);
+            const ShortDigits fast = ShortDigits::Round(value, n);
+            ASSERT_EQ(std::string(fast.digits, static_cast<std::size_t>(fast.size)), exact.digits)
+                << value << " to " << n << " digits";
+            if (!exact.digits.empty()) {
+                ASSERT_EQ(fast.exponent, exact.exponent) << value << " to " << n << " digits";
+            }
+            ASSERT_EQ(fast.negative, exact.negative);
+            ASSERT_EQ(fast.infinite, exact.infinite);
+        }
+    }
+    EXPECT_TRUE(ShortDigits::Round(std::numeric_limits<double>::infinity(), 9).infinite);
 }
 
 } // namespace

@@ -58,7 +58,7 @@ TEST_F(ApplicationAmountsTest, TheFirstAmountReadsTheApplicationsRegionalSetting
     file.close();
     CurrencySettings::Unpin();
     const Amount amount(1.0);
-    EXPECT_EQ(amount.Text(), "1.00 k");
+    EXPECT_EQ(amount.Text(), "1.00 kr");
 }
 
 } // namespace

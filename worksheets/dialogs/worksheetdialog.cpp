@@ -1,8 +1,10 @@
 #include "dialogs/worksheetdialog.h"
 
+#include "dialogs/accessibleresults.h"
 #include "dialogs/fontdescription.h"
 #include "dialogs/helppopup.h"
 
+#include "appframe/accessiblenames.h"
 #include "appframe/application.h"
 #include "appframe/controlsupport.h"
 #include "appframe/messagebox.h"
@@ -16,8 +18,11 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <algorithm>
+#include <limits>
 #include <new>
+#include <utility>
 
 namespace dialogs {
 
@@ -45,6 +50,21 @@ private:
 };
 
 const QColor Red(255, 0, 0);
+
+// Whether text holds a number in some currency style: a saved text with digits that this run's
+// style does not read may be one of another style, and is kept; one without digits holds none.
+bool HoldsDigits(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// Gives amount the number a saved text stands for, in the units it is typed in, as reading the
+// text would.
+void GiveSavedNumber(Amount& amount, double number) {
+    const bool percent = amount.kind == Amount::Kind::Percent;
+    amount.value = percent ? number * 0.01 : number;
+    amount.moneyPower = percent ? 0 : 1;
+    amount.state = Amount::State::Ok;
+}
 
 namespace strings = resources::strings;
 
@@ -84,16 +104,28 @@ WorksheetDialog::~WorksheetDialog() = default;
 void WorksheetDialog::BindField(Amount& amount, Amount::Kind kind, int controlId, const QString& profileKey,
                                 double emptyValue) {
     try {
-        fieldList.push_front(FieldBinding{&amount, controlId, profileKey});
+        FieldBinding binding;
+        binding.amount = &amount;
+        binding.controlId = controlId;
+        binding.profileKey = profileKey;
+        fieldList.push_front(std::move(binding));
     } catch (const std::bad_alloc&) {
         return;
     }
+    FieldBinding& binding = fieldList.front();
     amount.SetKind(kind);
     amount.SetEmptyValue(emptyValue);
-    if (!profileKey.isEmpty()) {
-        const QString saved =
-            appframe::App().GetProfileString(QLatin1String(kDefaultsSection), profileKey, QString());
-        amount.SetText(saved.left(kMaxProfileValue));
+    binding.savedValue = emptyValue;
+    if (profileKey.isEmpty())
+        return;
+    binding.saved = SavedAmount::Read(appframe::App(), profileKey);
+    if (binding.saved.number) {
+        GiveSavedNumber(amount, *binding.saved.number);
+        binding.savedValue = amount.value;
+    } else {
+        // No number: a missing key or an empty text gives the empty value, any other text leaves
+        // the amount NotANumber and its field empty.
+        amount.SetText(binding.saved.text.left(kMaxProfileValue));
     }
 }
 
@@ -154,6 +186,8 @@ bool WorksheetDialog::OnInitDialog() {
         if (QWidget* control = Control(button))
             control->installEventFilter(this);
     DescribeFieldsByTheirHelp();
+    new ResultsAnnouncer(*this);
+    ResultStop::AddStops(*this);
     return true;
 }
 
@@ -189,11 +223,110 @@ bool WorksheetDialog::FocusButtonForShortcut(QWidget* button) {
 }
 
 void WorksheetDialog::DoDataExchange(appframe::DataExchange& dx) {
+    if (dx.toMembers())
+        ReadFields(dx);
+    else
+        ShowFields(dx);
+}
+
+void WorksheetDialog::ShowFields(appframe::DataExchange& dx) {
     for (FieldBinding& binding : fieldList) {
-        ExchangeAmount(dx, binding.controlId, *binding.amount);
-        if (dx.failed())
-            return;
+        QLineEdit* control = dx.PrepareEditControl(binding.controlId);
+        if (!control) {
+            qWarning("WorksheetDialog %d: the template has no edit control %d", TemplateId(),
+                     binding.controlId);
+            continue;
+        }
+        Amount shown = *binding.amount;
+        shown.maxValue = std::numeric_limits<double>::infinity();
+        shown.minValue = -std::numeric_limits<double>::infinity();
+        QString text;
+        shown.Format(text, Amount::kDisplayBufferSize, 0);
+        SetTextIfChanged(control, text);
+        if (!binding.edited)
+            binding.savedShown = text;
     }
+}
+
+void WorksheetDialog::ReadFields(appframe::DataExchange& dx) {
+    // Every field is read, also past a refused one, so that what was typed into another field is
+    // neither left unread nor shown again as its older value; only the first refusal is told.
+    const FieldBinding* refused = nullptr;
+    std::optional<EntryRefusal> firstRefusal;
+    for (FieldBinding& binding : fieldList) {
+        binding.read = false;
+        QLineEdit* control = dx.PrepareEditControl(binding.controlId);
+        if (!control) {
+            qWarning("WorksheetDialog %d: the template has no edit control %d", TemplateId(),
+                     binding.controlId);
+            continue;
+        }
+        const QString text = ReadControlText(control);
+        std::optional<EntryRefusal> refusal;
+        const bool showsSaved = !binding.profileKey.isEmpty() && text == binding.savedShown;
+        if (showsSaved && binding.saved.number) {
+            // The field still shows the saved value as the dialog wrote it: that value counts, not
+            // the shown text read back (which may show fewer digits), checked against this
+            // worksheet's limits.
+            refusal = AcceptNumber(*binding.saved.number, *binding.amount);
+        } else if (showsSaved) {
+            // Nothing saved, or no number: the empty value, as an empty entry gives it, also where
+            // its text shows fewer digits than it has ($.30 with no fraction digits shows $0).
+            refusal = ReadEntry(QString(), *binding.amount);
+        } else {
+            refusal = ReadEntry(text, *binding.amount);
+            if (!refusal && text != binding.savedShown)
+                binding.edited = true;
+        }
+        if (refusal) {
+            if (!firstRefusal) {
+                refused = &binding;
+                firstRefusal = refusal;
+            }
+            continue;
+        }
+        binding.read = true;
+        binding.accepted = *binding.amount;
+    }
+    if (!firstRefusal) {
+        pendingRefusal_.reset();
+        return;
+    }
+    // No box before the worksheet is on screen: the opening pass leaves its refusal to be told
+    // then.
+    if (!isVisible()) {
+        pendingRefusal_ = PendingRefusal{refused->controlId, *firstRefusal};
+        return;
+    }
+    pendingRefusal_.reset();
+    QLineEdit* control = dx.PrepareEditControl(refused->controlId);
+    ShowRefusal(control ? control->window() : this, *firstRefusal);
+    dx.Fail();
+}
+
+void WorksheetDialog::changeEvent(QEvent* event) {
+    appframe::TemplateDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && pendingRefusal_)
+        QTimer::singleShot(0, this, &WorksheetDialog::TellPendingRefusal);
+}
+
+void WorksheetDialog::TellPendingRefusal() {
+    if (!pendingRefusal_ || closing_ || !isVisible())
+        return;
+    const PendingRefusal pending = *std::exchange(pendingRefusal_, std::nullopt);
+    ShowRefusal(this, pending.refusal);
+    if (closing_ || !isVisible())
+        return;
+    // As after any refusal, the field gets the focus with its text selected; leaving the field
+    // that had it reads nothing, since nothing was typed there.
+    FlagScope reading(recalculating_);
+    GotoDlgCtrl(Control(pending.controlId));
+}
+
+bool WorksheetDialog::FieldWasRead(int controlId) const {
+    return std::any_of(fieldList.begin(), fieldList.end(), [controlId](const FieldBinding& binding) {
+        return binding.controlId == controlId && binding.read;
+    });
 }
 
 void WorksheetDialog::Recalculate(int controlId) {
@@ -204,8 +337,9 @@ void WorksheetDialog::Recalculate(int controlId) {
     for (const FieldBinding& binding : fieldList) {
         if (binding.controlId != controlId)
             continue;
+        // A field the pass did not accept keeps what was typed there.
         QString text;
-        if (binding.amount->Format(text, Amount::kDisplayBufferSize) == Amount::State::Ok)
+        if (binding.read && binding.amount->Format(text, Amount::kDisplayBufferSize) == Amount::State::Ok)
             SetControlText(controlId, text);
         return;
     }
@@ -215,11 +349,33 @@ void WorksheetDialog::SaveFields() {
     for (const FieldBinding& binding : fieldList) {
         if (binding.profileKey.isEmpty())
             continue;
+        // A refused entry is not saved: the value from before it is.
+        const Amount* value = binding.amount->state == Amount::State::Ok ? binding.amount
+                              : binding.accepted                         ? &*binding.accepted
+                                                                         : nullptr;
+        if (!value)
+            continue;
+        // A value the user has not changed keeps the text it was saved with, whatever this
+        // worksheet's limits or the currency style of this run would make of it.
+        const bool savedANumber = HoldsDigits(binding.saved.text);
+        if (savedANumber && !binding.edited && value->value == binding.savedValue)
+            continue;
         QString text;
-        binding.amount->Format(text, Amount::kProfileBufferSize);
+        double number = 0.0;
+        if (value->Format(text, Amount::kProfileBufferSize) != Amount::State::Ok || text.isEmpty() ||
+            Amount::ParseAmountText(text, number) != 0)
+            continue; // a text that would not read back as an amount is never written
+        // No number was saved (nothing, an empty text, a word such as OVERFLOW that an older copy
+        // wrote) and nothing entered: the empty value is written only as a text that reads back as
+        // it, or the key is left as it was, so that the next run takes the empty value again.
+        if (!savedANumber && !binding.edited) {
+            Amount readBack = *value;
+            GiveSavedNumber(readBack, number);
+            if (readBack.value != value->value)
+                continue;
+        }
         QString why;
-        if (!appframe::App().WriteProfileString(QLatin1String(kDefaultsSection), binding.profileKey, text,
-                                                &why)) {
+        if (!SavedAmount::Write(appframe::App(), binding.profileKey, text, number, &why)) {
             // What stops one field (a folder that cannot be made, a full disk) stops the others
             // too: one message, and no further wait on a lock that another copy holds.
             ReportSaveFailure(why);
@@ -241,16 +397,18 @@ void WorksheetDialog::ReportSaveFailure(const QString& why) {
 void WorksheetDialog::HideControl(int controlId) {
     if (QWidget* control = Control(controlId))
         control->hide();
+    appframe::NotifyControlsChanged(this);
 }
 
 void WorksheetDialog::ShowControl(int controlId) {
     if (QWidget* control = Control(controlId))
         control->show();
+    appframe::NotifyControlsChanged(this);
 }
 
 void WorksheetDialog::ShowHelp(int stringId) {
     HelpPopup popup(this, stringId, helpAnchor_);
-    popup.DoModal();
+    popup.Run();
     // Where the window system handed the activation to the box, it comes back here with the focus.
     if (!isActiveWindow())
         activateWindow();
@@ -327,6 +485,8 @@ void WorksheetDialog::OnFieldKillFocus() {
     if (focused == kOkButton || focused == kDoneButton || focused == kPrintButton)
         leavingToButton = true;
     Recalculate(lastFocusId);
+    if (auto* announcer = findChild<ResultsAnnouncer*>(QString(), Qt::FindDirectChildrenOnly))
+        announcer->AnnounceChanges();
 }
 
 void WorksheetDialog::RestoreDefaultButton() {

@@ -4,9 +4,17 @@
 // and saves them when it closes, reads and checks them whenever an entry field is left, applies
 // the string-table fonts and the dialog's own colours, and keeps Enter from closing the dialog. A
 // worksheet supplies its template, binds its fields and overrides Recalculate to show its results.
+//
+// What the user saved is never lost to a worksheet that did not change it: a field keeps the text
+// it was saved with until the user enters another value there (or the worksheet carries one over
+// into it), also when this worksheet's limits refuse the saved value (a negative price that
+// break-even saved, shown in discounting); a refused entry leaves the value from before it to be
+// saved; and only texts that read back as amounts are written.
 
 #include "amount/amount.h"
 #include "appframe/templatedialog.h"
+#include "dialogs/amountexchange.h"
+#include "dialogs/savedamount.h"
 #include "resources/resourceids.h"
 
 #include <QBrush>
@@ -45,6 +53,21 @@ public:
         Amount* amount = nullptr;
         int controlId = 0;
         QString profileKey; // empty: not remembered
+
+        // What the dialog keeps of the field between passes.
+        // The profile's text for the key when the field was bound, and the number it stands for.
+        SavedAmount saved;
+        // The value that text gave the amount (the empty value for a text without a number).
+        double savedValue = 0.0;
+        // The text the field was given for the saved value when the dialog opened.
+        QString savedShown;
+        // The user has entered a value of another text in this field.
+        bool edited = false;
+        // The latest pass read and accepted the field.
+        bool read = false;
+        // The value the latest pass that accepted the field left, which a refused entry after it
+        // does not change; none until a pass accepts the field.
+        std::optional<Amount> accepted;
     };
 
     explicit WorksheetDialog(int templateId, QWidget* parent = nullptr);
@@ -120,12 +143,17 @@ public:
     // The "?" button beside an entry field: the nearest push button to its right on the same line;
     // nullptr when there is none.
     QWidget* HelpButtonOf(const QWidget* field) const;
+    // Whether the latest pass read the field and accepted its value, so that a worksheet carries
+    // over only what was read, never a value its field no longer shows.
+    bool FieldWasRead(int controlId) const;
 
     appframe::ControlColors OnCtlColor(QWidget* control, appframe::ColorKind kind) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 protected:
     bool OnInitDialog() override;
+    // The first activation tells a refusal that the opening pass found.
+    void changeEvent(QEvent* event) override;
     void DoDataExchange(appframe::DataExchange& dx) override;
     // Enter: on to the next entry field; the dialog stays open.
     void OnOK() override;
@@ -179,6 +207,20 @@ private:
     // dialog itself makes while it reads its fields, restores the default button or closes are not.
     bool StartsPass(FocusChange change) const;
 
+    // Reads every bound field into its amount; the first refused one is told, and gets the focus
+    // back with its text selected, or, before the dialog is on screen, is told once it is.
+    void ReadFields(appframe::DataExchange& dx);
+    // Writes each field's value into its entry field, its limits aside: a saved value this
+    // worksheet refuses shows as the number it is, not as "OVERFLOW" or "UNDERFLOW".
+    void ShowFields(appframe::DataExchange& dx);
+    // Tells the refusal that the opening pass found, once the dialog is on screen.
+    void TellPendingRefusal();
+
+    struct PendingRefusal {
+        int controlId;
+        EntryRefusal refusal;
+    };
+    std::optional<PendingRefusal> pendingRefusal_;
     bool recalculating_ = false;
     bool restoring_ = false;
     bool closing_ = false;

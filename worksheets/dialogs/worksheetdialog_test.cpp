@@ -4,6 +4,7 @@
 
 #include "dialogs/worksheettesting.h"
 
+#include "amount/currencysettings.h"
 #include "appframe/controlsupport.h"
 
 #include <QAbstractButton>
@@ -206,6 +207,112 @@ TEST_F(WorksheetDialogTest, SavedValueThatNoLongerParsesOpensEmptyAndReadsAsEmpt
     EXPECT_TRUE(messages.empty());
 }
 
+// A value saved where other limits hold (a negative price saved by a worksheet that allows it)
+// shows as the number it is, is refused with its own message only once the worksheet is on
+// screen, and stays saved as it was until the user enters another value there.
+TEST_F(WorksheetDialogTest, ASavedValueOutsideTheLimitsIsShownRefusedOnScreenAndKeptUntilChanged) {
+    Save("Rate", QStringLiteral("150%"));
+    Save("Third", QStringLiteral("$-20.00"));
+    std::vector<bool> shownDuringMessages;
+    onMessage = [&] { shownDuringMessages.push_back(dialog->isVisible()); };
+    Open();
+    EXPECT_EQ(Edit(kRate)->text(), QStringLiteral("150%"));
+    EXPECT_EQ(Edit(kSales)->text(), QStringLiteral("$-20.00")) << "never UNDERFLOW";
+    ASSERT_EQ(messages.size(), 1u) << "one refusal is told, the one read first";
+    EXPECT_EQ(messages[0].text, QStringLiteral("Annual sales cannot be negative."));
+    EXPECT_EQ(shownDuringMessages, std::vector<bool>{true}) << "no box before the worksheet is on screen";
+    EXPECT_EQ(FocusId(), kSales);
+    EXPECT_EQ(Edit(kSales)->selectedText(), QStringLiteral("$-20.00"));
+    EXPECT_EQ(Edit(kResult)->text(), QString()) << "results built on a refused value are empty";
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(Saved("Rate"), QStringLiteral("150%"));
+    EXPECT_EQ(Saved("Third"), QStringLiteral("$-20.00"));
+
+    messages.clear();
+    Open();
+    ASSERT_EQ(FocusId(), kSales);
+    Type(QStringLiteral("7"));
+    Press(Qt::Key_Tab); // on to Print: the rate is refused now
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1].text, QStringLiteral("Value is too big."));
+    EXPECT_EQ(FocusId(), kRate);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(Saved("Third"), QStringLiteral("$7.00")) << "the value entered is saved";
+    EXPECT_EQ(Saved("Rate"), QStringLiteral("150%")) << "the one not changed stays as it was";
+}
+
+// Saved in one currency style, read in another: every amount is the same number, shown in the
+// style of the run, and the texts nobody changed stay as they were written.
+TEST_F(WorksheetDialogTest, SavedAmountsReadAsTheSameNumbersInALaterCurrencyStyle) {
+    CurrencySettings european;
+    european.symbol = QStringLiteral("€");
+    european.thousandsSeparator = QStringLiteral(".");
+    european.decimalSeparator = QStringLiteral(",");
+    european.placement = 3;
+    CurrencySettings::Pin(european);
+    Open();
+    Type(QStringLiteral("100000"));
+    Press(Qt::Key_Tab);
+    Type(QStringLiteral("0,5"));
+    Press(Qt::Key_Tab);
+    Type(QStringLiteral("1234,5"));
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(Saved("First"), QStringLiteral("100.000,00 €"));
+    EXPECT_EQ(Saved("Rate"), QStringLiteral("0,50%"));
+    EXPECT_EQ(Saved("Third"), QStringLiteral("1234,50 €"));
+
+    CurrencySettings::Pin(CurrencySettings{});
+    Open();
+    EXPECT_EQ(Edit(kMoney)->text(), QStringLiteral("$100,000.00"));
+    EXPECT_EQ(Edit(kRate)->text(), QStringLiteral("0.50%"));
+    EXPECT_EQ(Edit(kSales)->text(), QStringLiteral("$1234.50"));
+    EXPECT_EQ(Edit(kResult)->text(), QStringLiteral("$101,234.50"));
+    EXPECT_TRUE(messages.empty());
+    Type(QStringLiteral("5"));
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(Saved("First"), QStringLiteral("$5.00"))
+        << "what is entered is written in the style of the run";
+    EXPECT_EQ(Saved("Third"), QStringLiteral("1234,50 €")) << "what is not stays as it was";
+
+    CurrencySettings::Pin(european);
+    Open();
+    EXPECT_EQ(Edit(kMoney)->text(), QStringLiteral("5,00 €"));
+    EXPECT_EQ(Edit(kRate)->text(), QStringLiteral("0,50%"));
+    EXPECT_EQ(Edit(kSales)->text(), QStringLiteral("1234,50 €"));
+    // A text changed by hand (or by another program) since is read in the style of the run.
+    dialog.reset();
+    Save("Third", QStringLiteral("99,5 €"));
+    Open();
+    EXPECT_EQ(Edit(kSales)->text(), QStringLiteral("99,50 €"));
+    EXPECT_TRUE(messages.empty());
+}
+
+// A saved text that this run's style does not read may be a number of another style: it shows
+// empty, reads as the empty value, and stays saved unless the user enters another value there. A
+// text without digits (a word an older copy wrote, an empty text) holds no number, and gives way
+// to the field's value.
+TEST_F(WorksheetDialogTest, AnUnreadableSavedTextStaysUnlessItHoldsNoNumber) {
+    Save("First", QStringLiteral("20.000,00 €"));
+    Save("Rate", QStringLiteral("UNDERFLOW"));
+    Save("Third", QString());
+    Open();
+    EXPECT_EQ(Edit(kMoney)->text(), QString());
+    EXPECT_EQ(Edit(kRate)->text(), QString());
+    EXPECT_EQ(Edit(kSales)->text(), QStringLiteral("$0"));
+    EXPECT_TRUE(messages.empty());
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(Saved("First"), QStringLiteral("20.000,00 €"));
+    EXPECT_EQ(Saved("Rate"), QStringLiteral("0%"));
+    EXPECT_EQ(Saved("Third"), QStringLiteral("$0"));
+    Open();
+    Type(QStringLiteral("5"));
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(Saved("First"), QStringLiteral("$5.00"));
+}
+
 TEST_F(WorksheetDialogTest, FieldsAreVisitedNewestBindingFirst) {
     Open();
     std::vector<int> order;
@@ -297,7 +404,8 @@ TEST_F(WorksheetDialogTest, SwitchingToAnotherWindowReadsTheFieldLeft) {
 TEST_F(WorksheetDialogTest, SwitchingToAnotherWindowFromAButtonKeepsItsFocus) {
     Open();
     FocusField(kMoney);
-    Press(Qt::Key_Backtab); // wraps back to Done
+    Press(Qt::Key_Backtab); // wraps back to the result's stop, the last of the cycle
+    Press(Qt::Key_Backtab); // and on to Done
     ASSERT_EQ(FocusId(), 1012);
     QWidget other;
     other.show();
@@ -306,6 +414,7 @@ TEST_F(WorksheetDialogTest, SwitchingToAnotherWindowFromAButtonKeepsItsFocus) {
     dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     EXPECT_EQ(FocusId(), 1012) << "the focus went to no control of the dialog, so none took it";
+    Press(Qt::Key_Tab); // the result's stop
     Press(Qt::Key_Tab);
     EXPECT_EQ(FocusId(), kMoney);
 }
@@ -363,6 +472,7 @@ TEST_F(WorksheetDialogTest, TabThroughTheButtonsLeavesOkTheDefaultButton) {
     EXPECT_TRUE(dialog->LeavingToButton());
     Press(Qt::Key_Tab);
     EXPECT_EQ(FocusId(), 1012);
+    Press(Qt::Key_Tab); // the result's stop, after the last tab stop
     Press(Qt::Key_Tab);
     EXPECT_EQ(FocusId(), kMoney) << "the restore puts the focus back where it landed";
     EXPECT_FALSE(dialog->LeavingToButton());
@@ -413,14 +523,14 @@ TEST_P(CloseTest, SavesEveryFieldAndEnds) {
     Open();
     Type(QStringLiteral("20000"));
     Press(Qt::Key_Tab);
-    Type(QStringLiteral("abc")); // refused, so the rate is saved empty
+    Type(QStringLiteral("abc")); // refused, so the rate keeps the value from before it
     Press(Qt::Key_Tab);
     ASSERT_EQ(messages.size(), 1u);
     GetParam().close(*dialog);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), appframe::TemplateDialog::IdCancel);
     EXPECT_EQ(Saved("First"), QStringLiteral("$20,000.00"));
-    EXPECT_EQ(Saved("Rate"), QString());
+    EXPECT_EQ(Saved("Rate"), QStringLiteral("0%")) << "the empty value it had, never an empty text";
     EXPECT_EQ(Saved("Third"), QStringLiteral("$0"));
     EXPECT_EQ(messages.size(), 1u) << "none of these reads the refused field again";
 }
@@ -552,11 +662,11 @@ TEST_F(ShortcutTest, AltDOnAnEntryThatIsRefusedShowsItsMessageAndStaysOpen) {
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(FocusId(), kRate);
     EXPECT_EQ(Edit(kRate)->selectedText(), QStringLiteral("abc"));
-    // Escape still closes without reading the field again; the refused rate is saved empty, as
-    // every way of closing saves a refused entry.
+    // Escape still closes without reading the field again; the refused entry is not saved, the
+    // rate saved before it stays.
     Press(Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(Saved("Rate"), QString());
+    EXPECT_EQ(Saved("Rate"), QStringLiteral("28%"));
     EXPECT_EQ(messages.size(), 1u);
 }
 

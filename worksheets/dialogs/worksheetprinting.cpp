@@ -48,13 +48,8 @@ void PrintIcon(QPainter& dc, int iconId, const QRect& child) {
     const QIcon icon = appframe::LoadIcon(iconId);
     if (icon.isNull())
         return;
-    // Rendered at the page's own resolution, so that the printed icon is as sharp as the page.
-    const QRectF target(child.left(), child.top(), kIconSize, kIconSize);
-    const QSizeF onPage = dc.transform().mapRect(target).size();
-    const QSize pixels(std::max(1, qCeil(onPage.width())), std::max(1, qCeil(onPage.height())));
-    const QPixmap pixmap = icon.pixmap(pixels);
-    if (!pixmap.isNull())
-        dc.drawPixmap(target, pixmap, QRectF(pixmap.rect()));
+    // The program's icons draw themselves on a page as shapes, as sharp as the printer prints.
+    icon.paint(&dc, QRect(child.left(), child.top(), kIconSize, kIconSize));
 }
 
 void PrintCheck(QPainter& dc, ZfwsCheck& check, const QRect& child) {

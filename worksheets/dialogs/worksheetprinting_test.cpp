@@ -289,28 +289,80 @@ TEST_F(WorksheetPrintingTest, CheckPrintsItsBoxCrossedOnlyWhenChecked) {
     }
 }
 
-TEST_F(WorksheetPrintingTest, JobIsNamedAfterTheCaptionCutTo31Characters) {
-    struct Case {
-        QString caption;
-        QString job;
-    };
+TEST_F(WorksheetPrintingTest, APdfKeepsTheWholeCaptionAndAPrintersJobIsCutTo31Characters) {
     const QString thirtyOne = QStringLiteral("A caption of thirty-one chars..");
     ASSERT_EQ(thirtyOne.size(), 31);
-    const Case cases[] = {
-        {thirtyOne, thirtyOne},
-        {thirtyOne + QStringLiteral("!"), thirtyOne},
-        {QStringLiteral("How Fast Can Your Business Grow? And more"),
-         QStringLiteral("How Fast Can Your Business Grow")},
-    };
+    const QString longCaption = QStringLiteral("How to Maximize Your Car Expense Deduction");
     int n = 0;
-    for (const Case& c : cases) {
-        dialog->setWindowTitle(c.caption);
+    for (const QString& caption : {thirtyOne, thirtyOne + QStringLiteral("!"), longCaption}) {
+        dialog->setWindowTitle(caption);
         const QString path = dir.filePath(QStringLiteral("job%1.pdf").arg(++n));
         testsupport::PrintToPdf answer(path);
         Print();
-        EXPECT_EQ(answer.documentName, c.job) << c.caption.size();
-        EXPECT_EQ(testsupport::PdfTitle(path), c.job);
+        EXPECT_EQ(answer.documentName, caption) << "the dialog proposes the file after the whole caption";
+        EXPECT_EQ(testsupport::PdfTitle(path), caption);
     }
+
+    // A printer's job: the name it has once the dialog chose the printer (then cancelled).
+    dialog->setWindowTitle(longCaption);
+    QPrinter* chosen = nullptr;
+    appframe::SetPrintDialogHook([&chosen](QPrinter& printer) {
+        chosen = &printer;
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        printer.setOutputFileName(QString());
+        return true;
+    });
+    QString jobName;
+    appframe::SetPrintProgressHook([&](appframe::PrintProgressBox& box) {
+        jobName = chosen ? chosen->docName() : QString();
+        box.CancelButton()->click();
+    });
+    Print();
+    appframe::SetPrintDialogHook({});
+    EXPECT_EQ(jobName, longCaption.left(31));
+}
+
+// The images the PDF file holds, as pdfimages lists them: one "WIDTHxHEIGHT" per image.
+QStringList PdfImageSizes(const QString& path) {
+    QProcess images;
+    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+    EXPECT_TRUE(images.waitForFinished(30000) && images.exitCode() == 0)
+        << "pdfimages (poppler-utils) failed";
+    QStringList sizes;
+    const QStringList lines = QString::fromUtf8(images.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const QString& line : lines.mid(2)) {
+        const QStringList fields = line.simplified().split(QLatin1Char(' '));
+        if (fields.size() > 4)
+            sizes << fields[3] + QLatin1Char('x') + fields[4];
+    }
+    return sizes;
+}
+
+TEST_F(WorksheetPrintingTest, TheIconPrintsAsShapesAsSharpAsThePage) {
+    const QString path = Pdf("icon.pdf");
+    {
+        testsupport::PrintToPdf answer(path);
+        Print();
+    }
+    const QStringList images = PdfImageSizes(path);
+    EXPECT_FALSE(images.contains(QStringLiteral("32x32"))) << images.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(images.isEmpty()) << "the icon is no picture at all: "
+                                  << images.join(QLatin1Char(' ')).toStdString();
+    // The growth icon's green bars are on the page all the same, their edges as sharp as the page:
+    // more than half the pixels with a green tint are the bars' own green (drawn from a 32-pixel
+    // picture, about 40% are: the rest is a blur between the bars, their outline and the page).
+    const QImage page = testsupport::PdfPageImage(path, 300);
+    ASSERT_FALSE(page.isNull());
+    int green = 0;
+    int tinted = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb p = page.pixel(x, y);
+            green += qGreen(p) > 150 && qRed(p) < 40 && qBlue(p) < 40;
+            tinted += qGreen(p) - std::max(qRed(p), qBlue(p)) > 24;
+        }
+    EXPECT_GT(green, 1000) << "the icon prints";
+    EXPECT_GT(green * 2, tinted) << "with sharp edges";
 }
 
 TEST_F(WorksheetPrintingTest, CancelledDialogOrProgressBoxAndLaterRangesPrintNothing) {

@@ -53,7 +53,11 @@ void WorksheetEnvironment::Save(const QString& key, const QString& value) {
 bool WorksheetEnvironment::ShowActive(QWidget& dialog) {
     dialog.show();
     dialog.activateWindow();
-    return QTest::qWaitForWindowActive(&dialog);
+    if (!QTest::qWaitForWindowActive(&dialog))
+        return false;
+    // What the activation started (a refusal that the opening pass found) has run.
+    QCoreApplication::processEvents();
+    return true;
 }
 
 QWidget* WorksheetEnvironment::Focused() {

@@ -35,7 +35,8 @@ public:
     QString Saved(const QString& key) const;
     void Save(const QString& key, const QString& value);
 
-    // Shows the dialog and waits until it is the active window; false when it never became so.
+    // Shows the dialog and waits until it is the active window and what its activation started has
+    // run; false when it never became so.
     static bool ShowActive(QWidget& dialog);
     static QWidget* Focused();
     static int FocusedId();

@@ -7,8 +7,12 @@
 
 #include "appframe/dialogtemplate.h"
 #include "appframe/iconregistry.h"
+#include "appframe/ondemand.h"
 #include "appframe/stringtable.h"
+#include "appframe/svgicon.h"
+#include "appframe/svgsupport.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -64,6 +68,25 @@ TEST_F(ResourcesTest, IconsNamedByTemplatesAreRegisteredAndDraw) {
                 for (int x = 0; x < 64; ++x)
                     opaque += qAlpha(image.pixel(x, y)) > 0;
             EXPECT_GT(opaque, 64 * 64 / 5) << "icon " << iconId << " draws almost nothing";
+        }
+    }
+}
+
+TEST_F(ResourcesTest, IconPixmapsReadAtStartUpHaveThePixelsTheSvgDraws) {
+    appframe::SvgSupport* svg = appframe::OnDemandSvgSupport();
+    ASSERT_NE(svg, nullptr) << "libappframesvg.so in lib/zenfold";
+    for (const char* name :
+         {"program", "growth", "discounting", "breakeven", "carexpense", "incomesplitting"}) {
+        const QString path = QStringLiteral(":/worksheets/icons/%1.svg").arg(QLatin1String(name));
+        const QIcon icon = appframe::SvgIcon(path);
+        // The window icon's sizes, the dialogs' 32 and each at twice the scale.
+        for (int size : {16, 32, 64, 128, 256}) {
+            ASSERT_TRUE(QFile::exists(
+                QStringLiteral(":/worksheets/icons/%1-%2.argb").arg(QLatin1String(name)).arg(size)))
+                << name << " has no pixmap of " << size;
+            const QImage read =
+                icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            EXPECT_EQ(read, svg->Draw(path, QSize(size, size))) << name << " at " << size;
         }
     }
 }

@@ -2,6 +2,7 @@
 // which "Use this method." shows, its refusals, its "?" buttons and its saved fields.
 #include "sheets/carexpenseworksheet.h"
 
+#include "amount/currencysettings.h"
 #include "appframe/controlsupport.h"
 #include "appframe/stringtable.h"
 #include "dialogs/worksheettesting.h"
@@ -227,6 +228,23 @@ TEST_F(CarExpenseWorksheetTest, ASavedShareThatNoLongerParsesReadsAsAPercentageA
     EXPECT_EQ(Text(W::kBusinessShare), QStringLiteral("60%"));
     EXPECT_EQ(Text(W::kActualDeduction), QStringLiteral("$600.00"));
     EXPECT_TRUE(env.messages.empty());
+}
+
+// With no fraction digits the empty rate of $.30 shows as $0: it is still $.30, and since its
+// text would read back as 0 it is not written, so a later run takes the $.30 again.
+TEST_F(CarExpenseWorksheetTest, AnEmptyRateThatItsTextCannotShowStaysTheEmptyValue) {
+    CurrencySettings noFraction;
+    noFraction.fractionDigits = 0;
+    CurrencySettings::Pin(noFraction);
+    env.Save(QStringLiteral("AutoMileage"), QStringLiteral("1,000"));
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(Text(W::kRatePerMile), QStringLiteral("$0"));
+    EXPECT_EQ(Text(W::kStandardDeduction), QStringLiteral("$300.")) << "1,000 miles at $.30";
+    Env::Press(Qt::Key_Escape);
+    EXPECT_EQ(env.Saved(QStringLiteral("MileageRate")), QStringLiteral("<missing>"));
+    CurrencySettings::Pin(CurrencySettings{});
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(Text(W::kRatePerMile), QStringLiteral("$.30"));
 }
 
 TEST_F(CarExpenseWorksheetTest, DoneSavesTheSevenFieldsAndTheNextRunShowsThem) {

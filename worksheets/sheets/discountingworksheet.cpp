@@ -58,8 +58,10 @@ bool DiscountingWorksheet::OnInitDialog() {
 
 void DiscountingWorksheet::Recalculate(int controlId) {
     WorksheetDialog::Recalculate(controlId);
-    // Only leaving the current cost carries it over, never the start of the dialog.
-    if (controlId == kCurrentCost && DiscountingCalculation::TakesCurrentCost(discountedCost)) {
+    // Only leaving the current cost carries it over, never the start of the dialog, and only a
+    // cost that this pass read: a refused one, or one left unread, is not what the field shows.
+    if (controlId == kCurrentCost && FieldWasRead(kCurrentCost) &&
+        DiscountingCalculation::TakesCurrentCost(discountedCost)) {
         discountedCost = currentCost;
         SetControlText(kDiscountedCost, discountedCost.Text());
     }

@@ -151,6 +151,29 @@ TEST_F(DiscountingWorksheetTest, OnlyLeavingTheCurrentCostCarriesItOver) {
     EXPECT_EQ(Text(D::kDiscountedCost), QStringLiteral("$60.00"));
 }
 
+// Only a cost that the pass read is carried over: the one typed while another field is refused,
+// never the older one, and nothing while the cost itself is refused.
+TEST_F(DiscountingWorksheetTest, TheCarryOverTakesTheCostThePassReadOnly) {
+    env.Save(QStringLiteral("CurrentCostPerUnit"), QStringLiteral("$60.00"));
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Focus(D::kCurrentCost));
+    Edit(D::kDiscountedPrice)->setText(QStringLiteral("abc"));
+    Env::Enter(QStringLiteral("70"));
+    ASSERT_EQ(env.messages.size(), 1u) << "the discounted price is refused";
+    EXPECT_EQ(Text(D::kCurrentCost), QStringLiteral("$70.00"));
+    EXPECT_EQ(Text(D::kDiscountedCost), QStringLiteral("$70.00"));
+
+    dialog.reset();
+    env.messages.clear();
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Focus(D::kCurrentCost));
+    Env::Enter(QStringLiteral("abc"));
+    ASSERT_EQ(env.messages.size(), 1u);
+    EXPECT_EQ(Text(D::kDiscountedCost), QStringLiteral("$0")) << "a refused cost is not carried";
+    Env::Enter(QStringLiteral("80"));
+    EXPECT_EQ(Text(D::kDiscountedCost), QStringLiteral("$80.00"));
+}
+
 struct RefusalCase {
     const char* name;
     int field;

@@ -34,8 +34,8 @@ TEST(GrowthPrintTest, PrintGivesOnePageOfTheWorksheetWithoutItsButtons) {
     {
         dialogs::testsupport::PrintToPdf answer(path);
         QTest::mouseClick(dialog->Control(G::kPrintButton), Qt::LeftButton);
-        EXPECT_EQ(answer.documentName, QStringLiteral("How Fast Can Your Business Grow"))
-            << "the 32-character caption cut to 31";
+        EXPECT_EQ(answer.documentName, QStringLiteral("How Fast Can Your Business Grow?"))
+            << "the file is proposed after the whole caption";
     }
     ASSERT_TRUE(QFile::exists(path));
     EXPECT_EQ(dialogs::testsupport::PdfPages(path), 1);

@@ -2,9 +2,11 @@
 // messages, its saved fields, and a flood of random entries.
 #include "sheets/growthworksheet.h"
 
+#include "amount/currencysettings.h"
 #include "appframe/controlsupport.h"
 #include "dialogs/worksheettesting.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -138,6 +140,23 @@ TEST_F(GrowthWorksheetTest, TabRewritesTheEntryAndUpdatesEverythingAtOnce) {
     EXPECT_EQ(Text(G::kSalesYear3), QStringLiteral("$172,800.00"));
 }
 
+// A refusal of one field does not undo what was typed into another: the pass reads every field.
+TEST_F(GrowthWorksheetTest, AnEntryLeftWhileAnotherFieldIsRefusedIsReadShownAndSaved) {
+    env.Save(QStringLiteral("OwnersEquity"), QStringLiteral("$100,000.00"));
+    env.Save(QStringLiteral("NetIncome"), QStringLiteral("$10,000.00"));
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Focus(G::kNetIncome));
+    Edit(G::kAnnualSales)->setText(QStringLiteral("abc"));
+    Enter(QStringLiteral("50000"));
+    ASSERT_EQ(env.messages.size(), 1u);
+    EXPECT_EQ(env.messages[0].text, QStringLiteral("Please enter a number."));
+    EXPECT_EQ(Env::FocusedId(), G::kAnnualSales);
+    EXPECT_EQ(Text(G::kNetIncome), QStringLiteral("$50,000.00"));
+    EXPECT_EQ(Text(G::kRate), QStringLiteral("50%")) << "from the income typed, not the one saved";
+    Env::Press(Qt::Key_Escape);
+    EXPECT_EQ(env.Saved(QStringLiteral("NetIncome")), QStringLiteral("$50,000.00"));
+}
+
 TEST_F(GrowthWorksheetTest, DoneSavesTheFieldsAndTheNextRunShowsThem) {
     ASSERT_TRUE(Open());
     Fill("100,000", "100,000", "12,345");
@@ -150,6 +169,36 @@ TEST_F(GrowthWorksheetTest, DoneSavesTheFieldsAndTheNextRunShowsThem) {
     EXPECT_EQ(Text(G::kNetIncome), QStringLiteral("$12,345.00"));
     EXPECT_EQ(Text(G::kRate), QStringLiteral("12%"));
     EXPECT_EQ(Text(G::kSalesYear3), QStringLiteral("$140,492.80"));
+}
+
+// Amounts saved while REGIONAL.INI gave "." for thousands and "," for decimals are the same
+// numbers once it is gone, and stay saved as they were.
+TEST_F(GrowthWorksheetTest, AmountsSavedUnderOtherRegionalSettingsReadAsTheSameNumbers) {
+    const QString regional = env.App().RegionalSettingsPath();
+    {
+        QFile file(regional);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Intl]\nsThousand=.\nsDecimal=,\n");
+    }
+    CurrencySettings::Unpin();
+    ASSERT_TRUE(Open());
+    Fill("100000", "1234,5", "12345");
+    Env::Press(Qt::Key_Escape);
+    EXPECT_EQ(env.Saved(QStringLiteral("OwnersEquity")), QStringLiteral("$100.000,00"));
+    EXPECT_EQ(env.Saved(QStringLiteral("AnnualSales")), QStringLiteral("$1234,50"));
+    EXPECT_EQ(env.Saved(QStringLiteral("NetIncome")), QStringLiteral("$12.345,00"));
+
+    ASSERT_TRUE(QFile::remove(regional));
+    CurrencySettings::Unpin();
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(Text(G::kOwnersEquity), QStringLiteral("$100,000.00"));
+    EXPECT_EQ(Text(G::kAnnualSales), QStringLiteral("$1234.50"));
+    EXPECT_EQ(Text(G::kNetIncome), QStringLiteral("$12,345.00"));
+    EXPECT_EQ(Text(G::kRate), QStringLiteral("12%"));
+    Env::Press(Qt::Key_Escape);
+    EXPECT_EQ(env.Saved(QStringLiteral("OwnersEquity")), QStringLiteral("$100.000,00"));
+    EXPECT_EQ(env.Saved(QStringLiteral("NetIncome")), QStringLiteral("$12.345,00"));
+    EXPECT_TRUE(env.messages.empty());
 }
 
 TEST_F(GrowthWorksheetTest, AltDWhileTypingSavesTheTypedEntry) {

@@ -118,6 +118,19 @@ TEST_F(IncomeSplittingWorksheetTest, ARateIsUsedAsTypedOnceThenAsShownAndSavedSo
     ExpectResults({"25%", "$2500.00", "$3930.00"});
 }
 
+TEST_F(IncomeSplittingWorksheetTest, ARateLeftWhileTheOtherIsRefusedIsReadShownAndSaved) {
+    env.Save(QStringLiteral("YourTaxRate"), QStringLiteral("28%"));
+    ASSERT_TRUE(Open());
+    Edit(W::kChildsTaxRate)->setText(QStringLiteral("abc"));
+    ASSERT_EQ(Env::FocusedId(), W::kYourTaxRate);
+    Enter("40");
+    ASSERT_EQ(env.messages.size(), 1u);
+    EXPECT_EQ(Env::FocusedId(), W::kChildsTaxRate);
+    EXPECT_EQ(Text(W::kYourTaxRate), QStringLiteral("40%")) << "not the saved 28% again";
+    Env::Press(Qt::Key_Escape);
+    EXPECT_EQ(env.Saved(QStringLiteral("YourTaxRate")), QStringLiteral("40%"));
+}
+
 struct RefusalCase {
     const char* name;
     int field;

@@ -243,6 +243,80 @@ TEST_F(WorksheetAppTest, AllRunsTheWorksheetsInTurnEachSeeingWhatThePreviousSave
     EXPECT_EQ(lastCommandWhileOpen, QStringLiteral("<none>"));
 }
 
+// Through "all", a price and cost per unit that one worksheet saved and the other refuses are
+// shown by the other as they are, refused there only once it is on screen, and left saved as
+// they were: first negative ones from break-even, then in a second run ones above break-even's
+// maximum from discounting.
+TEST_F(WorksheetAppTest, AllKeepsThePriceAndCostOneWorksheetSavedAndTheOtherRefuses) {
+    const QString price = QStringLiteral("CurrentSalesPricePerUnit");
+    const QString cost = QStringLiteral("CurrentCostPerUnit");
+    struct Seen {
+        int templateId;
+        QString price;
+        QString cost;
+        std::vector<QString> messages;
+        bool shownDuringMessages = true;
+    };
+    std::vector<Seen> seen;
+    const char* typedIntoBreakEven[2] = {"-5", "-10"};
+    const char* typedIntoDiscounting[2] = {nullptr, nullptr};
+    onDialog = [&](appframe::TemplateDialog& dialog) {
+        const bool breakEven = dialog.TemplateId() == resources::templates::BreakEven;
+        if (!breakEven && dialog.TemplateId() != resources::templates::Discounting)
+            return;
+        env.messages.clear();
+        Seen entry{dialog.TemplateId(), {}, {}, {}};
+        env.onMessage = [&] { entry.shownDuringMessages = entry.shownDuringMessages && dialog.isVisible(); };
+        ASSERT_TRUE(Env::ShowActive(dialog));
+        env.onMessage = nullptr;
+        const int priceId = breakEven ? int(sheets::BreakEvenWorksheet::kPrice)
+                                      : int(sheets::DiscountingWorksheet::kCurrentPrice);
+        const int costId = breakEven ? int(sheets::BreakEvenWorksheet::kUnitCost)
+                                     : int(sheets::DiscountingWorksheet::kCurrentCost);
+        entry.price = appframe::GetWindowText(dialog.Control(priceId));
+        entry.cost = appframe::GetWindowText(dialog.Control(costId));
+        for (const auto& message : env.messages)
+            entry.messages.push_back(message.text);
+        seen.push_back(entry);
+        const char* const* typed = breakEven ? typedIntoBreakEven : typedIntoDiscounting;
+        // The cost first, where the refusal of a cost puts the focus; moving on to the price then
+        // refuses a price that this worksheet does not take, and leaves the focus there too.
+        for (const auto& [id, text] : {std::pair{costId, typed[1]}, std::pair{priceId, typed[0]}}) {
+            if (!text)
+                continue;
+            dialog.GotoDlgCtrl(dialog.Control(id));
+            ASSERT_EQ(Env::FocusedId(), id);
+            Env::Enter(QString::fromUtf8(text));
+        }
+        Env::Press(Qt::Key_Escape);
+    };
+    app.SetCommandLine(QStringLiteral("all"));
+    app.Run();
+    EXPECT_EQ(env.Saved(price), QStringLiteral("$-5.00"));
+    EXPECT_EQ(env.Saved(cost), QStringLiteral("$-10.00"));
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].price, QStringLiteral("$-5.00")) << "discounting shows them, never UNDERFLOW";
+    EXPECT_EQ(seen[1].cost, QStringLiteral("$-10.00"));
+    EXPECT_EQ(seen[1].messages, std::vector<QString>{QStringLiteral("Value is too small.")});
+    EXPECT_TRUE(seen[1].shownDuringMessages);
+
+    seen.clear();
+    typedIntoBreakEven[0] = nullptr;
+    typedIntoDiscounting[0] = "99999999.6";
+    typedIntoDiscounting[1] = "99999999.5";
+    app.Run(); // discounting saves them after break-even has shown the negative ones
+    app.Run();
+    EXPECT_EQ(env.Saved(price), QStringLiteral("$99,999,999.60"));
+    EXPECT_EQ(env.Saved(cost), QStringLiteral("$99,999,999.50"));
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0].price, QStringLiteral("$-5.00")) << "break-even shows what it saved";
+    EXPECT_TRUE(seen[0].messages.empty());
+    EXPECT_EQ(seen[2].price, QStringLiteral("$99,999,999.60")) << "break-even shows them, never OVERFLOW";
+    EXPECT_EQ(seen[2].cost, QStringLiteral("$99,999,999.50"));
+    EXPECT_EQ(seen[2].messages, std::vector<QString>{QStringLiteral("Value is too big.")});
+    EXPECT_TRUE(seen[2].shownDuringMessages);
+}
+
 TEST_F(WorksheetAppTest, ClassThatCannotBeRegisteredStillLetsTheWorksheetOpen) {
     // A copy of the program that is still open holds "Bevel" already.
     ASSERT_TRUE(app.Classes().RegisterClass(
