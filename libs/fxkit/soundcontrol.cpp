@@ -1,6 +1,7 @@
 #include "fxkit/soundcontrol.h"
 
 #include "fxkit/pathresolve.h"
+#include "fxkit/vorbissound.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -12,15 +13,33 @@
 
 namespace fxkit {
 
-// Plays through a MemorySound: the WAV file is read when it is opened and played from memory to
-// the default audio output without a media pipeline, so a missing sound server, a missing file or
-// a broken file leave it silent and never block the caller; it can be paused where it is.
+namespace {
+
+// A sound named with .wav may be stored compressed under the same name with .ogg.
+QString ResolveSoundFile(const QString& path) {
+    QString file = ResolvePathIgnoringCase(path);
+    if (file.isEmpty() && path.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive))
+        file = ResolvePathIgnoringCase(path.chopped(4) + QLatin1String(".ogg"));
+    return file;
+}
+
+} // namespace
+
+// A WAV file is read when it is opened, an Ogg Vorbis file decoded on a loading thread by
+// VorbisSound; either plays from memory through a MemorySound to the default audio output without
+// a media pipeline, so a missing sound server, a missing file or a broken file leave it silent and
+// never block the caller, and it can be paused where it is.
 class SoundControl::Backend {
 public:
     bool Open(const QString& file) {
         Close();
         if (file.isEmpty())
             return false;
+        if (VorbisSound::IsOggFile(file)) {
+            vorbis_ = std::make_unique<VorbisSound>(file);
+            vorbis_->SetMuted(muted_);
+            return true;
+        }
         sound_ = std::make_unique<MemorySound>();
         sound_->SetMuted(muted_);
         if (!sound_->Open(file)) {
@@ -32,32 +51,45 @@ public:
 
     void Play() {
         // From the beginning: a sound that is still playing starts over.
+        if (vorbis_)
+            vorbis_->Play();
         if (sound_)
             sound_->Play();
     }
 
     void Stop() {
+        if (vorbis_)
+            vorbis_->Stop();
         if (sound_)
             sound_->Stop();
     }
 
-    void Close() { sound_.reset(); }
+    void Close() {
+        Stop();
+        sound_.reset();
+        vorbis_.reset();
+    }
 
     void SetPaused(bool paused) {
+        if (vorbis_)
+            vorbis_->SetPaused(paused);
         if (sound_)
             sound_->SetPaused(paused);
     }
     void SetMuted(bool muted) {
         muted_ = muted;
+        if (vorbis_)
+            vorbis_->SetMuted(muted);
         if (sound_)
             sound_->SetMuted(muted);
     }
 
-    bool isOpen() const { return sound_ != nullptr; }
-    bool isPlaying() const { return sound_ && sound_->isPlaying(); }
+    bool isOpen() const { return sound_ != nullptr || vorbis_ != nullptr; }
+    bool isPlaying() const { return (sound_ && sound_->isPlaying()) || (vorbis_ && vorbis_->isPlaying()); }
 
 private:
     std::unique_ptr<MemorySound> sound_;
+    std::unique_ptr<VorbisSound> vorbis_;
     bool muted_ = false;
 };
 
@@ -74,7 +106,7 @@ void SoundControl::SetFileName(const QString& path) {
 void SoundControl::SendCommand(int command) {
     switch (command) {
     case Open:
-        backend_->Open(ResolvePathIgnoringCase(fileName_));
+        backend_->Open(ResolveSoundFile(fileName_));
         break;
     case Play:
         backend_->Play();
@@ -229,6 +261,17 @@ bool MemorySound::Open(const QString& path) {
     QByteArray samples;
     SoundOutput::Format format;
     if (!ReadPcmWave(file.read(16 * 1024 * 1024), format, samples))
+        return false;
+    format_ = format;
+    samples_ = std::move(samples);
+    return true;
+}
+
+bool MemorySound::OpenPcm(const SoundOutput::Format& format, QByteArray samples) {
+    Close();
+    fileName_.clear();
+    const int frame = format.channels * format.bytesPerSample;
+    if (frame <= 0 || format.sampleRate <= 0 || samples.isEmpty() || samples.size() % frame != 0)
         return false;
     format_ = format;
     samples_ = std::move(samples);

@@ -1,6 +1,7 @@
 #pragma once
-// Sound control: plays a WAV file named by its path, driven by numeric commands. Without a sound
-// server (or without the file) it stays silent; no command ever blocks or fails loudly.
+// Sound control: plays a WAV or Ogg Vorbis file named by its path, driven by numeric commands.
+// Without a sound server (or without the file) it stays silent; no command ever blocks or fails
+// loudly.
 
 #include <QByteArray>
 #include <QObject>
@@ -19,7 +20,8 @@ public:
     ~SoundControl() override;
 
     // The file that the next Open command opens; resolved without regard to letter case and with
-    // either kind of slash.
+    // either kind of slash. A name ending in .wav that is not there opens the file of the same name
+    // ending in .ogg, the form a long sound is stored in.
     void SetFileName(const QString& path);
     const QString& fileName() const { return fileName_; }
 
@@ -79,6 +81,8 @@ public:
 
     // Reads the file now (resolved without regard to letter case); false if it is not a PCM WAV.
     bool Open(const QString& path);
+    // Samples already in memory (a decoded sound); false for none or for frames cut in half.
+    bool OpenPcm(const SoundOutput::Format& format, QByteArray samples);
     const QString& fileName() const { return fileName_; }
     bool isOpen() const { return !samples_.isEmpty(); }
     // From the beginning; a click still playing starts over.
