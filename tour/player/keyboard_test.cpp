@@ -221,7 +221,7 @@ namespace {
 
 // F1 or "?" opens the key guide over the tour; any key or click closes it and does nothing else.
 TEST_F(Keyboard, TheKeyGuideListsEveryKeyAndClosesOnAnyKeyOrClick) {
-    const KeyGuide& guide = window.keyGuide();
+    const KeyGuide& guide = window.Guide();
     EXPECT_TRUE(guide.isHidden());
     for (const char* key : {"Tab", "arrows", "Enter", "Space", "Escape", "C\t", "P\t", "M\t", "Ctrl+R", "F1"})
         EXPECT_TRUE(KeyGuide::KeyList().contains(QString::fromLatin1(key))) << key;
@@ -246,17 +246,17 @@ TEST_F(Keyboard, TheKeyGuideListsEveryKeyAndClosesOnAnyKeyOrClick) {
 
 // P shows the small "Paused" mark while a sequence is held, and hides it when it goes on.
 TEST_F(Keyboard, PShowsThePausedMarkWhileASequenceIsHeld) {
-    const PausedMark& mark = window.pausedMark();
+    const PausedMark& mark = window.PauseMark();
     Press(Qt::Key_P); // the idle main menu has nothing to hold
     EXPECT_TRUE(mark.isHidden());
     window.Timers().SetOn(7, true); // a group's step is due
     Press(Qt::Key_P);
-    EXPECT_TRUE(window.Engine().paused());
+    EXPECT_TRUE(window.Engine().IsPaused());
     EXPECT_TRUE(mark.isVisible());
     EXPECT_EQ(mark.accessibleName(), QStringLiteral("Paused"));
     EXPECT_TRUE(window.rect().contains(mark.geometry()));
     Press(Qt::Key_P);
-    EXPECT_FALSE(window.Engine().paused());
+    EXPECT_FALSE(window.Engine().IsPaused());
     EXPECT_TRUE(mark.isHidden());
     window.Timers().SetOn(7, false);
 }

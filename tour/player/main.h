@@ -59,8 +59,8 @@ public:
     // Mute on or off from the start; a change by the viewer (M) is remembered likewise.
     void UseMute(bool muted, const QString& settingsPath);
     // The key guide (F1 or "?") and the pause's mark, for tests and screen readers.
-    const KeyGuide& keyGuide() const { return *keyGuide_; }
-    const PausedMark& pausedMark() const { return *pausedMark_; }
+    const KeyGuide& Guide() const { return *keyGuide_; }
+    const PausedMark& PauseMark() const { return *pausedMark_; }
 
     // Layout pixels (the pixels that the scripts and the engine speak of) of a control's geometry.
     QRect LayoutGeometry(ControlId control) const;

@@ -87,10 +87,10 @@ public:
     // Resumed, everything goes on from where it was; a focus loss during the pause counts from
     // then. Any click leaves the pause first and then acts as it always does.
     void TogglePause();
-    bool paused() const { return paused_; }
+    bool IsPaused() const { return paused_; }
     // Narration and click unheard; the choice passed on to onMutedChanged.
     void SetMuted(bool muted);
-    bool muted() const { return muted_; }
+    bool IsMuted() const { return muted_; }
     std::function<void(bool)> onMutedChanged;
     // The opening or a group is playing: a step is running (possibly waiting) or due.
     bool SequencePlaying() const;

@@ -912,7 +912,7 @@ TEST_F(Engine, APauseHoldsTheNarrationItsClockAndItsWaitsAndResumeGoesOnExactlyT
     // Between two steps the timer's interval is held too: no tick while paused.
     ASSERT_TRUE(timers.IsOn(7));
     engine->KeyPress('p');
-    EXPECT_TRUE(engine->paused());
+    EXPECT_TRUE(engine->IsPaused());
     EXPECT_FALSE(Tick(7));
     EXPECT_TRUE(timers.IsOn(7));
     engine->KeyPress('p');
@@ -1006,7 +1006,7 @@ TEST_F(Engine, AClickWhilePausedLeavesThePauseAndActsAsAlways) {
     clock.At(kStart + 1 + 3, [&] { engine->KeyPress('p'); });
     clock.At(kStart + 1 + 10, [&] { engine->Stage_Click(); });
     ASSERT_TRUE(Tick(7));
-    EXPECT_FALSE(engine->paused());
+    EXPECT_FALSE(engine->IsPaused());
     EXPECT_FALSE(controls.pausedMark);
     EXPECT_FALSE(sound.paused);
     EXPECT_NEAR(clock.Now(), kStart + 1 + 10, 1e-3); // the click cut the step short there
@@ -1025,7 +1025,7 @@ TEST_F(Engine, MMutesAndUnmutesAndPPausesOnlyAPlayingSequence) {
     EXPECT_EQ(choices, (QList<bool>{true, false}));
     // On an idle screen there is nothing to hold.
     engine->KeyPress('p');
-    EXPECT_FALSE(engine->paused());
+    EXPECT_FALSE(engine->IsPaused());
     EXPECT_FALSE(controls.pausedMark);
 }
 
