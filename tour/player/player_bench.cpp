@@ -190,8 +190,8 @@ void BM_LatenessAfterAPauseAgainstNone(benchmark::State& state) {
     for (auto _ : state) {
         for (const bool pause : {false, true}) {
             Rig rig;
-            rig.engine.state().DataDir = data.path();
-            rig.engine.captions().SetShown(true);
+            rig.engine.State().DataDir = data.path();
+            rig.engine.Captions().SetShown(true);
             // As while a group plays: its timer is on (this bank never ticks by itself), so P holds it.
             rig.timers.SetOn(7, true);
             QElapsedTimer sinceStart;
