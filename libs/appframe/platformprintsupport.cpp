@@ -74,6 +74,9 @@ void RemoveDeadJobsBeside(const QFileInfo& target) {
         if (!IsTemporaryNameOf(name, stem))
             continue;
         const QByteArray path = QFile::encodeName(folder.filePath(name));
+        struct stat entry {};
+        if (::lstat(path.constData(), &entry) != 0 || !S_ISREG(entry.st_mode))
+            continue;
         const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         if (fd < 0)
             continue;
