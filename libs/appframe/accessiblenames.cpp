@@ -15,6 +15,30 @@
 
 namespace appframe {
 
+void* ReadOnlyTextAccessible::interface_cast(QAccessible::InterfaceType t) {
+    if (t == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+}
+
+void ReadOnlyTextAccessible::selection(int, int* startOffset, int* endOffset) const {
+    *startOffset = *endOffset = 0;
+}
+
+QString ReadOnlyTextAccessible::text(int startOffset, int endOffset) const {
+    return Value().mid(startOffset, endOffset - startOffset);
+}
+
+int ReadOnlyTextAccessible::characterCount() const {
+    return static_cast<int>(Value().size());
+}
+
+QString ReadOnlyTextAccessible::attributes(int, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+}
+
 namespace {
 
 bool IsField(const QWidget* control) {
@@ -63,10 +87,10 @@ QWidget* NearestLeftOnRow(const std::vector<QWidget*>& controls, const QWidget* 
 // A result field: the focus never enters it, so its text is read, not edited. Qt's own line-edit
 // interface would call it an unavailable entry field; this one tells its label and value and
 // offers the value through the text interface.
-class ResultFieldAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class ResultFieldAccessible : public ReadOnlyTextAccessible {
 public:
     explicit ResultFieldAccessible(QLineEdit* field)
-        : QAccessibleWidget(field, QAccessible::EditableText) {}
+        : ReadOnlyTextAccessible(field, QAccessible::EditableText) {}
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
@@ -79,39 +103,12 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value)
-            return Field()->text();
+            return Value();
         return QAccessibleWidget::text(t);
     }
 
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
-
-    // QAccessibleTextInterface: the whole value, no caret and no selection.
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int startOffset, int endOffset) const override {
-        return Field()->text().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(Field()->text().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
-    }
-
 private:
-    QLineEdit* Field() const { return static_cast<QLineEdit*>(widget()); }
+    QString Value() const override { return static_cast<QLineEdit*>(widget())->text(); }
 };
 
 // A template dialog as a screen reader walks it: the controls a user can see, in template order.

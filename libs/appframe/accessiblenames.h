@@ -4,12 +4,42 @@
 // the row of a field is that field's help. NameControlsForAccessibility turns these layout facts
 // into accessible names; the help texts themselves are the dialog's business.
 
+#include <QAccessibleWidget>
 #include <QString>
 #include <vector>
 
 class QWidget;
 
 namespace appframe {
+
+// A widget that screen readers read as a read-only text: its whole value through the text
+// interface, with no caret and no selection. What the value is, and the widget's state, are the
+// deriving class's.
+class ReadOnlyTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    ReadOnlyTextAccessible(QWidget* widget, QAccessible::Role role)
+        : QAccessibleWidget(widget, role) {}
+
+    using QAccessibleWidget::text;
+    void* interface_cast(QAccessible::InterfaceType t) override;
+
+    void selection(int, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override;
+
+protected:
+    virtual QString Value() const = 0;
+};
 
 class StaticControl;
 

@@ -50,10 +50,10 @@ bool IsResultField(const appframe::TemplateDialog& dialog, QWidget* control) {
 }
 
 // A result's stop as a screen reader finds it: the field it stands for, read-only and focusable.
-class ResultStopAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class ResultStopAccessible : public appframe::ReadOnlyTextAccessible {
 public:
     explicit ResultStopAccessible(ResultStop* stop)
-        : QAccessibleWidget(stop, QAccessible::EditableText) {}
+        : ReadOnlyTextAccessible(stop, QAccessible::EditableText) {}
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
@@ -74,36 +74,10 @@ public:
             return QAccessibleWidget::text(t);
         }
     }
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
-
-    // QAccessibleTextInterface: the whole value, no caret and no selection.
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int startOffset, int endOffset) const override {
-        return Value().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(Value().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
-    }
 
 private:
     QWidget& Field() const { return static_cast<ResultStop*>(widget())->Field(); }
-    QString Value() const { return appframe::GetWindowText(&Field()); }
+    QString Value() const override { return appframe::GetWindowText(&Field()); }
 };
 
 QAccessibleInterface* CreateStopAccessible(const QString& className, QObject* object) {
