@@ -426,10 +426,21 @@ TEST_F(ProfileTest, KeysReadAheadReadAsLookUpsDo) {
         const char* key;
         const char* expected; // nullptr: the fallback
     } rows[] = {
-        {"name1", "val1"},     {"NAME2", "val2"},         {"name3", nullptr},       {" padded ", "val"},
-        {";comment", nullptr}, {"; indented", nullptr},   {"Dup", "first"},         {"kelvin", "sign"},
-        {"NBSP", "trimmed"},   {"M\u00dcLLER", "umlaut"}, {"Split", "after CR LF"}, {"Across", "pieces"},
-        {"Last", "end"},       {"Missing", nullptr},
+        {"name1", "val1"},
+        {"NAME2", "val2"},
+        {"name3", nullptr},
+        {" padded ", "val"},
+        {";comment", nullptr},
+        {"; indented", nullptr},
+        {"Dup", "first"},
+        {"kelvin", "sign"},
+        {"NBSP", "trimmed"},
+        {"Split", "after CR LF"},
+        {"Across", "pieces"},
+        {"Last", "end"},
+        {"Missing", nullptr},
+        // Last: a key beyond ASCII is looked up in the index, which this builds.
+        {"M\u00dcLLER", "umlaut"},
     };
     constexpr int piece = 1 << 20;
     const struct {
