@@ -390,7 +390,7 @@ def worksheet_steps(session):
     check(wait_for(lambda: equity.getState().contains(pyatspi.STATE_FOCUSED)), 'closing it gives the focus back to the field')
     if session.platform != 'x11':
         log = session.log('tabulo.log')
-        check('set_app_id("org.zenfold.Tabulo")' in log, 'the window\'s app_id is its desktop entry\'s name')
+        check('set_app_id("org.zenfold.tabulo")' in log, 'the window\'s app_id is its desktop entry\'s name')
         check(not re.search(r'xdg_popup@\d+\.popup_done', log), 'no pop-up was dismissed by the compositor')
     session.send('ctrl+a', '=1000', 'Tab')  # what is saved is what the last pass read
     session.keys('Escape')
@@ -413,7 +413,7 @@ def tour_steps(session):
     hidden = [n for n in walk(window) if n is not window and not showing(n)]
     check(not hidden, 'nor controls that are not shown (%d)' % len(hidden))
     if session.platform != 'x11':
-        check(wait_for(lambda: 'set_app_id("org.zenfold.Rovex")' in session.log('rovex.log')), 'the tour\'s app_id is its desktop entry\'s name')
+        check(wait_for(lambda: 'set_app_id("org.zenfold.rovex")' in session.log('rovex.log')), 'the tour\'s app_id is its desktop entry\'s name')
     process.terminate()
     check(wait_for(lambda: process.poll() is not None, 15), 'it ends when asked to')
 
