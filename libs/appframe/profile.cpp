@@ -18,6 +18,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -624,47 +625,6 @@ struct Snapshot {
     }
 };
 
-void AddSection(Snapshot& snapshot, const Line& line, std::uint64_t lineOffset, const char* nameBegin,
-                const char* nameEnd) {
-    Section section;
-    section.header = lineOffset;
-    section.body = lineOffset + static_cast<std::uint64_t>(line.end - line.begin);
-    section.rawName = QByteArray(nameBegin, static_cast<qsizetype>(nameEnd - nameBegin));
-    snapshot.sections.push_back(std::move(section));
-}
-
-// Reads the file at fd (of the identity given) once: its sections and its encoding. Keys are
-// indexed later, section by section.
-std::optional<Snapshot> ReadSnapshot(int fd, const FileIdentity& identity, int* error) {
-    Snapshot snapshot;
-    snapshot.identity = identity;
-    Utf8Check check;
-    ChunkReader reader(fd, 0, static_cast<std::uint64_t>(identity.size), &check);
-    Line line;
-    if (reader.NextLine(line)) {
-        // A byte-order mark is no part of the first line's text.
-        const char* begin = line.begin;
-        if (line.contentEnd - begin >= 3 && std::memcmp(begin, kByteOrderMark, 3) == 0)
-            begin += 3;
-        const char* nameBegin;
-        const char* nameEnd;
-        if (HeaderName(begin, line.contentEnd, nameBegin, nameEnd))
-            AddSection(snapshot, line, line.offset, nameBegin, nameEnd);
-        while (reader.SkipToHeader([](const char*, const char*) {}) && reader.NextLine(line)) {
-            if (HeaderName(line.begin, line.contentEnd, nameBegin, nameEnd))
-                AddSection(snapshot, line, line.offset, nameBegin, nameEnd);
-        }
-    }
-    if (reader.Failed()) {
-        if (error)
-            *error = reader.Error();
-        return std::nullopt;
-    }
-    snapshot.latin1 = !check.Valid();
-    snapshot.NameSections();
-    return snapshot;
-}
-
 // Where the first line that starts at or after offset (within [offset, stop)) starts.
 std::uint64_t NextLineStart(int fd, std::uint64_t offset, std::uint64_t stop) {
     if (offset == 0)
@@ -725,6 +685,72 @@ template <class Work> bool InThreads(std::size_t runs, Work&& work) {
     for (std::thread& worker : workers)
         worker.join();
     return std::all_of(ok.begin(), ok.end(), [](char done) { return done != 0; });
+}
+
+void AddSection(std::vector<Section>& sections, const Line& line, const char* nameBegin,
+                const char* nameEnd) {
+    Section section;
+    section.header = line.offset;
+    section.body = line.offset + static_cast<std::uint64_t>(line.end - line.begin);
+    section.rawName = QByteArray(nameBegin, static_cast<qsizetype>(nameEnd - nameBegin));
+    sections.push_back(std::move(section));
+}
+
+// The section headers of [from, to), a run of whole lines of the file; utf8 tells whether its
+// bytes are UTF-8.
+bool ReadSections(int fd, std::uint64_t from, std::uint64_t to, std::vector<Section>& sections, bool& utf8,
+                  int& error) {
+    Utf8Check check;
+    ChunkReader reader(fd, from, to, &check);
+    Line line;
+    const char* nameBegin;
+    const char* nameEnd;
+    // A byte-order mark is no part of the file's first line.
+    if (from == 0 && reader.NextLine(line)) {
+        const char* begin = line.begin;
+        if (line.contentEnd - begin >= 3 && std::memcmp(begin, kByteOrderMark, 3) == 0)
+            begin += 3;
+        if (HeaderName(begin, line.contentEnd, nameBegin, nameEnd))
+            AddSection(sections, line, nameBegin, nameEnd);
+    }
+    while (!reader.Failed() && reader.SkipToHeader([](const char*, const char*) {}) &&
+           reader.NextLine(line)) {
+        if (HeaderName(line.begin, line.contentEnd, nameBegin, nameEnd))
+            AddSection(sections, line, nameBegin, nameEnd);
+    }
+    if (reader.Failed()) {
+        error = reader.Error();
+        return false;
+    }
+    utf8 = check.Valid();
+    return true;
+}
+
+// Reads the file at fd (of the identity given) once: its sections and its encoding; a large file
+// by several threads, each a run of its lines. Keys are indexed later, section by section.
+std::optional<Snapshot> ReadSnapshot(int fd, const FileIdentity& identity, int* error) {
+    Snapshot snapshot;
+    snapshot.identity = identity;
+    const std::vector<std::uint64_t> bounds = RunBounds(fd, 0, static_cast<std::uint64_t>(identity.size));
+    const std::size_t runs = bounds.size() - 1;
+    std::vector<std::vector<Section>> sections(runs);
+    std::vector<char> utf8(runs, 0);
+    std::vector<int> errors(runs, 0);
+    if (!InThreads(runs, [&](std::size_t i) {
+            bool valid = false;
+            const bool read = ReadSections(fd, bounds[i], bounds[i + 1], sections[i], valid, errors[i]);
+            utf8[i] = valid;
+            return read;
+        })) {
+        if (error)
+            *error = *std::find_if(errors.begin(), errors.end(), [](int e) { return e != 0; });
+        return std::nullopt;
+    }
+    for (std::vector<Section>& run : sections)
+        std::move(run.begin(), run.end(), std::back_inserter(snapshot.sections));
+    snapshot.latin1 = !std::all_of(utf8.begin(), utf8.end(), [](char valid) { return valid != 0; });
+    snapshot.NameSections();
+    return snapshot;
 }
 
 bool IndexSection(int fd, Snapshot& snapshot, std::size_t index) {
@@ -903,9 +929,7 @@ bool FindKeys(int fd, const Snapshot& snapshot, std::uint64_t body, std::uint64_
             }
             stop = last + 1;
         }
-        const auto candidate = [&](const char* line) {
-            if (line >= stop || missing == 0)
-                return;
+        const auto compare = [&](const char* line) {
             const char* first = SkipBlanks(line, stop);
             if (first == stop || !wanted.firstBytes[static_cast<unsigned char>(*first)])
                 return;
@@ -921,6 +945,12 @@ bool FindKeys(int fd, const Snapshot& snapshot, std::uint64_t body, std::uint64_
                     --missing;
                 }
             }
+        };
+        // Most lines go at a glance at their first byte.
+        const auto candidate = [&](const char* line) {
+            if (line < stop && missing > 0 &&
+                (wanted.firstBytes[static_cast<unsigned char>(*line)] || IsBlank(*line)))
+                compare(line);
         };
         candidate(data);
         AfterEachBreak(data, stop, candidate);

@@ -403,6 +403,27 @@ TEST_F(ProfileTest, ASectionReadInRunsFindsEveryKey) {
     EXPECT_EQ(profile.GetString("Defaults", "Missing", "none"), "none");
 }
 
+// A file large enough to be read by several threads, each a run of its lines: every section is
+// found, of two equal sections the first counts, and a byte that is no UTF-8 in the last run makes
+// the whole file read as eight-bit text.
+TEST_F(ProfileTest, AFileReadInRunsFindsEverySection) {
+    QByteArray content;
+    for (int section = 0; section < 20; ++section) {
+        content += "[S" + QByteArray::number(section) + "]\r\nName=" + QByteArray::number(section) + "\r\n";
+        for (int i = 0; i < 60000; ++i)
+            content += "Key" + QByteArray::number(i) + "=" + QByteArray::number(i * 1000) + "\n";
+    }
+    ASSERT_GT(content.size(), 17 << 20);
+    content += "[s3]\r\nName=second\r\nOnly=second\r\n[Last]\r\nCaf\xE9=latin\r\n";
+    WriteFile(PathOf("big.ini"), content);
+    PrivateProfile profile(PathOf("big.ini"));
+    for (int section = 0; section < 20; ++section)
+        EXPECT_EQ(profile.GetString("S" + QString::number(section), "Name"), QString::number(section))
+            << section;
+    EXPECT_EQ(profile.GetString("S3", "Only", "none"), "none");
+    EXPECT_EQ(profile.GetString("Last", QString::fromUtf8("Caf\u00e9")), "latin");
+}
+
 // Keys read ahead in a section too large to index for them read as a look-up reads them: every
 // rule of the reader, and lines across the pieces the section is read in (a CR LF split between
 // two of them, a key line that starts in one and ends in the next).
