@@ -94,6 +94,10 @@ public:
     };
     // Wires and binds each field (AddEntryField, then BindField) in the order given.
     template <class Worksheet> void BindEntryFields(std::span<const EntryField<Worksheet>> fields) {
+        QStringList keys;
+        for (const EntryField<Worksheet>& field : fields)
+            keys.append(QLatin1String(field.profileKey));
+        SavedAmount::ReadAhead(keys);
         for (const EntryField<Worksheet>& field : fields) {
             AddEntryField(field.controlId);
             BindField(static_cast<Worksheet*>(this)->*field.amount, field.kind, field.controlId,

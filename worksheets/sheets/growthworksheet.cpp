@@ -43,6 +43,10 @@ GrowthWorksheet::GrowthWorksheet(QWidget* parent)
         {&GrowthWorksheet::ownersEquity, kOwnersEquity, "OwnersEquity", strings::GrowthEquityNegative},
         {&GrowthWorksheet::annualSales, kAnnualSales, "AnnualSales", strings::GrowthSalesNegative},
     };
+    QStringList keys;
+    for (const auto& field : fields)
+        keys.append(QLatin1String(field.profileKey));
+    dialogs::SavedAmount::ReadAhead(keys);
     for (const auto& field : fields) {
         AddEntryField(field.controlId);
         BindField(this->*field.amount, Amount::Kind::Currency, field.controlId,
