@@ -112,6 +112,9 @@ void TemplateDialog::Build(const DialogTemplate& dialogTemplate) {
     }
     setWindowFlags(flags);
     setFixedSize(MapDialogRect(dialogTemplate.rect).size());
+    // The application's dialog colours, given before the controls exist, are what they are made
+    // with; a dialog that answers the same (most do) changes nothing when it is first shown.
+    ApplyDialogColors(DefaultColors(this, ColorKind::Dialog));
 
     const WindowClassRegistry& classes = App().Classes();
     QWidget* previousInChain = nullptr;
@@ -315,7 +318,10 @@ void TemplateDialog::SendFont(QWidget* control, const QFont& font) {
 }
 
 void TemplateDialog::InheritDialogColors() {
-    const ControlColors colors = OnCtlColor(this, ColorKind::Dialog);
+    ApplyDialogColors(OnCtlColor(this, ColorKind::Dialog));
+}
+
+void TemplateDialog::ApplyDialogColors(const ControlColors& colors) {
     ApplyColors(*this, colors,
                 {{QPalette::WindowText, QPalette::Window}, {QPalette::ButtonText, QPalette::Button}});
 }
