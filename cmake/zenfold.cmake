@@ -94,3 +94,10 @@ function(zf_check_forbidden_links target)
     endforeach()
   endwhile()
 endfunction()
+
+# The release of both programs, from the project's VERSION: their --version, the tour's version box,
+# the AppStream release and the Debian package all read it from here.
+set(ZF_RELEASE_DATE "2021-11-01")
+add_library(zf_version INTERFACE)
+target_compile_definitions(zf_version INTERFACE
+  ZF_VERSION="${PROJECT_VERSION}" ZF_RELEASE_DATE="${ZF_RELEASE_DATE}")

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks the tree a user's desktop reads: the programs
-# and their links, the tour's data, the desktop entries, icons, AppStream metadata and man pages.
-# Then starts the installed tour headless and watches it open its first pictures and narration.
-#   check-install.sh BUILD_DIR PREFIX
+# in bin, the tour's data in share/zenfold, the desktop entries, icons, AppStream metadata and man
+# pages. Then starts the installed tour headless, from the prefix and again after the whole tree has
+# been moved, and watches it open its first pictures and narration.
+#   check-install.sh BUILD_DIR PREFIX VERSION
 set -uo pipefail
-build=$1 prefix=$2
+build=$1 prefix=$2 version=$3
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
@@ -13,39 +14,49 @@ rm -rf "$prefix"
 if ! cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1; then
   cat "$prefix.log"; echo "FAIL: cmake --install"; exit 1
 fi
-appdir=$prefix/lib/zenfold
+datadir=$prefix/share/zenfold
 
-# Programs: the real files beside the data, reached through relative links in bin.
+# Programs: plain executables in bin, answering --version without a display; nothing under lib.
 for program in tabulo rovex; do
-  link=$prefix/bin/$program
-  if [ -L "$link" ] && [ "$(readlink -f "$link")" = "$(readlink -f "$appdir/$program")" ] \
-     && [ -x "$appdir/$program" ] && [ "${program}" = "$(basename "$(readlink "$link")")" ] \
-     && [ "$(readlink "$link" | cut -c1)" != / ]; then
-    pass "bin/$program links to lib/zenfold/$program"
+  if [ -f "$prefix/bin/$program" ] && [ ! -L "$prefix/bin/$program" ] && [ -x "$prefix/bin/$program" ]; then
+    pass "bin/$program is the program"
   else
-    fail "bin/$program is not a relative link to an executable lib/zenfold/$program"
+    fail "bin/$program is not an executable file"
   fi
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/$program" --version 2>&1)
+  [ "$out" = "$program $version" ] && pass "$program --version says '$out' without a display" \
+    || fail "$program --version: '$out', expected '$program $version'"
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/$program" --help 2>&1)
+  grep -q "^Usage: $program" <<<"$out" && pass "$program --help prints its usage" || fail "$program --help: $out"
 done
+# Under lib only the worksheet program's private libraries, which it opens when it first prints or
+# draws an icon at a size it has no pixels for.
+for library in libappframeprint.so libappframesvg.so; do
+  [ -f "$prefix/lib/zenfold/$library" ] && pass "lib/zenfold/$library" || fail "lib/zenfold/$library is missing"
+done
+inlib=$(cd "$prefix" && find lib -type f ! -path lib/zenfold/libappframeprint.so ! -path lib/zenfold/libappframesvg.so 2>/dev/null)
+[ -z "$inlib" ] && pass "nothing else under lib" || fail "lib holds: $(head -5 <<<"$inlib")"
 
-# The tour's data: the generic folder and every picture and sound generated beside the built tour.
-[ -f "$appdir/generic/clickt.wav" ] && ls "$appdir"/generic/*.bmp >/dev/null 2>&1 \
+# The tour's data: the generic folder and every picture, sound and caption generated beside the
+# built tour; the narration compressed, the click a WAV file.
+[ -f "$datadir/generic/clickt.wav" ] && ls "$datadir"/generic/*.bmp >/dev/null 2>&1 \
   && pass "generic/ holds the backgrounds and the click sound" || fail "generic/ is incomplete"
-data_list() { (cd "$1" && find . -type f \( -name '*.png' -o -name '*.bmp' -o -name '*.wav' -o -name '*.vtt' \) | sort); }
+data_list() { (cd "$1" && find . -type f \( -name '*.png' -o -name '*.bmp' -o -name '*.wav' -o -name '*.ogg' -o -name '*.vtt' \) | sort); }
 built=$(data_list "$build/bin")
-installed=$(data_list "$appdir")
+installed=$(data_list "$datadir")
 [ -n "$built" ] && [ "$built" = "$installed" ] \
   && pass "all $(wc -l <<<"$installed") pictures, sounds and captions of the built tour are installed" \
   || fail "the installed data differ from the built: $(diff <(echo "$built") <(echo "$installed") | head -5)"
-for library in libappframeprint.so libappframesvg.so; do
-  [ -f "$appdir/$library" ] && pass "lib/zenfold/$library" || fail "lib/zenfold/$library is missing"
-done
-stray=$(find "$appdir" -type f ! -name '*.png' ! -name '*.bmp' ! -name '*.wav' ! -name '*.vtt' ! -name tabulo ! -name rovex \
-  ! -name libappframeprint.so ! -name libappframesvg.so)
-[ -z "$stray" ] && pass "no build leftovers in lib/zenfold" || fail "unexpected files: $stray"
+stray=$(find "$datadir" -type f ! -name '*.png' ! -name '*.bmp' ! -name '*.wav' ! -name '*.ogg' ! -name '*.vtt')
+[ -z "$stray" ] && pass "no build leftovers in share/zenfold" || fail "unexpected files: $stray"
+narrations=$(find "$datadir" -name 'T*.ogg' | wc -l)
+wavs=$(find "$datadir" -name '*.wav' | wc -l)
+[ "$narrations" -gt 40 ] && [ "$wavs" -eq 1 ] && pass "$narrations narrations in Ogg Vorbis, one WAV (the click)" \
+  || fail "$narrations Ogg narrations and $wavs WAV files"
 
 # Desktop entries: valid, starting the installed programs, one action per worksheet.
 apps=$prefix/share/applications
-for id in org.zenfold.Tabulo org.zenfold.Rovex; do
+for id in org.zenfold.tabulo org.zenfold.rovex; do
   entry=$apps/$id.desktop
   if [ ! -f "$entry" ]; then fail "$id.desktop is missing"; continue; fi
   out=$(desktop-file-validate "$entry" 2>&1) && [ -z "$out" ] && pass "$id.desktop is valid" \
@@ -57,11 +68,11 @@ for id in org.zenfold.Tabulo org.zenfold.Rovex; do
       || fail "$id.desktop starts $command, not a program in $prefix/bin"
   done < <(grep '^Exec=' "$entry")
 done
-grep -q '^Name=Zenfold Worksheets$' "$apps/org.zenfold.Tabulo.desktop" \
-  && grep -q '^Name=Zenfold Overview$' "$apps/org.zenfold.Rovex.desktop" \
+grep -q '^Name=Zenfold Worksheets$' "$apps/org.zenfold.tabulo.desktop" \
+  && grep -q '^Name=Zenfold Overview$' "$apps/org.zenfold.rovex.desktop" \
   && pass "entries named Zenfold Worksheets and Zenfold Overview" || fail "entry names"
 actions=$(awk -F= '/^\[Desktop Action /{a=$0} /^Name=/{n=$2} /^Exec=/{if (a) print n "|" $2; a=""}' \
-  "$apps/org.zenfold.Tabulo.desktop" | sed "s|$prefix/bin/||" | tr '\n' ';')
+  "$apps/org.zenfold.tabulo.desktop" | sed "s|$prefix/bin/||" | tr '\n' ';')
 expected="Growth|tabulo growth;Discounting|tabulo discounting;Car expense|tabulo auto;"
 expected+="Income splitting|tabulo splitting;Break-even|tabulo breakeven;All|tabulo all;"
 [ "$actions" = "$expected" ] && pass "one desktop action per worksheet" || fail "actions: $actions"
@@ -69,7 +80,7 @@ expected+="Income splitting|tabulo splitting;Break-even|tabulo breakeven;All|tab
 before=$failures
 # Icons: the SVG source and every PNG size at its own size.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}'; }
-for id in org.zenfold.Tabulo org.zenfold.Rovex; do
+for id in org.zenfold.tabulo org.zenfold.rovex; do
   [ -f "$prefix/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "scalable icon $id.svg is missing"
   for size in 16 22 24 32 48 64 128 256 512; do
     png=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
@@ -82,9 +93,9 @@ done
 [ $failures -eq $before ] && pass "icons in every size"
 
 # AppStream metadata.
-for id in org.zenfold.Tabulo org.zenfold.Rovex; do
+for id in org.zenfold.tabulo org.zenfold.rovex; do
   meta=$prefix/share/metainfo/$id.metainfo.xml
-  out=$(appstreamcli validate --no-net "$meta" 2>&1) && pass "$id.metainfo.xml is valid" \
+  out=$(appstreamcli validate --pedantic --no-net "$meta" 2>&1) && pass "$id.metainfo.xml is valid" \
     || fail "$id.metainfo.xml: $out"
 done
 
@@ -105,34 +116,43 @@ for word in growth discounting auto splitting breakeven all about; do
 done
 [ $failures -eq $before ] && pass "man pages render"
 
-# The installed tour, started through its link with a display of its own, must open its first
-# background and the first picture (and, with a sound device, the opening narration) from lib/zenfold.
+# The installed tour, started with a display of its own, must open its first background and the
+# first picture (and, with a sound device, the opening narration) from share/zenfold; and so again
+# after the whole installed tree has been moved elsewhere.
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
-watchlog=$runtime/opened.log
-inotifywait -q -m -r -e open --format '%w%f' "$appdir" >"$watchlog" 2>/dev/null &
-watcher=$!
-sleep 0.5
-XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=offscreen "$prefix/bin/rovex" >"$runtime/rovex.out" 2>&1 &
-tour=$!
-for _ in $(seq 1 40); do
-  grep -qi 'generic/.*\.bmp$' "$watchlog" && grep -qi 'Topic1/T01S1P01\.png$' "$watchlog" \
-    && grep -qi 'Topic1/T1\.wav$' "$watchlog" && break
-  sleep 0.25
-done
-if kill -0 $tour 2>/dev/null; then pass "the installed tour runs"; else fail "the installed tour ended"; fi
-kill $tour 2>/dev/null; wait $tour 2>/dev/null
-kill $watcher 2>/dev/null; wait $watcher 2>/dev/null
-for pattern in 'generic/.*\.bmp$' 'Topic1/T01S1P01\.png$'; do
-  grep -qi "^$appdir/$pattern" "$watchlog" && pass "the tour opened $(grep -i "$pattern" "$watchlog" | head -1 | sed "s|$appdir/||")" \
-    || fail "the installed tour did not open $pattern from $appdir"
-done
-# The narration is read by the sound output, which a machine without a sound device may not open.
-grep -qi "^$appdir/Topic1/T1\.wav$" "$watchlog" && pass "the tour opened Topic1/T1.wav" \
-  || echo "note: the tour did not open its narration (no sound device?)"
-if grep -q 'cannot read' "$runtime/rovex.out"; then fail "the tour: $(cat "$runtime/rovex.out")"; fi
+watch_tour() { # PREFIX TAG LABEL
+  local root=$1 label=$3 data=$1/share/zenfold watchlog=$runtime/opened-$2.log watcher tour pattern
+  inotifywait -q -m -r -e open --format '%w%f' "$data" >"$watchlog" 2>/dev/null &
+  watcher=$!
+  sleep 0.5
+  XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=offscreen "$root/bin/rovex" >"$runtime/rovex.out" 2>&1 &
+  tour=$!
+  for _ in $(seq 1 40); do
+    grep -qi 'generic/.*\.bmp$' "$watchlog" && grep -qi 'Topic1/T01S1P01\.png$' "$watchlog" \
+      && grep -qi 'Topic1/T1\.ogg$' "$watchlog" && break
+    sleep 0.25
+  done
+  if kill -0 $tour 2>/dev/null; then pass "$label: the installed tour runs"; else fail "$label: the installed tour ended"; fi
+  kill $tour 2>/dev/null; wait $tour 2>/dev/null
+  kill $watcher 2>/dev/null; wait $watcher 2>/dev/null
+  for pattern in 'generic/.*\.bmp$' 'Topic1/T01S1P01\.png$'; do
+    grep -qi "^$data/$pattern" "$watchlog" && pass "$label: the tour opened $(grep -i "$pattern" "$watchlog" | head -1 | sed "s|$data/||")" \
+      || fail "$label: the installed tour did not open $pattern from $data"
+  done
+  # The narration is read by the sound output, which a machine without a sound device may not open.
+  grep -qi "^$data/Topic1/T1\.ogg$" "$watchlog" && pass "$label: the tour opened Topic1/T1.ogg" \
+    || echo "note: $label: the tour did not open its narration (no sound device?)"
+  if grep -q 'cannot read' "$runtime/rovex.out"; then fail "$label: the tour: $(cat "$runtime/rovex.out")"; fi
+}
+watch_tour "$prefix" installed "in $prefix"
+moved=$prefix.moved
+rm -rf "$moved"
+mv "$prefix" "$moved"
+watch_tour "$moved" moved "moved to $moved"
+mv "$moved" "$prefix"
 
-# The worksheet program, started through its link, runs its dialog until it is ended.
+# The installed worksheet program runs its dialog until it is ended.
 XDG_CONFIG_HOME=$runtime QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/tabulo" growth >"$runtime/tabulo.out" 2>&1
 [ $? -eq 124 ] && pass "the installed worksheet program shows its dialog" \
   || fail "the installed tabulo ended early: $(cat "$runtime/tabulo.out")"

@@ -3,12 +3,14 @@
 #include "appframe/controlsupport.h"
 #include "appframe/editcontrol.h"
 #include "appframe/staticcontrol.h"
+#include "appframe/templatedialog.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLineEdit>
 
 #include <algorithm>
+#include <cstring>
 
 namespace appframe {
 
@@ -111,7 +113,61 @@ private:
     QLineEdit* Field() const { return static_cast<QLineEdit*>(widget()); }
 };
 
+// A template dialog as a screen reader walks it: the controls a user can see, in template order.
+// Hidden controls (a warning label not shown yet, the default button placed below the dialog so
+// that it only takes Enter) are left out, and so are the decorations: frames drawn around fields
+// and icons, which have nothing to say.
+class DialogAccessible : public QAccessibleWidget {
+public:
+    explicit DialogAccessible(TemplateDialog* dialog)
+        : QAccessibleWidget(dialog, QAccessible::Dialog) {}
+
+    int childCount() const override { return static_cast<int>(Presented().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<QWidget*> shown = Presented();
+        if (index < 0 || index >= static_cast<int>(shown.size()))
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(shown[static_cast<std::size_t>(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child)
+            return -1;
+        const std::vector<QWidget*> shown = Presented();
+        const auto it = std::find(shown.begin(), shown.end(), child->object());
+        return it == shown.end() ? -1 : static_cast<int>(it - shown.begin());
+    }
+
+private:
+    // A control that hands its focus to another child (a stand-in the keyboard can reach) is
+    // presented by that child, in its own place.
+    std::vector<QWidget*> Presented() const {
+        std::vector<QWidget*> shown;
+        const QWidget* dialog = widget();
+        std::vector<const QWidget*> standIns;
+        for (QObject* object : dialog->children())
+            if (object->isWidgetType())
+                if (const QWidget* proxy = static_cast<QWidget*>(object)->focusProxy();
+                    proxy && proxy->parentWidget() == dialog)
+                    standIns.push_back(proxy);
+        for (QObject* object : dialog->children()) {
+            if (!object->isWidgetType())
+                continue;
+            auto* control = static_cast<QWidget*>(object);
+            if (control->isWindow() || std::find(standIns.begin(), standIns.end(), control) != standIns.end())
+                continue;
+            QWidget* presented = control;
+            if (QWidget* proxy = control->focusProxy(); proxy && proxy->parentWidget() == dialog)
+                presented = proxy;
+            if (IsPresentedControl(*dialog, *presented))
+                shown.push_back(presented);
+        }
+        return shown;
+    }
+};
+
 QAccessibleInterface* CreateAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(TemplateDialog::staticMetaObject.className()))
+        return new DialogAccessible(static_cast<TemplateDialog*>(object));
     if (className != QLatin1String(EditControl::staticMetaObject.className()))
         return nullptr;
     auto* field = static_cast<EditControl*>(object);
@@ -121,6 +177,24 @@ QAccessibleInterface* CreateAccessible(const QString& className, QObject* object
 }
 
 } // namespace
+
+bool IsPresentedControl(const QWidget& dialog, const QWidget& control) {
+    if (control.isHidden() || !control.geometry().intersects(dialog.rect()))
+        return false;
+    if (auto* label = qobject_cast<const StaticControl*>(&control); label && label->IsIcon())
+        return !control.accessibleName().isEmpty();
+    // A plain drawn widget (a frame, a filler) with no name and nothing inside says nothing.
+    const bool plain = std::strcmp(control.metaObject()->superClass()->className(), "QWidget") == 0 ||
+                       std::strcmp(control.metaObject()->className(), "QWidget") == 0;
+    return !(plain && control.accessibleName().isEmpty() && control.findChildren<QWidget*>().isEmpty());
+}
+
+void NotifyControlsChanged(QWidget* dialog) {
+    if (!dialog || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(dialog, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&event);
+}
 
 QString AccessibleText(const QString& windowText) {
     return StaticControl::StripMnemonics(windowText).simplified();

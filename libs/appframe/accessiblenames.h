@@ -32,8 +32,18 @@ QString AccessibleText(const QString& windowText);
 // label. A control that already has an accessible name keeps it.
 void NameControlsForAccessibility(const std::vector<QWidget*>& controls);
 
+// Whether a screen reader is shown control of dialog: one that is not hidden, lies within the
+// dialog, and has something to say (not an unnamed icon, nor a plain drawn widget without a name,
+// such as a frame around a field).
+bool IsPresentedControl(const QWidget& dialog, const QWidget& control);
+
+// Tells screen readers that the set of controls they are shown of dialog changed (a control was
+// shown or hidden).
+void NotifyControlsChanged(QWidget* dialog);
+
 // Lets result fields (edit controls that are read-only or disabled, so that the focus never
-// enters them) be read as read-only text with their value, not as unavailable entry fields.
+// enters them) be read as read-only text with their value, not as unavailable entry fields, and
+// template dialogs show only their presented controls (IsPresentedControl).
 // Installed once; later calls do nothing.
 void InstallAccessibleFactory();
 

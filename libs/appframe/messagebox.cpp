@@ -62,6 +62,10 @@ void ReserveCaptionWidth(QMessageBox& box) {
 void ShowRealBox(const MessageRequest& request) {
     QMessageBox box(ToQtIcon(request.icon), request.caption, request.text, QMessageBox::Ok, request.parent);
     box.setWindowModality(request.parent ? Qt::WindowModal : Qt::ApplicationModal);
+    // A message box made modal to its parent turns itself into a sheet, which a window manager may
+    // still frame but a Wayland client draws no frame for: the box would show without its title
+    // bar and so without its caption. It stays a dialog, modal to its parent all the same.
+    box.setWindowFlags((box.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     box.setTextFormat(Qt::PlainText);
     // The box asks its dialog for its colours like any other window of the program.
     const ControlColors colors = RequestColors(box, ColorKind::MessageBox);

@@ -48,6 +48,9 @@ TEST_F(MessageBoxTest, RealBoxIsModalWithOneOkButtonTheCaptionAndTheIcon) {
     int buttons = 0;
     bool active = false;
     QColor background;
+    Qt::WindowType type = Qt::Widget;
+    Qt::WindowModality modality = Qt::NonModal;
+    bool titled = false;
     app_.SetDialogBkColor(QColor(190, 191, 192), Qt::black);
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -58,9 +61,13 @@ TEST_F(MessageBoxTest, RealBoxIsModalWithOneOkButtonTheCaptionAndTheIcon) {
         buttons = static_cast<int>(box->buttons().size());
         background = box->palette().color(QPalette::Window);
         active = MessageBoxActive();
+        type = box->windowType();
+        modality = box->windowModality();
+        titled = box->windowFlags().testFlag(Qt::WindowTitleHint);
         box->button(QMessageBox::Ok)->click();
     });
     QWidget parent;
+    parent.show();
     ShowMessageBox(&parent, "Value is too big.");
     EXPECT_EQ(caption, "Tabulo Windows Application");
     EXPECT_EQ(text, "Value is too big.");
@@ -69,6 +76,10 @@ TEST_F(MessageBoxTest, RealBoxIsModalWithOneOkButtonTheCaptionAndTheIcon) {
     EXPECT_EQ(background, QColor(190, 191, 192)) << "message boxes take the dialog colours";
     EXPECT_TRUE(active);
     EXPECT_FALSE(MessageBoxActive());
+    // A sheet has no frame where the client draws the frames (Wayland): the caption would be lost.
+    EXPECT_EQ(type, Qt::Dialog) << "a framed dialog, not a sheet";
+    EXPECT_TRUE(titled);
+    EXPECT_EQ(modality, Qt::WindowModal);
 }
 
 TEST_F(MessageBoxTest, RealBoxIsWideEnoughForItsWholeCaption) {

@@ -1,13 +1,30 @@
 #pragma once
-// A private INI profile with the old private-profile semantics: section and key compared without
-// regard to case, values kept raw (commas, quotes and blanks inside a value stay as they are),
-// every other section, key, comment and line (and its line ending) kept as it stood. Every write
-// re-reads the file under a lock that the system releases when its holder dies, and replaces the
-// file atomically, so a crash or a second copy of the program never tears it nor blocks the next.
+// A private INI profile read as the classic private-profile functions read it: lines end in CR LF,
+// LF or a lone CR; section and key names are compared without regard to case and lose their
+// surrounding blanks; the first of two equal sections or keys counts; a value loses its
+// surrounding blanks and one pair of double or single quotes around it, and is otherwise raw
+// (commas, inner quotes and blanks stay as they are). Writing keeps every other section, key,
+// comment and line (and its line ending) as it stood. Every write re-reads the file under a lock
+// that the system releases when its holder dies, and replaces the file atomically, so a crash or a
+// second copy of the program never tears it nor blocks the next.
+//
+// The file is read once and kept as an index of where each key's line lies, which later reads
+// check against the file's identity (a rewrite, by this program or another, makes a new one); a
+// rewrite streams the file through its temporary file. A profile of any size is thus read in one
+// pass and held in memory as its index alone.
 
+#include <QList>
 #include <QString>
 
+#include <utility>
+
 namespace appframe {
+
+struct ProfileEntry {
+    QString section;
+    QString key;
+    QString value;
+};
 
 class PrivateProfile {
 public:
@@ -23,9 +40,16 @@ public:
     // Writes section/key = value; false when the file could not be written (nothing is changed
     // then), with why set to the reason, naming the file or folder at fault when it is not the
     // profile itself ("the folder /home/ann/.config/zenfold cannot be created: Permission denied").
-    // Waits at most two seconds for another copy of the program to finish its write.
+    // Waits at most two seconds for another copy of the program to finish its write. A value that
+    // would lose its quotes or blanks when read is written so that it reads back as given, apart
+    // from its surrounding blanks.
     bool WriteString(const QString& section, const QString& key, const QString& value,
                      QString* why = nullptr);
+    // Writes several keys of one section in one rewrite, all or none.
+    bool WriteStrings(const QString& section, const QList<std::pair<QString, QString>>& entries,
+                      QString* why = nullptr);
+    // Writes keys of any sections in one rewrite, all or none (a key named twice takes the last).
+    bool WriteEntries(const QList<ProfileEntry>& entries, QString* why = nullptr);
 
 private:
     QString filePath_;
@@ -35,5 +59,12 @@ private:
 // the profile; tests stop a writer there.
 using ProfileReplaceHook = void (*)();
 void SetProfileReplaceHook(ProfileReplaceHook hook);
+// Runs after the new text stands complete beside the profile ("TABULO.INI.saving") and before it
+// takes the profile's name.
+void SetProfileRenameHook(ProfileReplaceHook hook);
+
+// Forgets every profile this process has read, so that the next read starts from the file
+// (benchmarks measure a first read).
+void ForgetProfileSnapshots();
 
 } // namespace appframe

@@ -1,7 +1,7 @@
 // libFuzzer entry: arbitrary bytes as a profile file, followed by a section, a key and a value
 // (the three separated by NUL bytes). Reading must never crash; a write that succeeds must read
-// back as the value written (without its surrounding blanks), leave every other key's value as it
-// was, and a second identical write must change no byte.
+// back as the value written (without its surrounding blanks, quotes included), leave every other
+// key's value as it was, and a second identical write must change no byte.
 #include "appframe/profile.h"
 
 #include <QByteArray>
@@ -31,7 +31,7 @@ bool WriteAll(const QString& path, const QByteArray& bytes) {
 QList<std::pair<QString, QString>> SomeKeys(const QByteArray& bytes) {
     QList<std::pair<QString, QString>> keys;
     QString section;
-    for (const QByteArray& raw : bytes.split('\n')) {
+    for (const QByteArray& raw : QByteArray(bytes).replace('\r', '\n').split('\n')) {
         const QString line = QString::fromLatin1(raw).trimmed();
         if (line.startsWith(QLatin1Char('['))) {
             const qsizetype close = line.indexOf(QLatin1Char(']'));

@@ -7,13 +7,26 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <iostream>
+#include <optional>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
+
+// Failures show texts as text.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QByteArray& bytes, std::ostream* os) {
+    *os << '"' << bytes.toPercentEncoding(" =[];,.$\"'_-()").toStdString() << '"';
+}
+inline void PrintTo(const QString& text, std::ostream* os) {
+    PrintTo(text.toUtf8(), os);
+}
+QT_END_NAMESPACE
 
 namespace appframe {
 namespace {
@@ -37,7 +50,24 @@ protected:
         return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
+    // Lets the file at path age past the file clock's tick and reads it, so that the next write
+    // finds it as this process last read it (and changes it through that reading).
+    void Age(const QString& path) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        PrivateProfile(path).GetString("Defaults", "A");
+    }
+
     QTemporaryDir dir_;
+};
+
+// Writes slowed past the file clock's tick, so that each write leaves what it wrote as this
+// process's reading of the file.
+class SlowWrites {
+public:
+    SlowWrites() {
+        SetProfileReplaceHook([] { std::this_thread::sleep_for(std::chrono::milliseconds(25)); });
+    }
+    ~SlowWrites() { SetProfileReplaceHook(nullptr); }
 };
 
 TEST_F(ProfileTest, ValuesComeBackRawWithCommasQuotesAndInnerBlanks) {
@@ -65,6 +95,302 @@ TEST_F(ProfileTest, LookupIgnoresCaseAndSurroundingBlanks) {
     EXPECT_EQ(profile.GetString("Intl", "SCURRENCY"), "kr");
     EXPECT_EQ(profile.GetString("Intl", "sThousand", "fallback"), "fallback");
     EXPECT_EQ(profile.GetString("Missing", "sCurrency", "fallback"), "fallback");
+}
+
+// The classic private-profile reader's behaviour, file by file, for every kind of line ending:
+// one pair of quotes around a value goes, blanks around names and values go, names match in any
+// case, the first of two equal keys or sections counts, and lines without '=', comments, keys
+// before the first section and empty sections hold no value.
+TEST_F(ProfileTest, ReadsAsTheClassicReaderDoes) {
+    const QList<QByteArray> lines = {
+        "key0=before any section",
+        "[section1]",
+        "name1=val1",
+        "name2=\"val2\"",
+        "name3",
+        "name4=a",
+        "single='val'",
+        "inner=\"a\"b\"",
+        "unbalanced=\"open",
+        "mismatched=\"val'",
+        "onequote=\"",
+        "emptyquotes=\"\"",
+        "spaced=  \"  two  blanks  \"  ",
+        "  padded  =   val   ",
+        "empty=",
+        "raw=$20,000.00 ; not a comment",
+        ";comment=1",
+        "  ; indented=1",
+        "dup=first",
+        "DUP=second",
+        "=no key",
+        "[ section2 ]",
+        "[SECTION1]",
+        "name1=from the second section",
+        "only2=from the second section",
+        "[intl]",
+        "iCurrDigits=\"0\"",
+        "iCurrency=  '3'  ",
+        "sCurrency=\"kr\"",
+    };
+    const struct {
+        const char* section;
+        const char* key;
+        const char* expected; // nullptr: the fallback
+    } rows[] = {
+        {"section1", "name1", "val1"},
+        {"section1", "name2", "val2"},
+        {"section1", "name3", nullptr},
+        {"section1", "name4", "a"},
+        {"section1", "single", "val"},
+        {"section1", "inner", "a\"b"},
+        {"section1", "unbalanced", "\"open"},
+        {"section1", "mismatched", "\"val'"},
+        {"section1", "onequote", "\""},
+        {"section1", "emptyquotes", ""},
+        {"section1", "spaced", "  two  blanks  "},
+        {"section1", "padded", "val"},
+        {"section1", "empty", ""},
+        {"section1", "raw", "$20,000.00 ; not a comment"},
+        {"section1", ";comment", nullptr},
+        {"section1", "; indented", nullptr},
+        {"section1", "dup", "first"},
+        {"SeCtIoN1", "NaMe1", "val1"},
+        {" section1 ", " name1 ", "val1"},
+        {"section1", "only2", nullptr},
+        {"section1", "key0", nullptr},
+        {"section2", "name1", nullptr},
+        {"nosection", "name1", nullptr},
+        {"Intl", "sCurrency", "kr"},
+    };
+    const struct {
+        const char* name;
+        QByteArray ending;
+    } endings[] = {{"CR LF", "\r\n"}, {"LF", "\n"}, {"lone CR", "\r"}};
+    for (const auto& ending : endings) {
+        QByteArray content;
+        for (const QByteArray& line : lines)
+            content += line + ending.ending;
+        WriteFile(PathOf("a.ini"), content);
+        PrivateProfile profile(PathOf("a.ini"));
+        for (const auto& row : rows) {
+            const QString expected =
+                row.expected ? QString::fromUtf8(row.expected) : QStringLiteral("<fallback>");
+            EXPECT_EQ(profile.GetString(row.section, row.key, "<fallback>"), expected)
+                << ending.name << ": [" << row.section << "] " << row.key;
+        }
+        EXPECT_EQ(profile.GetInt("Intl", "iCurrDigits", 7), 0) << ending.name;
+        EXPECT_EQ(profile.GetInt("Intl", "iCurrency", 7), 3) << ending.name;
+    }
+}
+
+// A rewrite keeps every line as it stood, whatever its ending, and changes each key where it is:
+// a file of lone CRs is many lines, not one, and never gets a key twice.
+TEST_F(ProfileTest, RewritesKeepEveryLineWhateverItsEnding) {
+    const struct {
+        const char* name;
+        QByteArray before;
+        QByteArray after; // after NetIncome=$5.00, Rate=7 and [New] Key=v
+    } rows[] = {
+        {"lone CR", "; by hand\r[Defaults]\rNetIncome=\"$20,000.00\"\r; note\r\r[Tail]\rx=y\r",
+         "; by hand\r[Defaults]\rNetIncome=$5.00\r; note\rRate=7\r\r[Tail]\rx=y\r\r[New]\rKey=v\r"},
+        {"lone CR without a final break", "[Defaults]\rNetIncome=1",
+         "[Defaults]\rNetIncome=$5.00\rRate=7\r\r[New]\rKey=v\r"},
+        {"CR, then CR LF", "[Defaults]\r\r\nNetIncome=1\r\n",
+         "[Defaults]\r\r\nNetIncome=$5.00\r\nRate=7\r\r[New]\rKey=v\r"},
+        {"duplicates: the first counts", "[Defaults]\nNetIncome=1\nnetincome=2\n[defaults]\nRate=1\n",
+         "[Defaults]\nNetIncome=$5.00\nnetincome=2\nRate=7\n[defaults]\nRate=1\n\n[New]\nKey=v\n"},
+        {"a header without a final break", "[Defaults]",
+         "[Defaults]\nNetIncome=$5.00\nRate=7\n\n[New]\nKey=v\n"},
+        {"key without '=' and empty section", "[Empty]\n[Defaults]\nRate\n",
+         "[Empty]\n[Defaults]\nRate\nNetIncome=$5.00\nRate=7\n\n[New]\nKey=v\n"},
+    };
+    for (const bool known : {false, true})
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            SCOPED_TRACE(known ? "a file read before" : "a file just written");
+            WriteFile(PathOf("a.ini"), row.before);
+            std::optional<SlowWrites> slow;
+            if (known) {
+                Age(PathOf("a.ini"));
+                slow.emplace();
+            }
+            PrivateProfile profile(PathOf("a.ini"));
+            ASSERT_TRUE(profile.WriteString("Defaults", "NetIncome", "$5.00"));
+            ASSERT_TRUE(profile.WriteStrings("Defaults", {{"Rate", "7"}, {"NetIncome", "$5.00"}}));
+            ASSERT_TRUE(profile.WriteString("New", "Key", "v"));
+            EXPECT_EQ(ReadFile(PathOf("a.ini")), row.after);
+            EXPECT_EQ(profile.GetString("Defaults", "NetIncome"), "$5.00");
+            EXPECT_EQ(profile.GetString("Defaults", "Rate"), "7");
+        }
+}
+
+// Keys of several sections in one write: each where a write of its own would put it, sections the
+// file lacks at its end in the order named.
+TEST_F(ProfileTest, OneWriteChangesKeysOfSeveralSections) {
+    const struct {
+        const char* name;
+        QByteArray before;
+        QByteArray after;
+    } rows[] = {
+        {"both sections there", "[Defaults]\r\nA=1\r\n\r\n[Saved amounts]\r\nA=1 $1\r\n",
+         "[Defaults]\r\nA=2\r\nB=3\r\n\r\n[Saved amounts]\r\nA=2 "
+         "$2\r\n\r\n[New]\r\nK=v\r\n\r\n[Other]\r\nX=y\r\n"},
+        {"one section missing, no final break", "[Defaults]\nA=1",
+         "[Defaults]\nA=2\nB=3\n\n[Saved amounts]\nA=2 $2\n\n[New]\nK=v\n\n[Other]\nX=y\n"},
+        {"a section twice: the first", "[saved AMOUNTS]\nZ=0\n[Defaults]\n[Saved amounts]\nA=9\n",
+         "[saved AMOUNTS]\nZ=0\nA=2 $2\n[Defaults]\nA=2\nB=3\n[Saved "
+         "amounts]\nA=9\n\n[New]\nK=v\n\n[Other]\nX=y\n"},
+    };
+    for (const bool known : {false, true})
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            SCOPED_TRACE(known ? "a file read before" : "a file just written");
+            WriteFile(PathOf("a.ini"), row.before);
+            std::optional<SlowWrites> slow;
+            if (known) {
+                Age(PathOf("a.ini"));
+                PrivateProfile(PathOf("a.ini")).GetString("Saved amounts", "A");
+                slow.emplace();
+            }
+            PrivateProfile profile(PathOf("a.ini"));
+            ASSERT_TRUE(profile.WriteEntries({{"Defaults", "A", "2"},
+                                              {"Saved amounts", "A", "2 $2"},
+                                              {"New", "K", "v"},
+                                              {"defaults", "B", "3"},
+                                              {"Other", "X", "y"}}));
+            EXPECT_EQ(ReadFile(PathOf("a.ini")), row.after);
+            for (const auto& [section, key, value] : {std::tuple{"Defaults", "A", "2"},
+                                                      {"Defaults", "B", "3"},
+                                                      {"Saved amounts", "A", "2 $2"},
+                                                      {"New", "K", "v"},
+                                                      {"Other", "X", "y"}})
+                EXPECT_EQ(profile.GetString(section, key), value) << section << "/" << key;
+            // Again: nothing to change.
+            ASSERT_TRUE(profile.WriteEntries({{"Saved amounts", "A", "2 $2"}, {"Other", "X", "y"}}));
+            EXPECT_EQ(ReadFile(PathOf("a.ini")), row.after);
+        }
+}
+
+// A value that already reads as the one written keeps its spelling in the file, and a written
+// value that would lose its quotes reads back as it was given.
+TEST_F(ProfileTest, QuotesSurviveWritingAndReading) {
+    const QByteArray quoted = "[Defaults]\nNetIncome=\"$20,000.00\"\n";
+    WriteFile(PathOf("a.ini"), quoted);
+    PrivateProfile profile(PathOf("a.ini"));
+    ASSERT_TRUE(profile.WriteString("Defaults", "NetIncome", "$20,000.00"));
+    EXPECT_EQ(ReadFile(PathOf("a.ini")), quoted);
+    for (const QString& value :
+         {QString("\"quoted\""), QString("'single'"), QString("  \"blanks\"  "), QString("\"")}) {
+        ASSERT_TRUE(profile.WriteString("Defaults", "NetIncome", value));
+        EXPECT_EQ(profile.GetString("Defaults", "NetIncome"), value.trimmed());
+    }
+}
+
+// Another program's change to the file is seen at the next read, even one that keeps the size and
+// comes within the same tick of the file clock.
+TEST_F(ProfileTest, ReadsSeeEveryChangeOfTheFile) {
+    PrivateProfile profile(PathOf("a.ini"));
+    for (const bool pause : {false, true}) {
+        WriteFile(PathOf("a.ini"), "[Defaults]\nA=1\n");
+        EXPECT_EQ(profile.GetString("Defaults", "A"), "1");
+        if (pause)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        WriteFile(PathOf("a.ini"), "[Defaults]\nA=2\n");
+        EXPECT_EQ(profile.GetString("Defaults", "A"), "2") << pause;
+        ASSERT_TRUE(profile.WriteString("Defaults", "A", "3"));
+        if (pause)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        WriteFile(PathOf("a.ini"), "[Defaults]\nA=4\n");
+        EXPECT_EQ(profile.GetString("Defaults", "A"), "4") << pause;
+    }
+}
+
+// What a write leaves is what the next read finds, also when that read takes it from the write
+// rather than from the file (a file whose time is older than the write's end: slowed here).
+TEST_F(ProfileTest, ReadsAfterAWriteFindWhatWasWritten) {
+    WriteFile(PathOf("a.ini"), "[Defaults]\nA=1\n\n[Other]\nB=2\n");
+    Age(PathOf("a.ini"));
+    std::optional<SlowWrites> slow(std::in_place);
+    PrivateProfile profile(PathOf("a.ini"));
+    EXPECT_TRUE(profile.WriteString("New", "C", "3"));
+    EXPECT_EQ(profile.GetString("New", "C"), "3");
+    EXPECT_TRUE(profile.WriteStrings("Defaults", {{"A", "changed"}, {"D", "added"}}));
+    EXPECT_TRUE(profile.WriteString("Other", "E", "\"quoted\""));
+    slow.reset();
+    for (const auto& [section, key, value] : {std::tuple{"Defaults", "A", "changed"},
+                                              {"Defaults", "D", "added"},
+                                              {"Other", "B", "2"},
+                                              {"Other", "E", "\"quoted\""},
+                                              {"New", "C", "3"}})
+        EXPECT_EQ(profile.GetString(section, key), value) << section << "/" << key;
+    EXPECT_EQ(ReadFile(PathOf("a.ini")),
+              QByteArray("[Defaults]\nA=changed\nD=added\n\n[Other]\nB=2\nE=\"\"quoted\"\"\n\n[New]\nC=3\n"));
+}
+
+// A file larger than the pieces it is read in: lines and headers that straddle a piece, a line
+// longer than a piece, many keys in one section, names with other than ASCII letters.
+TEST_F(ProfileTest, LargeFilesReadAndRewriteAsSmallOnes) {
+    constexpr int piece = 1 << 20;
+    QByteArray content = "; " + QByteArray(piece + 100, 'c') + "\r\n[Other]\r\n";
+    for (int i = 0; content.size() < piece * 2 - 3; ++i)
+        content += "Key" + QByteArray::number(i) + "=" + QByteArray::number(i) + "\r\n";
+    content += QByteArray(piece * 2 - 3 - content.size() + 1, ' ').replace(0, 1, "\r") + "\n";
+    // The header starts at the second piece's end, less three bytes; a CR LF straddles the third.
+    content.chop(1);
+    content += "\n  [Defaults]\r\n";
+    for (int i = 0; i < 30000; ++i)
+        content += "Field" + QByteArray::number(i) + " = \"" + QByteArray::number(i * 7) + "\"\r\n";
+    content += "Field5=second\r\n";
+    content += QString::fromUtf8("M\u00fcller=umlaut\r\n\u212Aelvin=sign\r\n").toUtf8();
+    content += QByteArray(piece * 3 - 1 - content.size(), 'x').prepend(';') + "\r\nLast=end\r\n";
+    for (const bool known : {false, true}) {
+        SCOPED_TRACE(known ? "a file read before" : "a file just written");
+        WriteFile(PathOf("big.ini"), content);
+        std::optional<SlowWrites> slow;
+        if (known) {
+            Age(PathOf("big.ini"));
+            slow.emplace();
+        }
+        PrivateProfile profile(PathOf("big.ini"));
+        EXPECT_EQ(profile.GetString("Other", "Key0"), "0");
+        EXPECT_EQ(profile.GetString("defaults", "field5"), "35");
+        EXPECT_EQ(profile.GetString("Defaults", "Field29999"), QString::number(29999 * 7));
+        EXPECT_EQ(profile.GetString("Defaults", QString::fromUtf8("M\u00dcLLER")), "umlaut");
+        EXPECT_EQ(profile.GetString("Defaults", "kelvin"), "sign");
+        EXPECT_EQ(profile.GetString("Defaults", "Last"), "end");
+        EXPECT_EQ(profile.GetString("Defaults", "Field30000", "none"), "none");
+        ASSERT_TRUE(profile.WriteString("Defaults", "Field123", "changed"));
+        ASSERT_TRUE(profile.WriteString("Defaults", "Added", "new"));
+        QByteArray expected = content;
+        expected.replace("Field123 = \"861\"\r\n", "Field123=changed\r\n");
+        expected.replace("Last=end\r\n", "Last=end\r\nAdded=new\r\n");
+        EXPECT_EQ(ReadFile(PathOf("big.ini")), expected);
+        EXPECT_EQ(profile.GetString("Defaults", "Field124"), QString::number(124 * 7));
+        EXPECT_EQ(profile.GetString("Other", "Key1"), "1");
+        EXPECT_EQ(profile.GetString("Defaults", "Added"), "new");
+        EXPECT_EQ(profile.GetString("Defaults", "Last"), "end");
+    }
+}
+
+// A section large enough to be read by several threads, each a run of its lines: every key is
+// found, and of two equal keys in different runs the first counts.
+TEST_F(ProfileTest, ASectionReadInRunsFindsEveryKey) {
+    QByteArray content = "[Defaults]\n dup = first\n";
+    constexpr int keys = 1100000;
+    for (int i = 0; i < keys; ++i)
+        content += "Key" + QByteArray::number(i) + "=" + QByteArray::number(i) + (i % 3 ? "\n" : "\r\n");
+    content += "DUP=second\n[Next]\nKey5=next\n";
+    ASSERT_GT(content.size(), 17 << 20);
+    WriteFile(PathOf("big.ini"), content);
+    PrivateProfile profile(PathOf("big.ini"));
+    EXPECT_EQ(profile.GetString("Defaults", "Dup"), "first");
+    for (int i = 0; i < keys; i += 997)
+        ASSERT_EQ(profile.GetString("Defaults", "key" + QString::number(i)), QString::number(i)) << i;
+    for (int i = keys / 2 - 50; i < keys / 2 + 50; ++i)
+        ASSERT_EQ(profile.GetString("Defaults", "KEY" + QString::number(i)), QString::number(i)) << i;
+    EXPECT_EQ(profile.GetString("Defaults", "Key" + QString::number(keys - 1)), QString::number(keys - 1));
+    EXPECT_EQ(profile.GetString("Next", "Key5"), "next");
 }
 
 TEST_F(ProfileTest, ReadingTrimsSectionAndKeyAsWritingDoes) {
@@ -168,6 +494,22 @@ TEST_F(ProfileTest, ByteOrderMarkIsNoPartOfTheFirstSection) {
     EXPECT_EQ(profile.GetString("Defaults", "A"), "1");
     ASSERT_TRUE(profile.WriteString("Defaults", "B", "2"));
     EXPECT_EQ(ReadFile(PathOf("a.ini")), QByteArray("\xEF\xBB\xBF[Defaults]\nA=1\nB=2\n"));
+}
+
+// Only the file's first bytes can be a byte-order mark that is no text: one inside a name is a
+// character of it (found by the fuzz target: the section written could not be read back).
+TEST_F(ProfileTest, AByteOrderMarkInsideANameIsPartOfIt) {
+    const QString section = QString(QChar(0xFEFF)) + "[";
+    for (const QByteArray& before : {QByteArray("\xbf["), QByteArray("[Defaults]\nA=1\n")}) {
+        WriteFile(PathOf("a.ini"), before);
+        PrivateProfile profile(PathOf("a.ini"));
+        ASSERT_TRUE(profile.WriteString(section, "Int", "1"));
+        ASSERT_TRUE(profile.WriteString("Defaults", QString(QChar(0xFEFF)) + "B", "2"));
+        EXPECT_EQ(profile.GetString(section, "Int", "<none>"), "1");
+        EXPECT_EQ(profile.GetString("[", "Int", "<none>"), "<none>");
+        EXPECT_EQ(profile.GetString("Defaults", QString(QChar(0xFEFF)) + "B", "<none>"), "2");
+        EXPECT_EQ(profile.GetString("Defaults", "B", "<none>"), "<none>");
+    }
 }
 
 TEST_F(ProfileTest, GetIntReadsTheLeadingInteger) {
@@ -311,9 +653,14 @@ TEST_F(ProfileTest, ALiveWriterHoldingTheLockMakesAWriteFailWithAReasonNotHang) 
     const int holder = ::open(QFile::encodeName(PathOf("TABULO.INI.lock")).constData(), O_RDWR | O_CLOEXEC);
     ASSERT_GE(holder, 0);
     ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    // The holder's temporary files are its own while it lives.
+    WriteFile(PathOf("TABULO.INI.saving"), "[Defaults]\nA=being written\n");
+    WriteFile(PathOf("TABULO.INI.saving.AbCdEf"), "[Defaults]\nA=being written\n");
     QString why;
     EXPECT_FALSE(profile.WriteString("Defaults", "A", "2", &why));
     EXPECT_TRUE(why.contains("another program")) << why.toStdString();
+    EXPECT_EQ(Names(), (QStringList{"TABULO.INI", "TABULO.INI.lock", "TABULO.INI.saving",
+                                    "TABULO.INI.saving.AbCdEf"}));
     ::close(holder);
     EXPECT_TRUE(profile.WriteString("Defaults", "A", "3"));
     EXPECT_EQ(profile.GetString("Defaults", "A"), "3");
@@ -358,9 +705,13 @@ struct ChildWriter {
         if (path.isEmpty())
             return;
         appframe::PrivateProfile profile(QString::fromLocal8Bit(path));
-        // Killed with the new text in its temporary file, before the rename.
+        // Killed with the new text in its temporary file, before the rename; or with the new text
+        // complete beside the profile, before it takes the profile's name.
         if (qEnvironmentVariableIsSet("APPFRAME_PROFILE_CHILD_KILLED")) {
-            appframe::SetProfileReplaceHook([] { std::raise(SIGKILL); });
+            if (qgetenv("APPFRAME_PROFILE_CHILD_KILLED") == "beside")
+                appframe::SetProfileRenameHook([] { std::raise(SIGKILL); });
+            else
+                appframe::SetProfileReplaceHook([] { std::raise(SIGKILL); });
             profile.WriteString("Defaults", "A", "from the killed child");
             std::exit(3);
         }
@@ -394,37 +745,55 @@ TEST_F(ProfileTest, ChildProcessAndThisProcessNeverLoseEachOthersKeys) {
     }
 }
 
+// A writer killed at either step of its replace leaves the old file whole; whatever temporary file
+// it left goes at the next write, and no file that this program did not make is touched.
 TEST_F(ProfileTest, AWriterKilledBeforeItsRenameLeavesTheOldFileAndTheNextWriteTidiesUp) {
     const QString path = PathOf("TABULO.INI");
     const QByteArray old = "[Defaults]\r\nA=1\r\n; " + QByteArray(20000, 'x') + "\r\n";
-    WriteFile(path, old);
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("APPFRAME_PROFILE_CHILD", path);
-    environment.insert("APPFRAME_PROFILE_CHILD_KILLED", "1");
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {});
-    ASSERT_TRUE(child.waitForFinished(30000));
-    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
-    EXPECT_EQ(ReadFile(path), old);
-    // What the killed writer left: its lock file and, where the system gives the temporary file a
-    // name, that file too.
-    QStringList left = Names();
-    left.removeAll("TABULO.INI");
-    left.removeAll("TABULO.INI.lock");
-    for (const QString& name : left) {
-        EXPECT_TRUE(name.startsWith("TABULO.INI.")) << name.toStdString();
-        EXPECT_EQ(QFileInfo(PathOf(name)).size(), old.size() - 1 + QByteArray("from the killed child").size())
-            << "the whole new text";
+    const QByteArray killedText =
+        "[Defaults]\r\nA=from the killed child\r\n; " + QByteArray(20000, 'x') + "\r\n";
+    // Names that a user's copies may have, of one case, of both, and of the temporary files of
+    // earlier versions: none of them is this program's.
+    const QStringList handMade = {"TABULO.INI.backup", "TABULO.INI.JNVDZV",     "TABULO.INI.jcgkfh",
+                                  "TABULO.INI.AbqxYz", "TABULO.INI.old.saving", "TABULO.INI.savings"};
+    for (const char* step : {"temporary", "beside"}) {
+        SCOPED_TRACE(step);
+        WriteFile(path, old);
+        for (const QString& name : handMade)
+            WriteFile(PathOf(name), "kept");
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("APPFRAME_PROFILE_CHILD", path);
+        environment.insert("APPFRAME_PROFILE_CHILD_KILLED", step);
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        ASSERT_TRUE(child.waitForFinished(30000));
+        EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+        EXPECT_EQ(ReadFile(path), old);
+        // What the killed writer left beside the lock file: at the second step the whole new text
+        // under the staging name; at the first, where the system names temporary files, the
+        // whole new text under the staging name and six random letters.
+        QStringList left = Names();
+        for (const QString& name : handMade + QStringList{"TABULO.INI", "TABULO.INI.lock"})
+            left.removeAll(name);
+        if (QByteArray(step) == "beside") {
+            EXPECT_EQ(left, QStringList{"TABULO.INI.saving"});
+        }
+        for (const QString& name : left) {
+            EXPECT_TRUE(name.startsWith("TABULO.INI.saving")) << name.toStdString();
+            EXPECT_EQ(ReadFile(PathOf(name)), killedText) << name.toStdString();
+        }
+        // Leftovers of other killed writers, their random part of one case or both.
+        for (const char* name :
+             {"TABULO.INI.saving.JNVDZV", "TABULO.INI.saving.jcgkfh", "TABULO.INI.saving.Qx42Hb"})
+            WriteFile(PathOf(name), "[Defaults]\r\nA=stale\r\n");
+        PrivateProfile profile(path);
+        ASSERT_TRUE(profile.WriteString("Defaults", "B", "2"));
+        EXPECT_EQ(profile.GetString("Defaults", "A"), "1");
+        QStringList expected = handMade + QStringList{"TABULO.INI", "TABULO.INI.lock"};
+        expected.sort(Qt::CaseInsensitive);
+        EXPECT_EQ(Names(), expected);
     }
-    // Temporary files named as a killed writer's are, and a copy made by hand is not.
-    WriteFile(PathOf("TABULO.INI.AbqxYz"), "[Defaults]\r\nA=stale\r\n");
-    WriteFile(PathOf("TABULO.INI.Qx42Hb"), "[Defaults]\r\nA=stale\r\n");
-    WriteFile(PathOf("TABULO.INI.backup"), "kept");
-    PrivateProfile profile(path);
-    ASSERT_TRUE(profile.WriteString("Defaults", "B", "2"));
-    EXPECT_EQ(profile.GetString("Defaults", "A"), "1");
-    EXPECT_EQ(Names(), (QStringList{"TABULO.INI", "TABULO.INI.backup", "TABULO.INI.lock"}));
 }
 
 } // namespace

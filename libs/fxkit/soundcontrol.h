@@ -1,6 +1,7 @@
 #pragma once
-// Sound control: plays a WAV file named by its path, driven by numeric commands. Without a sound
-// server (or without the file) it stays silent; no command ever blocks or fails loudly.
+// Sound control: plays a WAV or Ogg Vorbis file named by its path, driven by numeric commands.
+// Without a sound server (or without the file) it stays silent; no command ever blocks or fails
+// loudly.
 
 #include <QObject>
 #include <QString>
@@ -17,7 +18,8 @@ public:
     ~SoundControl() override;
 
     // The file that the next Open command opens; resolved without regard to letter case and with
-    // either kind of slash.
+    // either kind of slash. A name ending in .wav that is not there opens the file of the same name
+    // ending in .ogg, the form a long sound is stored in.
     void SetFileName(const QString& path);
     const QString& fileName() const { return fileName_; }
 

@@ -1,5 +1,7 @@
 #include "fxkit/soundcontrol.h"
 
+#include "fxkit/vorbissound.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,6 +53,13 @@ protected:
         static constexpr char kBroken[] = "RIFF\x10\0\0\0WAVEfmt \xff\xff\xff\xff";
         Write(QStringLiteral("Topic1/broken.wav"), QByteArray(kBroken, sizeof kBroken - 1));
         Write(QStringLiteral("Topic1/empty.wav"), QByteArray());
+        // A long sound stored compressed: a quarter second of tone, 2,000 frames at 8,000 Hz.
+        QFile tone(QStringLiteral(FXKIT_TESTDATA "/tone.ogg"));
+        ASSERT_TRUE(tone.open(QIODevice::ReadOnly));
+        toneOgg_ = tone.readAll();
+        Write(QStringLiteral("Topic2/T2.ogg"), toneOgg_);
+        Write(QStringLiteral("Topic2/cut.ogg"), toneOgg_.left(toneOgg_.size() / 2));
+        Write(QStringLiteral("Topic2/garbage.ogg"), QByteArray("OggS") + QByteArray(200, '\x5a'));
     }
 
     void Write(const QString& relative, const QByteArray& bytes) {
@@ -61,6 +70,7 @@ protected:
     }
 
     QTemporaryDir dir_;
+    QByteArray toneOgg_;
 };
 
 TEST_F(SoundControlTest, OpenFindsTheFileIgnoringCaseAndCloseForgetsIt) {
@@ -84,9 +94,10 @@ TEST_F(SoundControlTest, AnyCommandsInAnyOrderNeverHangOrCrash) {
         {4, 7, 6, 1},    {7, 6, 1, 4},      {4, 7, 7, 7, 10, 6},  {1, 1, 6, 7, 4, 4, 7},
         {4, 7, 1, 7, 6}, {10, 4, 10, 7, 1}, {4, 99, -1, 0, 7, 1}, {4, 7},
     };
-    const QStringList files{QStringLiteral("Topic1/T1.wav"), QStringLiteral("Topic1/broken.wav"),
-                            QStringLiteral("Topic1/empty.wav"), QStringLiteral("Topic1/missing.wav"),
-                            QString()};
+    const QStringList files{QStringLiteral("Topic1/T1.wav"),      QStringLiteral("Topic1/broken.wav"),
+                            QStringLiteral("Topic1/empty.wav"),   QStringLiteral("Topic1/missing.wav"),
+                            QStringLiteral("Topic2/T2.wav"),      QStringLiteral("Topic2/cut.ogg"),
+                            QStringLiteral("Topic2/garbage.ogg"), QString()};
     for (const QString& file : files) {
         for (const auto& sequence : sequences) {
             SoundControl sound;
@@ -103,16 +114,56 @@ TEST_F(SoundControlTest, AnyCommandsInAnyOrderNeverHangOrCrash) {
 }
 
 TEST_F(SoundControlTest, DestroyedWhilePlayingOrLoading) {
-    for (const int wait : {0, 20}) {
-        auto sound = std::make_unique<SoundControl>();
-        sound->SetFileName(dir_.filePath(QStringLiteral("Topic1/T1.wav")));
-        sound->SendCommand(SoundControl::Open);
-        sound->SendCommand(SoundControl::Play);
-        QTest::qWait(wait);
-        sound.reset();
-        QTest::qWait(5);
+    for (const char* file : {"Topic1/T1.wav", "Topic2/T2.wav"}) {
+        for (const int wait : {0, 20}) {
+            auto sound = std::make_unique<SoundControl>();
+            sound->SetFileName(dir_.filePath(QString::fromLatin1(file)));
+            sound->SendCommand(SoundControl::Open);
+            sound->SendCommand(SoundControl::Play);
+            QTest::qWait(wait);
+            sound.reset();
+            QTest::qWait(5);
+        }
     }
     SUCCEED() << "no crash and no hang";
+}
+
+// The scripts name every sound as a WAV file; a narration stored compressed beside that name is
+// what opens, and a name with neither file opens nothing.
+TEST_F(SoundControlTest, AWavNameOpensTheOggStoredInItsPlace) {
+    SoundControl sound;
+    sound.SetFileName(dir_.path() + QStringLiteral("\\TOPIC2\\t2.wav"));
+    sound.SendCommand(SoundControl::Open);
+    EXPECT_TRUE(sound.isOpen());
+    sound.SetFileName(dir_.path() + QStringLiteral("\\Topic2\\cut.wav.wav"));
+    sound.SendCommand(SoundControl::Open);
+    EXPECT_FALSE(sound.isOpen());
+}
+
+TEST_F(SoundControlTest, AnOggSoundDecodesWholeOrNotAtAll) {
+    const struct {
+        const char* file;
+        VorbisSound::Status status;
+        qint64 frames;
+    } rows[] = {
+        {"Topic2/T2.ogg", VorbisSound::Status::Ready, 2000},
+        {"Topic2/cut.ogg", VorbisSound::Status::Error, 0}, // half a file: not half a sound
+        {"Topic2/garbage.ogg", VorbisSound::Status::Error, 0},
+        {"Topic2/missing.ogg", VorbisSound::Status::Error, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file);
+        VorbisSound sound(dir_.filePath(QString::fromLatin1(row.file)));
+        EXPECT_EQ(sound.status(), VorbisSound::Status::Loading);
+        sound.Play(); // asked for before it is decoded
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sound.status() != VorbisSound::Status::Loading; }, 5000));
+        EXPECT_EQ(sound.status(), row.status);
+        EXPECT_EQ(sound.frames(), row.frames);
+        sound.Stop();
+        EXPECT_FALSE(sound.isPlaying());
+    }
+    EXPECT_TRUE(VorbisSound::IsOggFile(dir_.filePath(QStringLiteral("Topic2/T2.ogg"))));
+    EXPECT_FALSE(VorbisSound::IsOggFile(dir_.filePath(QStringLiteral("Topic1/T1.wav"))));
 }
 
 } // namespace

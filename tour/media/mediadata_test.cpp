@@ -8,10 +8,13 @@
 #include "media/mediapalette.h"
 #include "media/mediaplan.h"
 #include "media/narrationtexts.h"
+#include "media/oggvorbis.h"
 #include "media/picturepainter.h"
 #include "media/screenlayout.h"
 #include "media/screenmockups.h"
 #include "media/wavfile.h"
+
+#include "fxkit/vorbissound.h"
 
 #include "content/catalogue.h"
 #include "content/stagewalk.h"
@@ -29,6 +32,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 
@@ -77,9 +81,9 @@ protected:
     }
 
     static void Name(const QString& path, Use use) { named_->insert(Key(path), use); }
-    // A narration comes with its captions beside it.
+    // A narration is stored compressed and comes with its captions beside it.
     static void NameNarration(const QString& path) {
-        Name(path, Use::Sound);
+        Name(StoredNarrationPath(path), Use::Sound);
         Name(CaptionsFileFor(path), Use::Captions);
     }
 
@@ -126,6 +130,11 @@ protected:
 
     static QImage Load(const QString& key) { return QImage(files_->value(key)); }
 
+public:
+    // The generated file that a path of the data tree names, found without regard to case.
+    static QString FileOf(const QString& path) { return files_->value(Key(path)); }
+
+protected:
     static TourContent* content_;
     static QHash<QString, QString>* files_;   // lower-case relative path -> file
     static QHash<QString, QString>* doubled_; // the same key -> the picture's "@2x" file
@@ -308,44 +317,40 @@ TEST_F(MediaData, EveryPictureHasADoubledFormOfTwiceItsSizeThatKeepsItsGreen) {
     EXPECT_GT(pictures, 400);
 }
 
+// The samples of a stored narration (mono Ogg Vorbis), empty when it does not decode.
+std::vector<std::int16_t> Samples(const QString& path, int* sampleRate = nullptr, int* channels = nullptr) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const fxkit::VorbisSound::Decoded decoded = fxkit::VorbisSound::Decode(file.readAll());
+    if (sampleRate)
+        *sampleRate = decoded.sampleRate;
+    if (channels)
+        *channels = decoded.channels;
+    std::vector<std::int16_t> samples(size_t(decoded.pcm.size() / 2));
+    std::memcpy(samples.data(), decoded.pcm.constData(), samples.size() * 2);
+    return samples;
+}
+
+std::vector<std::int16_t> NarrationSamples(const QString& scriptPath, int* sampleRate = nullptr,
+                                           int* channels = nullptr) {
+    return Samples(MediaData::FileOf(StoredNarrationPath(scriptPath)), sampleRate, channels);
+}
+
 TEST_F(MediaData, EveryNarrationOutlastsItsLastCue) {
     std::vector<NarrationCues> all = CollectNarrationCues(*content_);
     all.push_back(OpeningNarrationCues());
     ASSERT_GT(all.size(), 40u);
     for (const NarrationCues& cues : all) {
         SCOPED_TRACE(cues.wavFile.toStdString());
-        const std::optional<WavInfo> info = ReadWavInfo(files_->value(Key(cues.wavFile)));
-        ASSERT_TRUE(info.has_value());
-        EXPECT_EQ(info->sampleRate, kNarrationSampleRate);
-        EXPECT_EQ(info->channels, 1);
-        EXPECT_EQ(info->bitsPerSample, 16);
-        EXPECT_GE(info->Seconds(), cues.lastCue + 1.0);
+        int sampleRate = 0;
+        int channels = 0;
+        const std::vector<std::int16_t> samples = NarrationSamples(cues.wavFile, &sampleRate, &channels);
+        ASSERT_FALSE(samples.empty());
+        EXPECT_EQ(sampleRate, kNarrationSampleRate);
+        EXPECT_EQ(channels, 1);
+        EXPECT_GE(double(samples.size()) / kNarrationSampleRate, cues.lastCue + 1.0);
     }
-}
-
-// The samples of a mono 16-bit WAV file, empty when it has no data chunk.
-std::vector<std::int16_t> Samples(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    const auto u32 = [&](qsizetype at) {
-        return quint32(quint8(bytes[at])) | quint32(quint8(bytes[at + 1])) << 8 |
-               quint32(quint8(bytes[at + 2])) << 16 | quint32(quint8(bytes[at + 3])) << 24;
-    };
-    for (qsizetype at = 12; at + 8 <= bytes.size();) {
-        const quint32 size = u32(at + 4);
-        if (bytes.mid(at, 4) == "data") {
-            const qsizetype count = std::min<qsizetype>(size, bytes.size() - at - 8) / 2;
-            std::vector<std::int16_t> samples(static_cast<size_t>(count));
-            for (qsizetype i = 0; i < count; ++i)
-                samples[size_t(i)] = std::int16_t(quint16(quint8(bytes[at + 8 + 2 * i])) |
-                                                  quint16(quint8(bytes[at + 9 + 2 * i])) << 8);
-            return samples;
-        }
-        at += 8 + qsizetype(size) + (size & 1);
-    }
-    return {};
 }
 
 // Every narration's captions read, in order, within the sound, and each cue's span is spoken.
@@ -360,7 +365,7 @@ TEST_F(MediaData, EveryNarrationHasCaptionsThatFollowItsSpeech) {
         const CaptionReadResult read = ReadWebVtt(QString::fromUtf8(file.readAll()));
         ASSERT_TRUE(read.ok()) << read.error->line << ": " << read.error->message.toStdString();
         ASSERT_FALSE(read.cues.empty());
-        const std::vector<std::int16_t> samples = Samples(files_->value(Key(narration.wavFile)));
+        const std::vector<std::int16_t> samples = NarrationSamples(narration.wavFile);
         const double seconds = double(samples.size()) / kNarrationSampleRate;
         double previousEnd = 0.0;
         for (const CaptionCue& cue : read.cues) {
@@ -388,7 +393,7 @@ TEST_F(MediaData, EachPicturesSentenceIsHeardWhenThePictureAppears) {
     int cues = 0;
     for (const NarrationCues& narration : all) {
         SCOPED_TRACE(narration.wavFile.toStdString());
-        const std::vector<std::int16_t> samples = Samples(files_->value(Key(narration.wavFile)));
+        const std::vector<std::int16_t> samples = NarrationSamples(narration.wavFile);
         ASSERT_FALSE(samples.empty());
         const auto audible = [&](double from, double to) {
             const size_t end = std::min(samples.size(), size_t(std::max(0.0, to) * kNarrationSampleRate));

@@ -2,6 +2,7 @@
 
 #include "media/mediamanifest.h"
 #include "media/narrationmixer.h"
+#include "media/oggvorbis.h"
 #include "media/picturepainter.h"
 #include "media/wavfile.h"
 
@@ -199,15 +200,17 @@ MediaGenerator::Work MediaGenerator::PlanWork(const MediaPlan& plan, const Gener
                                  .arg(item.namedBy, item.path);
             continue;
         }
-        QStringList files{job.relative};
         const bool sound = item.kind == MediaKind::Narration || item.kind == MediaKind::ClickSound;
         if (item.kind == MediaKind::Narration) {
             job.captions = CaptionsFileFor(job.relative);
-            files << job.captions;
+            job.relative = StoredNarrationPath(job.relative);
         } else if (!sound) {
             job.doubled = DoubledFileFor(job.relative);
-            files << job.doubled;
         }
+        QStringList files{job.relative};
+        for (const QString& beside : {job.captions, job.doubled})
+            if (!beside.isEmpty())
+                files << beside;
         bool unchanged = true;
         for (const QString& file : files) {
             work.manifest.Set(file, job.fingerprint);
@@ -246,7 +249,8 @@ void MediaGenerator::WriteFiles(const Work& work, SpeechSynthesizer& voice, int 
             }
             const MixedNarration mixed = mixer.Mix(job.item->narration);
             NoteLateSentences(*job.item, mixed, report);
-            writer.Write(job.relative, EncodeWav(mixed.samples, kNarrationSampleRate), job.item->namedBy);
+            writer.Write(job.relative, EncodeOggVorbis(mixed.samples, kNarrationSampleRate),
+                         job.item->namedBy);
             writer.Write(job.captions, WriteWebVtt(mixed.captions).toUtf8(), job.item->namedBy);
         }
     });

@@ -50,7 +50,7 @@ private:
         const MediaItem* item = nullptr;
         QString relative; // path under the data folder, as spelt on disk
         QString fingerprint;
-        QString captions; // a narration's captions beside it (T1.vtt beside T1.wav); empty otherwise
+        QString captions; // a narration's captions beside it (T1.vtt beside T1.ogg); empty otherwise
         QString doubled;  // a picture's twice-as-fine form beside it (1up@2x.png); empty otherwise
     };
     struct Work {

@@ -5,6 +5,7 @@
 #include "media/wavfile.h"
 
 #include "content/webvtt.h"
+#include "fxkit/vorbissound.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -211,14 +212,17 @@ TEST(MediaGenerator, NarrationCaptionsHaveACuePerSpokenSentenceWithinTheSound) {
             texts << cue.text;
         EXPECT_EQ(texts, expected);
 
-        const std::optional<WavInfo> wav = ReadWavInfo(dir.filePath(QStringLiteral("Topic25/T25.wav")));
-        ASSERT_TRUE(wav.has_value());
+        QFile stored(dir.filePath(QStringLiteral("Topic25/T25.ogg")));
+        ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+        const fxkit::VorbisSound::Decoded sound = fxkit::VorbisSound::Decode(stored.readAll());
+        ASSERT_EQ(sound.channels, 1);
+        const double seconds = double(sound.pcm.size() / 2) / sound.sampleRate;
         double previousEnd = 0.0;
         for (const CaptionCue& cue : read.cues) {
             SCOPED_TRACE(cue.text.toStdString());
             EXPECT_GE(cue.start, previousEnd);
             EXPECT_GT(cue.end, cue.start + 0.2); // long enough to read a word
-            EXPECT_LE(cue.end, wav->Seconds());
+            EXPECT_LE(cue.end, seconds);
             previousEnd = cue.end;
         }
         // Each line's first sentence starts at its cue (the sound keeps the cue).
@@ -237,7 +241,7 @@ TEST(MediaGenerator, NarrationWithoutItsCaptionsIsMadeAgain) {
     QFile::remove(dir.filePath(QStringLiteral("Topic25/T25.vtt")));
     const GenerationReport again = MediaGenerator::Generate(SmallPlan(), Options(dir.path()));
     EXPECT_EQ(again.writtenFiles,
-              (QStringList{QStringLiteral("Topic25/T25.vtt"), QStringLiteral("Topic25/T25.wav")}));
+              (QStringList{QStringLiteral("Topic25/T25.ogg"), QStringLiteral("Topic25/T25.vtt")}));
 }
 
 TEST(MediaGenerator, ClickIsShortAndAudible) {

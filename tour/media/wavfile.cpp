@@ -1,6 +1,5 @@
 #include "media/wavfile.h"
 
-#include <QFile>
 #include <QtEndian>
 
 namespace tour::media {
@@ -17,13 +16,6 @@ void AppendU16(QByteArray& out, quint16 value) {
     char bytes[2];
     qToLittleEndian(value, bytes);
     out.append(bytes, 2);
-}
-
-quint32 U32At(const QByteArray& bytes, qsizetype at) {
-    return qFromLittleEndian<quint32>(bytes.constData() + at);
-}
-quint16 U16At(const QByteArray& bytes, qsizetype at) {
-    return qFromLittleEndian<quint16>(bytes.constData() + at);
 }
 
 } // namespace
@@ -47,43 +39,6 @@ QByteArray EncodeWav(const std::vector<std::int16_t>& samples, int sampleRate) {
     for (const std::int16_t sample : samples)
         AppendU16(out, quint16(sample));
     return out;
-}
-
-std::optional<WavInfo> ParseWavHeader(const QByteArray& bytes) {
-    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
-        return std::nullopt;
-    std::optional<WavInfo> format;
-    qsizetype at = 12;
-    while (at + 8 <= bytes.size()) {
-        const QByteArray id = bytes.mid(at, 4);
-        const quint32 size = U32At(bytes, at + 4);
-        const qsizetype body = at + 8;
-        if (id == "fmt " && size >= 16 && body + 16 <= bytes.size()) {
-            if (U16At(bytes, body) != 1)
-                return std::nullopt; // compressed sound: not ours
-            format = WavInfo{};
-            format->channels = U16At(bytes, body + 2);
-            format->sampleRate = int(U32At(bytes, body + 4));
-            format->bitsPerSample = U16At(bytes, body + 14);
-        } else if (id == "data" && format) {
-            const int frameBytes = format->channels * format->bitsPerSample / 8;
-            if (frameBytes <= 0)
-                return std::nullopt;
-            // A truncated file counts only the samples that are really there.
-            const qint64 present = qMin<qint64>(size, bytes.size() - body);
-            format->frames = present / frameBytes;
-            return format;
-        }
-        at = body + qsizetype(size) + (size & 1);
-    }
-    return std::nullopt;
-}
-
-std::optional<WavInfo> ReadWavInfo(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return ParseWavHeader(file.readAll());
 }
 
 } // namespace tour::media

@@ -1,11 +1,26 @@
 #include "player/startuprules.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
 
 namespace tour {
+
+QString FindDataDir(const QString& programDir, const QString& installedDataFromProgram) {
+    // The generator always writes the backgrounds and the click into this folder.
+    const auto holdsData = [](const QString& dir) {
+        return QFileInfo(dir + QStringLiteral("/generic")).isDir();
+    };
+    if (holdsData(programDir))
+        return programDir;
+    const QString installed = QDir::cleanPath(QDir(programDir).filePath(installedDataFromProgram));
+    if (!installedDataFromProgram.isEmpty() && holdsData(installed))
+        return installed;
+    return programDir;
+}
 
 QString DataDirFromProgramDir(const QString& programDir) {
     QString dir = programDir;

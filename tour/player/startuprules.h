@@ -9,6 +9,12 @@
 
 namespace tour {
 
+// Where the tour's pictures and sounds lie for a program in `programDir`: beside it, as in the
+// build tree, when that folder holds the data's generic folder; otherwise the installed data folder
+// reached from there by `installedDataFromProgram` (../share/zenfold from bin), when it holds it;
+// otherwise the program's own folder still, so that what is missing is reported there.
+QString FindDataDir(const QString& programDir, const QString& installedDataFromProgram);
+
 // The program's folder with one trailing separator (either slash) removed; every media path,
 // which begins with a separator, is appended to it.
 QString DataDirFromProgramDir(const QString& programDir);

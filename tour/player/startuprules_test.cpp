@@ -1,5 +1,7 @@
 #include "player/startuprules.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace tour {
@@ -26,6 +28,25 @@ TEST(DataDirRule, RemovesOneTrailingSeparatorOnly) {
         EXPECT_FALSE((dataDir + QStringLiteral("\\generic\\main640.bmp")).contains(QStringLiteral(":\\\\")))
             << row.name;
     }
+}
+
+// The data lie beside the program in the build tree and under share/zenfold once installed; a
+// program with neither keeps its own folder, where the missing files are then reported.
+TEST(DataDirRule, FindsTheDataBesideTheProgramOrInTheInstalledFolder) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QDir dir(root.path());
+    for (const char* folder : {"build/bin/generic", "usr/bin", "usr/share/zenfold/generic", "lonely/bin"})
+        ASSERT_TRUE(dir.mkpath(QString::fromLatin1(folder)));
+    const QString installed = QStringLiteral("../share/zenfold");
+    EXPECT_EQ(FindDataDir(dir.filePath(QStringLiteral("build/bin")), installed),
+              dir.filePath(QStringLiteral("build/bin")));
+    EXPECT_EQ(FindDataDir(dir.filePath(QStringLiteral("usr/bin")), installed),
+              dir.filePath(QStringLiteral("usr/share/zenfold")));
+    EXPECT_EQ(FindDataDir(dir.filePath(QStringLiteral("lonely/bin")), installed),
+              dir.filePath(QStringLiteral("lonely/bin")));
+    EXPECT_EQ(FindDataDir(dir.filePath(QStringLiteral("usr/bin")), QString()),
+              dir.filePath(QStringLiteral("usr/bin")));
 }
 
 TEST(LayoutRule, NinetySixDotsGiveThe640LayoutAndHundredTwentyThe800Layout) {

@@ -29,6 +29,17 @@ public:
     explicit TourButtonAccessible(QWidget* control)
         : QAccessibleWidget(control, QAccessible::Button) {}
 
+    // A button the keyboard's focus ring stands on is focused, as the focus events say it is.
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = true;
+        if (const auto* window = qobject_cast<const Main*>(widget()->window())) {
+            const std::optional<ControlId> ringed = window->keyboardFocus();
+            state.focused = ringed && window->Control(*ringed) == widget();
+        }
+        return state;
+    }
+
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& actionName) override {
         if (actionName == pressAction())
@@ -37,11 +48,52 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
 
+// The tour window, which Qt would call a plain client area, with what a listener can use: its named
+// buttons and texts in their order. Pictures, hidden controls and the unnamed controls that only
+// draw (the stage's picture holders, the focus ring) are left out.
+class TourWindowAccessible : public QAccessibleWidget {
+public:
+    explicit TourWindowAccessible(QWidget* window)
+        : QAccessibleWidget(window, QAccessible::Window) {}
+
+    int childCount() const override { return static_cast<int>(Presented().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<QAccessibleInterface*> shown = Presented();
+        return index >= 0 && index < static_cast<int>(shown.size()) ? shown[static_cast<std::size_t>(index)]
+                                                                    : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const std::vector<QAccessibleInterface*> shown = Presented();
+        const auto it = std::find(shown.begin(), shown.end(), child);
+        return it == shown.end() ? -1 : static_cast<int>(it - shown.begin());
+    }
+
+private:
+    std::vector<QAccessibleInterface*> Presented() const {
+        std::vector<QAccessibleInterface*> shown;
+        for (QObject* object : widget()->children()) {
+            if (!object->isWidgetType())
+                continue;
+            auto* control = static_cast<QWidget*>(object);
+            if (control->isWindow() || control->isHidden() || control->size().isEmpty())
+                continue;
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+            if (!accessible)
+                continue;
+            if (accessible->role() == QAccessible::Client && accessible->text(QAccessible::Name).isEmpty())
+                continue;
+            if (accessible->role() == QAccessible::Button && accessible->text(QAccessible::Name).isEmpty())
+                continue;
+            shown.push_back(accessible);
+        }
+        return shown;
+    }
+};
+
 QAccessibleInterface* CreateAccessible(const QString& className, QObject* object) {
     auto* widget = static_cast<QWidget*>(object);
-    // The tour window is a window, which Qt would call a plain client area.
     if (className == QLatin1String(Main::staticMetaObject.className()))
-        return new QAccessibleWidget(widget, QAccessible::Window);
+        return new TourWindowAccessible(widget);
     if (className != QLatin1String("fxkit::ImageControl") &&
         className != QLatin1String("fxkit::LabelControl"))
         return nullptr;

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace tour {
@@ -131,6 +132,53 @@ TEST_F(TourAccessibilityTest, TheWindowDescribesItselfByTheLatestSlideOnScreen) 
     window.SetVisible(Id(ControlName::TheStage), false);
     window.SetVisible(Id(ControlName::BitmapPlayer, 0), false);
     EXPECT_EQ(Description(), "") << "nothing on the stage";
+}
+
+TEST_F(TourAccessibilityTest, TheTreeHoldsOnlyTheShownNamedControlsInTheirOrder) {
+    window.engine().BuildMain();
+    QAccessibleInterface* tour = QAccessible::queryAccessibleInterface(&window);
+    ASSERT_NE(tour, nullptr);
+    ASSERT_GT(tour->childCount(), 0);
+    int buttons = 0;
+    for (int i = 0; i < tour->childCount(); ++i) {
+        QAccessibleInterface* child = tour->child(i);
+        ASSERT_NE(child, nullptr);
+        const auto* widget = static_cast<QWidget*>(child->object());
+        SCOPED_TRACE(widget->objectName().toStdString());
+        EXPECT_EQ(tour->indexOfChild(child), i);
+        EXPECT_FALSE(child->state().invisible);
+        EXPECT_FALSE(widget->size().isEmpty());
+        EXPECT_FALSE(child->text(QAccessible::Name).isEmpty()) << "nothing unnamed: no fillers";
+        buttons += child->role() == QAccessible::Button;
+    }
+    EXPECT_EQ(buttons, 11) << "the ten hot spots and the leave arrow of the main menu";
+    // What the main menu hides is out of the tree, and back in it when shown.
+    const ControlId mainMenu = Id(ControlName::MainBut);
+    ASSERT_FALSE(window.IsVisible(mainMenu));
+    const auto holds = [&](ControlId id) {
+        return tour->indexOfChild(QAccessible::queryAccessibleInterface(window.Control(id))) >= 0;
+    };
+    EXPECT_FALSE(holds(mainMenu));
+    window.SetVisible(mainMenu, true);
+    EXPECT_TRUE(holds(mainMenu));
+}
+
+TEST_F(TourAccessibilityTest, TheButtonUnderTheFocusRingIsTheFocusedOne) {
+    window.engine().BuildMain();
+    const auto focusedButtons = [&] {
+        std::vector<ControlId> focused;
+        for (ControlId id : window.KeyboardTargets())
+            if (Accessible(id)->state().focused)
+                focused.push_back(id);
+        return focused;
+    };
+    EXPECT_TRUE(focusedButtons().empty()) << "no ring, no focus";
+    for (int step = 0; step < 3; ++step) {
+        QTest::keyClick(&window, Qt::Key_Tab);
+        ASSERT_TRUE(window.keyboardFocus());
+        EXPECT_EQ(focusedButtons(), std::vector<ControlId>{*window.keyboardFocus()});
+        EXPECT_TRUE(Accessible(*window.keyboardFocus())->state().focusable);
+    }
 }
 
 TEST(TourCaptions, APictureWithoutACaptionHasNone) {

@@ -499,8 +499,11 @@ void TourEngine::Activated() {
     }
 }
 
+// "Rovex rev. 1.0.1 (11/21)": the build's version and the month and year of its release.
 QString TourEngine::VersionText() {
-    return QStringLiteral("Rovex rev. ") + QStringLiteral("1.0.1 (11/21)");
+    const QString released = QStringLiteral(ZF_RELEASE_DATE); // yyyy-mm-dd
+    return QStringLiteral("Rovex rev. ") +
+           QStringLiteral(ZF_VERSION " (%1/%2)").arg(released.mid(5, 2), released.mid(2, 2));
 }
 
 void TourEngine::KeyPress(int charCode) {

@@ -6,7 +6,9 @@
 #include "resources/resourceids.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimerEvent>
@@ -56,19 +58,26 @@ protected:
 // The last entry a paragraph can read, so that a table full of continued entries still ends.
 constexpr int kLastStringId = 0xFFFF;
 
+HelpPopup*& CurrentBox() {
+    static HelpPopup* box = nullptr;
+    return box;
+}
+
 } // namespace
 
 HelpPopup::HelpPopup(QWidget* parent, int firstStringId, const QWidget* anchor)
     : WorksheetDialog(resources::templates::Help, parent)
     , stringId(firstStringId) {
     backgroundColor = QColor(255, 255, 255);
-    // A pop-up window holds the pointer and the keyboard of the whole program while it is open,
-    // so that a click elsewhere closes it instead of reaching the window under it.
-    setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    // A tool-tip window of the worksheet: placed under the button on every window system, and the
+    // keyboard stays on the worksheet, from where Run takes the keys.
+    setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_NoMouseReplay);
     if (QWidget* text = Control(kTextControl))
         text->setAttribute(Qt::WA_TransparentForMouseEvents);
     new Border(this);
+    PresentAsToolTip();
     if (!parent)
         return;
     if (!anchor)
@@ -80,7 +89,36 @@ HelpPopup::HelpPopup(QWidget* parent, int firstStringId, const QWidget* anchor)
     anchorY = button.bottom;
 }
 
-HelpPopup::~HelpPopup() = default;
+HelpPopup::~HelpPopup() {
+    if (CurrentBox() == this)
+        CurrentBox() = nullptr;
+}
+
+HelpPopup* HelpPopup::Current() {
+    return CurrentBox();
+}
+
+int HelpPopup::Run() {
+    QEventLoop loop;
+    loop_ = &loop;
+    HelpPopup* const outer = CurrentBox();
+    CurrentBox() = this;
+    qApp->installEventFilter(this);
+    const auto ended = connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    // Where the box cannot hold the pointer (a Wayland compositor grants a grab to grabbing
+    // pop-ups alone), a click on another program's window goes to that program, and the box stays
+    // open until the user is back with a click, Enter or Escape: losing the keyboard is no click.
+    show();
+    if (isVisible()) {
+        HoldPointer(true);
+        loop.exec(QEventLoop::DialogExec);
+    }
+    disconnect(ended);
+    qApp->removeEventFilter(this);
+    CurrentBox() = outer;
+    loop_ = nullptr;
+    return result();
+}
 
 QString HelpPopup::AssembleText(int stringId) {
     QString text;
@@ -141,8 +179,7 @@ void HelpPopup::OnCancel() {
         killTimer(timerId);
         timerId = 0;
     }
-    if (QWindow* window = windowHandle())
-        window->setMouseGrabEnabled(false);
+    HoldPointer(false);
     WorksheetDialog::OnCancel();
 }
 
@@ -154,12 +191,66 @@ void HelpPopup::mousePressEvent(QMouseEvent* event) {
         OnCancel();
 }
 
+bool HelpPopup::eventFilter(QObject* watched, QEvent* event) {
+    if (loop_ && isVisible()) {
+        // Taken where the window system delivers it, at another window, before that window hands a
+        // press on to a control (which would take the focus), and where it is sent to a control.
+        if (watched->isWindowType() && watched != windowHandle())
+            return TakeForeignInput(event);
+        if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() != this)
+            return TakeForeignInput(event);
+    }
+    return WorksheetDialog::eventFilter(watched, event);
+}
+
+bool HelpPopup::TakeForeignInput(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        // The keyboard is the box's, wherever the window system sends the keys: Enter and Escape
+        // close it, any other key does nothing, as in the box itself.
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        event->accept();
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        mousePressEvent(static_cast<QMouseEvent*>(event));
+        return true;
+    case QEvent::Close:
+        // A window of the program asked to close (its title bar, its window manager): the box
+        // closes as under a click there, the window stays.
+        event->ignore();
+        OnCancel();
+        return true;
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void HelpPopup::timerEvent(QTimerEvent* event) {
     if (event->timerId() == timerId) {
-        if (QWindow* window = windowHandle(); window && isVisible())
-            window->setMouseGrabEnabled(true);
+        if (isVisible())
+            HoldPointer(true);
     }
     WorksheetDialog::timerEvent(event);
+}
+
+void HelpPopup::HoldPointer(bool hold) {
+    // Only an X server grants the pointer to any window; a Wayland compositor grants it to grabbing
+    // pop-ups alone, where the clicks on the program's other windows are taken by Run instead.
+    static const bool grantsGrabs = QGuiApplication::platformName() == QLatin1String("xcb");
+    if (QWindow* window = windowHandle(); window && grantsGrabs)
+        window->setMouseGrabEnabled(hold);
 }
 
 } // namespace dialogs

@@ -1,11 +1,19 @@
 #pragma once
 // The help pop-up: a small white box with a thin border and no caption, opened just below a "?"
 // button and centred on it, holding one paragraph joined from consecutive string-table entries.
-// It runs modally and takes every click and key of the program: the next left click anywhere
+// While it is open it takes every click and key of the program: the next left click anywhere
 // (which goes nowhere else), Enter or Escape closes it; a right click does not.
+//
+// The box is a tool-tip window of its worksheet, never a grabbing pop-up: a Wayland compositor
+// places such a window under its parent's button and never dismisses it, where a grabbing pop-up
+// opened from a key press may be refused at once; and it stays in the accessibility tree, which
+// leaves grabbing pop-ups out. Its run is modal by its own means: it takes the keys and clicks
+// that reach any other window of the program (where the compositor sends them), so the
+// worksheet is disabled meanwhile whichever window the keyboard is on.
 
 #include "dialogs/worksheetdialog.h"
 
+class QEventLoop;
 class QMouseEvent;
 class QTimerEvent;
 
@@ -31,6 +39,11 @@ public:
     // character, with the next entry; a missing or empty entry ends it.
     static QString AssembleText(int stringId);
 
+    // Shows the box and returns when it has closed, with the EndDialog result.
+    int Run();
+    // The box being run, or nullptr.
+    static HelpPopup* Current();
+
     int StringId() const { return stringId; }
     // The box's horizontal centre and top edge on the screen; (0, 0) leaves it in place.
     QPoint Anchor() const { return {anchorX, anchorY}; }
@@ -42,14 +55,22 @@ protected:
     void OnCancel() override;
     void mousePressEvent(QMouseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void PlaceBox();
+    // What a key or click that reaches another window of the program does while the box is open.
+    bool TakeForeignInput(QEvent* event);
+    // Lets screen readers find the box as a tool tip whose name is its paragraph.
+    void PresentAsToolTip();
+    // Takes (or gives back) the pointer, where the window system lets a window hold it.
+    void HoldPointer(bool hold);
 
     int stringId = 0;
     int anchorX = 0;
     int anchorY = 0;
     int timerId = 0;
+    QEventLoop* loop_ = nullptr;
 };
 
 } // namespace dialogs

@@ -59,8 +59,8 @@ SavedAmount SavedAmount::Read(const appframe::Application& app, const QString& k
 
 bool SavedAmount::Write(appframe::Application& app, const QString& key, const QString& text, double number,
                         QString* why) {
-    return app.WriteProfileString(Defaults, key, text, why) &&
-           app.WriteProfileString(Records, key, Record(number, text), why);
+    // One write for both: one copy of the file, and never the text without its number.
+    return app.Profile().WriteEntries({{Defaults, key, text}, {Records, key, Record(number, text)}}, why);
 }
 
 } // namespace dialogs

@@ -1,8 +1,10 @@
 #include "dialogs/worksheetdialog.h"
 
+#include "dialogs/accessibleresults.h"
 #include "dialogs/fontdescription.h"
 #include "dialogs/helppopup.h"
 
+#include "appframe/accessiblenames.h"
 #include "appframe/application.h"
 #include "appframe/controlsupport.h"
 #include "appframe/messagebox.h"
@@ -184,6 +186,8 @@ bool WorksheetDialog::OnInitDialog() {
         if (QWidget* control = Control(button))
             control->installEventFilter(this);
     DescribeFieldsByTheirHelp();
+    new ResultsAnnouncer(*this);
+    ResultStop::AddStops(*this);
     return true;
 }
 
@@ -393,16 +397,18 @@ void WorksheetDialog::ReportSaveFailure(const QString& why) {
 void WorksheetDialog::HideControl(int controlId) {
     if (QWidget* control = Control(controlId))
         control->hide();
+    appframe::NotifyControlsChanged(this);
 }
 
 void WorksheetDialog::ShowControl(int controlId) {
     if (QWidget* control = Control(controlId))
         control->show();
+    appframe::NotifyControlsChanged(this);
 }
 
 void WorksheetDialog::ShowHelp(int stringId) {
     HelpPopup popup(this, stringId, helpAnchor_);
-    popup.DoModal();
+    popup.Run();
     // Where the window system handed the activation to the box, it comes back here with the focus.
     if (!isActiveWindow())
         activateWindow();
@@ -479,6 +485,8 @@ void WorksheetDialog::OnFieldKillFocus() {
     if (focused == kOkButton || focused == kDoneButton || focused == kPrintButton)
         leavingToButton = true;
     Recalculate(lastFocusId);
+    if (auto* announcer = findChild<ResultsAnnouncer*>(QString(), Qt::FindDirectChildrenOnly))
+        announcer->AnnounceChanges();
 }
 
 void WorksheetDialog::RestoreDefaultButton() {

@@ -404,7 +404,8 @@ TEST_F(WorksheetDialogTest, SwitchingToAnotherWindowReadsTheFieldLeft) {
 TEST_F(WorksheetDialogTest, SwitchingToAnotherWindowFromAButtonKeepsItsFocus) {
     Open();
     FocusField(kMoney);
-    Press(Qt::Key_Backtab); // wraps back to Done
+    Press(Qt::Key_Backtab); // wraps back to the result's stop, the last of the cycle
+    Press(Qt::Key_Backtab); // and on to Done
     ASSERT_EQ(FocusId(), 1012);
     QWidget other;
     other.show();
@@ -413,6 +414,7 @@ TEST_F(WorksheetDialogTest, SwitchingToAnotherWindowFromAButtonKeepsItsFocus) {
     dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     EXPECT_EQ(FocusId(), 1012) << "the focus went to no control of the dialog, so none took it";
+    Press(Qt::Key_Tab); // the result's stop
     Press(Qt::Key_Tab);
     EXPECT_EQ(FocusId(), kMoney);
 }
@@ -470,6 +472,7 @@ TEST_F(WorksheetDialogTest, TabThroughTheButtonsLeavesOkTheDefaultButton) {
     EXPECT_TRUE(dialog->LeavingToButton());
     Press(Qt::Key_Tab);
     EXPECT_EQ(FocusId(), 1012);
+    Press(Qt::Key_Tab); // the result's stop, after the last tab stop
     Press(Qt::Key_Tab);
     EXPECT_EQ(FocusId(), kMoney) << "the restore puts the focus back where it landed";
     EXPECT_FALSE(dialog->LeavingToButton());

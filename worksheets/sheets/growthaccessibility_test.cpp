@@ -5,6 +5,7 @@
 
 #include "appframe/controlsupport.h"
 #include "appframe/stringtable.h"
+#include "dialogs/accessibleresults.h"
 #include "dialogs/worksheettesting.h"
 
 #include <QAccessible>
@@ -129,6 +130,71 @@ TEST_F(GrowthAccessibilityTest, ButtonsAreNamedWithoutMnemonicMarks) {
         EXPECT_TRUE(
             control->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     }
+}
+
+TEST_F(GrowthAccessibilityTest, APassThatChangesResultsIsAnnouncedOnceWithEachChangedResult) {
+    auto* announcer = dialog->findChild<dialogs::ResultsAnnouncer*>();
+    ASSERT_NE(announcer, nullptr);
+    EXPECT_EQ(announcer->Announcements(), 0) << "what the dialog shows when it opens is not news";
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("80000\t"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100000\t"));
+    const int before = announcer->Announcements();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20000\t"));
+    EXPECT_EQ(announcer->Announcements(), before + 1) << "one announcement for the pass, not one per field";
+    EXPECT_EQ(announcer->LastAnnouncement().toStdString(),
+              "Your sustainable growth rate: 25%, Sales - Next Year: $125,000.00, Sales - Year 2: "
+              "$156,250.00, Sales - Year 3: $195,312.50");
+    // Leaving a field without changing anything changes no result.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("\t\t"));
+    EXPECT_EQ(announcer->Announcements(), before + 1);
+    // Only what changed is said again.
+    dialog->GotoDlgCtrl(dialog->Control(1001));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("40000\t"));
+    EXPECT_EQ(announcer->Announcements(), before + 2);
+    EXPECT_TRUE(
+        announcer->LastAnnouncement().startsWith(QStringLiteral("Your sustainable growth rate: 50%, ")))
+        << announcer->LastAnnouncement().toStdString();
+}
+
+TEST_F(GrowthAccessibilityTest, TabReachesTheResultsAfterTheLastTabStopAndTheEntriesKeepTheirOrder) {
+    // Where the focus is, as the control it stands for: a result's stop stands for its field.
+    const auto focused = [this]() -> int {
+        QWidget* widget = QApplication::focusWidget();
+        if (auto* stop = qobject_cast<dialogs::ResultStop*>(widget))
+            return dialog->ControlId(&stop->Field());
+        return dialog->ControlId(widget);
+    };
+    for (const char* entry : {"80000\t", "100000\t", "20000\t"})
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(entry));
+    dialog->GotoDlgCtrl(dialog->Control(1000));
+    ASSERT_EQ(focused(), 1000);
+    std::vector<int> order;
+    for (int i = 0; i < 12 && (order.empty() || focused() != 1000); ++i) {
+        order.push_back(focused());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(order, (std::vector<int>{1000, 1002, 1001, 1024, 1012, 1003, 1004, 1005, 1006}))
+        << "entries and buttons as before, then the results, then round to the first entry";
+    // A result is read-only text with its value, focused where its stop is.
+    dialog->Control(1004)->focusProxy()->setFocus();
+    ASSERT_EQ(focused(), 1004);
+
+    QAccessibleInterface* result = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->text(QAccessible::Name).toStdString(), "Sales - Next Year");
+    EXPECT_EQ(result->text(QAccessible::Value).toStdString(), "$125,000.00");
+    EXPECT_TRUE(result->state().focused);
+    EXPECT_TRUE(result->state().readOnly);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("9"));
+    EXPECT_EQ(appframe::GetWindowText(dialog->Control(1004)).toStdString(), "$125,000.00")
+        << "nothing is typed into it";
+    // Screen readers find the stop in the field's place, once.
+    QAccessibleInterface* sheet = QAccessible::queryAccessibleInterface(dialog.get());
+    int named = 0;
+    for (int i = 0; i < sheet->childCount(); ++i)
+        named += sheet->child(i)->text(QAccessible::Name) == QStringLiteral("Sales - Next Year") &&
+                 sheet->child(i)->role() == QAccessible::EditableText;
+    EXPECT_EQ(named, 1);
 }
 
 } // namespace

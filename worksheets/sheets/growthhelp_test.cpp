@@ -46,7 +46,7 @@ protected:
     void WithHelpBox(const std::function<void()>& start, const std::function<void(HelpPopup&)>& whileOpen) {
         bool opened = false;
         QTimer::singleShot(0, dialog.get(), [&] {
-            auto* popup = qobject_cast<HelpPopup*>(QApplication::activePopupWidget());
+            HelpPopup* popup = OpenBox();
             ASSERT_NE(popup, nullptr) << "no help box is open";
             opened = true;
             QPointer<HelpPopup> guard(popup);
@@ -58,10 +58,15 @@ protected:
         });
         start();
         EXPECT_TRUE(opened);
-        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(OpenBox(), nullptr);
     }
     void PressHelp(int buttonId, const std::function<void(HelpPopup&)>& whileOpen) {
         WithHelpBox([&] { QTest::mouseClick(dialog->Control(buttonId), Qt::LeftButton); }, whileOpen);
+    }
+    // The help box on screen, if any.
+    static HelpPopup* OpenBox() {
+        HelpPopup* box = HelpPopup::Current();
+        return box && box->isVisible() ? box : nullptr;
     }
     static QString BoxText(HelpPopup& popup) {
         return qobject_cast<QLabel*>(popup.Control(HelpPopup::kTextControl))->text();
@@ -214,11 +219,11 @@ TEST_F(GrowthHelpTest, F1ElsewhereOpensNothing) {
     dialog->GotoDlgCtrl(dialog->Control(G::kPrintButton));
     ASSERT_EQ(Env::FocusedId(), G::kPrintButton);
     bool opened = false;
-    QTimer::singleShot(0, dialog.get(), [&] { opened = QApplication::activePopupWidget() != nullptr; });
+    QTimer::singleShot(0, dialog.get(), [&] { opened = OpenBox() != nullptr; });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     QApplication::processEvents();
     EXPECT_FALSE(opened);
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(OpenBox(), nullptr);
     EXPECT_EQ(Env::FocusedId(), G::kPrintButton);
 }
 

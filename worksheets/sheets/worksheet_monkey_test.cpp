@@ -11,6 +11,7 @@
 
 #include "appframe/application.h"
 #include "appframe/printcommand.h"
+#include "dialogs/helppopup.h"
 #include "dialogs/worksheettesting.h"
 
 #include <QApplication>
@@ -115,7 +116,7 @@ void RandomAction(dialogs::WorksheetDialog& dialog, std::mt19937& random) {
 
 // The help box (or any other modal window) open over the worksheet, if any.
 QWidget* OpenBox(const QWidget& dialog) {
-    if (QWidget* popup = QApplication::activePopupWidget())
+    if (QWidget* popup = dialogs::HelpPopup::Current(); popup && popup->isVisible())
         return popup;
     QWidget* modal = QApplication::activeModalWidget();
     return modal && modal != &dialog ? modal : nullptr;

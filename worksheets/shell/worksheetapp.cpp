@@ -10,6 +10,15 @@ namespace shell {
 
 namespace {
 const QColor DialogGrey(192, 192, 192);
+
+// The profile holds one key a line, so a line break in the command (a script's quoted argument,
+// say) would end the value and start a line of its own, and the profile refuses such a value
+// whole. It is written as the two characters \n (or \r) instead; everything else stands as typed.
+QString LastCommandValue(QString command) {
+    command.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    command.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+    return command;
+}
 } // namespace
 
 WorksheetApp::WorksheetApp()
@@ -36,7 +45,7 @@ bool WorksheetApp::InitInstance() {
     if (!command.isEmpty()) {
         RunWorksheet(command, runner_);
         WriteProfileString(QLatin1String(dialogs::WorksheetDialog::kDefaultsSection),
-                           QLatin1String(kLastCommandKey), command);
+                           QLatin1String(kLastCommandKey), LastCommandValue(command));
     } else {
         RunWorksheet(QStringLiteral("about"), runner_);
     }

@@ -103,6 +103,18 @@ TEST_P(CommandTest, RunsWhatTheWordNamesThenRecordsItAsTyped) {
 INSTANTIATE_TEST_SUITE_P(Words, CommandTest, testing::ValuesIn(CommandCases),
                          [](const testing::TestParamInfo<CommandCase>& test) { return test.param.name; });
 
+// A line break would end the profile's line: the command is recorded with it written as \n, so
+// the word is still recorded, the rest of the profile stays as it was, and nothing after the break
+// becomes a key of its own.
+TEST_F(WorksheetAppTest, ACommandWithALineBreakIsRecordedOnOneLine) {
+    env.Save(QStringLiteral("NetIncome"), QStringLiteral("$10,000.00"));
+    app.SetCommandLine(QStringLiteral("growth\nNetIncome=5\r"));
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(shown, std::vector<int>{103});
+    EXPECT_EQ(LastCommandLine(), QStringLiteral("LastCommand=growth\\nNetIncome=5\\r"));
+    EXPECT_EQ(env.Saved(QStringLiteral("NetIncome")), QStringLiteral("$10,000.00"));
+}
+
 TEST_F(WorksheetAppTest, EmptyCommandLineShowsAboutAndLeavesTheProfileAlone) {
     app.SetCommandLine(QString());
     app.Run();
