@@ -1,7 +1,7 @@
 # The long randomised tests carry the CTest label "slow", so a quick loop can leave them out
 # (ctest -LE slow); ./run tests runs them with the rest. A GoogleTest filter: names joined by ':'.
 set(ZF_SLOW_TEST_FILTER
-  "GrowthWorksheetTest.RandomEntriesNeverCrashLoopOrLoseTheField:ExchangeTest.RandomEntriesNeverBreakTheExchange")
+  "GrowthWorksheetTest.RandomEntriesNeverCrashLoopOrLoseTheField:ExchangeTest.RandomEntriesNeverBreakTheExchange:ClickThroughTheSoundServer.*")
 
 # The environment of every test: the offscreen platform and the C.UTF-8 locale. A test added with
 # add_test sets it with set_tests_properties(NAME PROPERTIES ENVIRONMENT "${ZF_TEST_ENVIRONMENT}").

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <csignal>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,10 @@ Application::~Application() {
 }
 
 int Application::Run() {
+    // A write beyond the file size limit then fails as a full disk does (the profile and a PDF
+    // print report it and leave the old file whole) instead of ending the program on the spot,
+    // with the worksheet's entries unsaved and a half-written file beside the target.
+    std::signal(SIGXFSZ, SIG_IGN);
     InitInstance();
     return 0;
 }

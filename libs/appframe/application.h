@@ -23,7 +23,8 @@ public:
 
     // The program's start-up operation; false means "do not go on" (no message loop is run).
     virtual bool InitInstance() { return true; }
-    // Runs InitInstance and returns the program's exit code.
+    // Runs InitInstance and returns the program's exit code. From then on a write beyond the
+    // file size limit fails with an error instead of ending the process (SIGXFSZ is ignored).
     int Run();
 
     const QString& Title() const { return title_; }

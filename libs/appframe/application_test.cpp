@@ -6,6 +6,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
 #include <memory>
 
 namespace appframe {
@@ -84,6 +88,33 @@ TEST(Application, RunCallsTheStartUpOperation) {
     } app;
     EXPECT_EQ(app.Run(), 0);
     EXPECT_EQ(app.calls, 1);
+}
+
+// Run in a child process: under a file size limit, with the signal at its default, a write that
+// exceeds the limit must come back as a failed write, not end the program.
+TEST(ApplicationDeathTest, AWriteBeyondTheFileSizeLimitFailsInsteadOfEndingTheProgram) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_DFL);
+            struct Writer : Application {
+                bool written = true;
+                QString why;
+                bool InitInstance() override {
+                    written = WriteProfileString("Defaults", "Notes", QString(4000, u'x'), &why);
+                    return true;
+                }
+            } app;
+            app.SetProfileDirectory(dir.path());
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 1024;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            app.Run();
+            std::_Exit(!app.written && !app.why.isEmpty() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // is written under a temporary name and takes its own name only once it is complete.
 #include "appframe/printsupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -12,6 +13,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace appframe {
@@ -44,10 +47,51 @@ bool IsWrittenPdf(const QString& path) {
     return file.open(QIODevice::ReadOnly) && IsCompletePdf(file) && ::fsync(file.handle()) == 0;
 }
 
+// A job's temporary file: hidden beside its target, named after it, and locked while the job
+// lives, so that the lock's absence tells a job that died from one that is still writing.
+struct TemporaryFile {
+    QString name;
+    int fd = -1;
+};
+
+bool IsTemporaryNameOf(const QString& name, const QString& stem) {
+    if (name.size() != stem.size() + 6 || !name.startsWith(stem))
+        return false;
+    for (const QChar c : QStringView(name).sliced(stem.size()))
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f')))
+            return false;
+    return true;
+}
+
+// Removes the temporary files that jobs for target left when they died before they ended (a
+// killed program): those that no living job holds locked.
+void RemoveDeadJobsBeside(const QFileInfo& target) {
+    const QString stem = QLatin1Char('.') + target.fileName() + QLatin1Char('.');
+    const QDir folder(target.absolutePath());
+    const QStringList names =
+        folder.entryList({stem + QStringLiteral("??????")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (!IsTemporaryNameOf(name, stem))
+            continue;
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        struct stat entry {};
+        if (::lstat(path.constData(), &entry) != 0 || !S_ISREG(entry.st_mode))
+            continue;
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat status {};
+        if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.constData());
+        ::close(fd);
+    }
+}
+
 // Creates an empty file beside target, hidden and named after it, with the permissions a new file
-// of the user gets; its name, or an empty string when the folder takes no new file.
-QString CreateFileBeside(const QString& target) {
+// of the user gets, and locks it; no name when the folder takes no new file.
+TemporaryFile CreateFileBeside(const QString& target) {
     const QFileInfo info(target);
+    RemoveDeadJobsBeside(info);
     const QString stem = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.');
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString name =
@@ -56,8 +100,8 @@ QString CreateFileBeside(const QString& target) {
         const int fd =
             ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
-            ::close(fd);
-            return name;
+            ::flock(fd, LOCK_EX | LOCK_NB);
+            return {name, fd};
         }
         if (errno != EEXIST)
             break;
@@ -69,11 +113,12 @@ class PrinterJob : public PrintJob {
 public:
     // chosen: the file name as chosen; written: the file that the job replaces (a link's target);
     // temporary: the name it is written under until then (empty: written directly).
-    PrinterJob(QPrinter& printer, QString chosen, QString written, QString temporary)
+    PrinterJob(QPrinter& printer, QString chosen, QString written, TemporaryFile temporary)
         : printer_(printer)
         , chosen_(std::move(chosen))
         , written_(std::move(written))
-        , temporary_(std::move(temporary)) {
+        , temporary_(std::move(temporary.name))
+        , temporaryLock_(temporary.fd) {
         if (!temporary_.isEmpty())
             printer_.setOutputFileName(temporary_);
     }
@@ -98,6 +143,7 @@ public:
                 QFile::remove(temporary_);
         }
         RestoreFileName();
+        ReleaseTemporary();
         return written;
     }
 
@@ -110,9 +156,16 @@ public:
         if (!temporary_.isEmpty())
             QFile::remove(temporary_);
         RestoreFileName();
+        ReleaseTemporary();
     }
 
 private:
+    void ReleaseTemporary() {
+        if (temporaryLock_ >= 0)
+            ::close(temporaryLock_);
+        temporaryLock_ = -1;
+    }
+
     void RestoreFileName() {
         if (!temporary_.isEmpty())
             printer_.setOutputFileName(chosen_);
@@ -123,6 +176,7 @@ private:
     QString chosen_;
     QString written_;
     QString temporary_;
+    int temporaryLock_ = -1;
     bool ended_ = false;
 };
 
@@ -160,7 +214,7 @@ public:
     std::unique_ptr<PrintJob> StartJob(QPrinter& printer) override {
         QString chosen;
         QString written;
-        QString temporary;
+        TemporaryFile temporary;
         if (PrintsToFile(printer)) {
             chosen = printer.outputFileName();
             const QFileInfo info(chosen);
@@ -171,7 +225,7 @@ public:
                 if (target.exists() && !target.isWritable())
                     return nullptr;
                 temporary = CreateFileBeside(written);
-                if (temporary.isEmpty())
+                if (temporary.name.isEmpty())
                     return nullptr;
             }
         }

@@ -18,7 +18,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 namespace appframe {
@@ -201,6 +204,33 @@ TEST_F(PrintCommandTest, AJobThatCannotBeWrittenCompletelyIsReportedAndLeavesNoF
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_TRUE(kept.readAll().startsWith("%PDF"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.pdf")});
+}
+
+// A program killed while it printed left its job's hidden temporary file; the next job for that
+// file removes it, but not one that a living job holds, nor a file of another name.
+TEST_F(PrintCommandTest, AJobRemovesTheTemporaryFilesOfJobsThatDiedBeforeIt) {
+    AnswerWithPdf("out.pdf");
+    const auto make = [&](const QString& name) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+        file.write("%PDF-1.4 cut short");
+    };
+    for (const QString& name : {QStringLiteral(".out.pdf.0a1b2c"), QStringLiteral(".out.pdf.ffffff"),
+                                QStringLiteral(".out.pdf.123456"), QStringLiteral(".out.pdf.ABCDEF"),
+                                QStringLiteral(".out.pdf.backup"), QStringLiteral(".other.pdf.0a1b2c")})
+        make(name);
+    const int living = ::open(QFile::encodeName(dir.filePath(".out.pdf.123456")).constData(), O_RDONLY);
+    ASSERT_GE(living, 0);
+    ASSERT_EQ(::flock(living, LOCK_EX), 0);
+
+    CountingView view;
+    view.OnFilePrint();
+    ::close(living);
+    EXPECT_TRUE(messages.empty());
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    EXPECT_EQ(left, (QStringList{".other.pdf.0a1b2c", ".out.pdf.123456", ".out.pdf.ABCDEF", ".out.pdf.backup",
+                                 "out.pdf"}));
 }
 
 TEST(PrintJobName, TitlesOf32CharactersOrMoreAreCutTo31) {

@@ -2,9 +2,11 @@
 
 #include "fxkit/vorbissound.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -126,6 +128,111 @@ TEST_F(SoundControlTest, DestroyedWhilePlayingOrLoading) {
         }
     }
     SUCCEED() << "no crash and no hang";
+}
+
+// A sound server as far as a short sound is concerned: it starts a stream once it holds a
+// buffer's worth of bytes (or the stream is drained), plays it in real time after its latency,
+// and a stream stopped before that loses what was not played yet. This is what lost the click
+// when the stream was closed as soon as its last byte had been handed over.
+class ServerLikeOutput final : public SoundOutput {
+public:
+    struct Stream {
+        Format format;
+        QByteArray bytes;
+        qint64 startedMs = 0;
+        qint64 stoppedMs = -1;
+    };
+    static constexpr int kBuffer = 6396; // what the server said for a 22050 Hz mono stream
+    static constexpr int kLatencyMs = 100;
+
+    explicit ServerLikeOutput(std::vector<Stream>& streams)
+        : streams_(streams) {
+        clock_.start();
+    }
+    bool Start(const Format& format, const QByteArray* bytes) override {
+        streams_.push_back({format, *bytes, clock_.elapsed(), -1});
+        open_ = true;
+        return true;
+    }
+    void Stop() override {
+        if (open_)
+            streams_.back().stoppedMs = clock_.elapsed();
+        open_ = false;
+    }
+    void Suspend() override {}
+    void Resume() override {}
+    void SetVolume(double) override {}
+    int BufferBytes() const override { return streams_.empty() ? 0 : kBuffer; }
+
+    // Bytes of a stream that were played before it was stopped.
+    static qint64 Played(const Stream& stream) {
+        if (stream.bytes.size() < kBuffer || stream.stoppedMs < 0)
+            return 0;
+        const qint64 ms = stream.stoppedMs - stream.startedMs - kLatencyMs;
+        return std::clamp<qint64>(ms * stream.format.BytesPerSecond() / 1000, 0, stream.bytes.size());
+    }
+
+private:
+    std::vector<Stream>& streams_;
+    QElapsedTimer clock_;
+    bool open_ = false;
+};
+
+TEST_F(SoundControlTest, AClickShorterThanTheServersBufferIsHeardWholeEachTime) {
+    Write(QStringLiteral("generic/clickt.wav"), WaveFile(360)); // 45 ms at 8000 Hz
+    std::vector<ServerLikeOutput::Stream> streams;
+    MemorySound click(std::make_unique<ServerLikeOutput>(streams));
+    ASSERT_TRUE(click.Open(dir_.filePath(QStringLiteral("GENERIC/ClickT.wav"))));
+    const QByteArray samples = WaveFile(360).mid(44);
+    for (int play = 0; play < 3; ++play) {
+        click.Play();
+        EXPECT_TRUE(click.isPlaying());
+        // A second click while the first is still held starts it over from the beginning.
+        if (play == 1) {
+            QTest::qWait(20);
+            click.Play();
+        }
+        QTest::qWait(click.HoldMs() + 50);
+        EXPECT_FALSE(click.isPlaying());
+    }
+    ASSERT_EQ(streams.size(), 4u);
+    for (const ServerLikeOutput::Stream& stream : streams) {
+        EXPECT_TRUE(stream.bytes.startsWith(samples));
+        EXPECT_GE(stream.bytes.size(), ServerLikeOutput::kBuffer);
+        EXPECT_EQ(stream.bytes.count(char(0)) >= stream.bytes.size() - samples.size(), true);
+    }
+    // The click cut short by the next one is the only one not heard whole.
+    EXPECT_GE(ServerLikeOutput::Played(streams[0]), samples.size());
+    EXPECT_GE(ServerLikeOutput::Played(streams[2]), samples.size());
+    EXPECT_GE(ServerLikeOutput::Played(streams[3]), samples.size());
+}
+
+TEST_F(SoundControlTest, AClickStopsAtOnceWhenToldAndReadsOnlyPcmWaves) {
+    std::vector<ServerLikeOutput::Stream> streams;
+    MemorySound click(std::make_unique<ServerLikeOutput>(streams));
+    EXPECT_FALSE(click.Open(dir_.filePath(QStringLiteral("Topic1/broken.wav"))));
+    EXPECT_FALSE(click.Open(dir_.filePath(QStringLiteral("Topic1/empty.wav"))));
+    EXPECT_FALSE(click.Open(dir_.filePath(QStringLiteral("Topic1/missing.wav"))));
+    click.Play(); // nothing open: nothing played
+    EXPECT_TRUE(streams.empty());
+    ASSERT_TRUE(click.Open(dir_.filePath(QStringLiteral("Topic1/T1.wav"))));
+    click.Play();
+    click.Stop();
+    EXPECT_FALSE(click.isPlaying());
+    ASSERT_EQ(streams.size(), 1u);
+    EXPECT_GE(streams[0].stoppedMs, 0);
+    click.Close();
+    EXPECT_FALSE(click.isOpen());
+}
+
+// Without a sound server the system output refuses the stream: nothing plays, nothing blocks.
+TEST_F(SoundControlTest, AClickWithoutASoundServerIsSilent) {
+    MemorySound click;
+    ASSERT_TRUE(click.Open(dir_.filePath(QStringLiteral("Topic1/T1.wav"))));
+    click.Play();
+    QTest::qWait(20);
+    click.Stop();
+    EXPECT_FALSE(click.isPlaying());
 }
 
 // The scripts name every sound as a WAV file; a narration stored compressed beside that name is

@@ -1,12 +1,7 @@
 #include "fxkit/vorbissound.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
-#include <QMediaDevices>
 #include <QPointer>
 #include <QThreadPool>
 #include <vorbis/vorbisfile.h>
@@ -118,17 +113,20 @@ VorbisSound::VorbisSound(const QString& path, QObject* parent)
     });
 }
 
-VorbisSound::~VorbisSound() {
-    if (sink_)
-        sink_->stop();
-}
+VorbisSound::~VorbisSound() = default;
 
 void VorbisSound::Loaded(Decoded decoded) {
-    sound_ = std::move(decoded);
-    status_ = sound_.channels > 0 ? Status::Ready : Status::Error;
+    status_ = decoded.channels > 0 ? Status::Ready : Status::Error;
+    if (status_ == Status::Ready) {
+        frames_ = decoded.pcm.size() / (2 * decoded.channels);
+        output_.OpenPcm({decoded.sampleRate, decoded.channels, 2}, std::move(decoded.pcm));
+    }
     Q_EMIT statusChanged();
-    if (status_ == Status::Ready && playWhenReady_)
+    if (status_ == Status::Ready && playWhenReady_) {
         StartOutput();
+        if (paused_)
+            output_.SetPaused(true);
+    }
     playWhenReady_ = false;
 }
 
@@ -144,41 +142,30 @@ void VorbisSound::Play() {
 
 void VorbisSound::Stop() {
     playWhenReady_ = false;
-    if (sink_)
-        sink_->stop();
+    paused_ = false;
+    output_.Stop();
+}
+
+void VorbisSound::SetPaused(bool paused) {
+    paused_ = paused;
+    output_.SetPaused(paused);
+}
+
+void VorbisSound::SetMuted(bool muted) {
+    output_.SetMuted(muted);
 }
 
 bool VorbisSound::isPlaying() const {
-    if (playWhenReady_)
-        return true;
-    return sink_ && sink_->state() == QAudio::ActiveState;
+    return playWhenReady_ || output_.isPlaying();
 }
 
 qint64 VorbisSound::frames() const {
-    return sound_.channels > 0 ? sound_.pcm.size() / (2 * sound_.channels) : 0;
+    return frames_;
 }
 
 void VorbisSound::StartOutput() {
-    if (!sink_) {
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull())
-            return; // no output: silent
-        QAudioFormat format;
-        format.setSampleRate(sound_.sampleRate);
-        format.setChannelCount(sound_.channels);
-        format.setSampleFormat(QAudioFormat::Int16);
-        sink_ = std::make_unique<QAudioSink>(device, format);
-        source_ = std::make_unique<QBuffer>(&sound_.pcm);
-        source_->open(QIODevice::ReadOnly);
-        // At the end of the sound the output goes idle: the sound has stopped.
-        connect(sink_.get(), &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-            if (state == QAudio::IdleState && source_->atEnd())
-                sink_->stop();
-        });
-    }
-    sink_->stop();
-    source_->seek(0);
-    sink_->start(source_.get());
+    paused_ = false;
+    output_.Play(); // from the beginning; kept open until it has been heard
 }
 
 } // namespace fxkit

@@ -1,15 +1,15 @@
 #pragma once
 // A sound stored as Ogg Vorbis, played as the sound control plays a WAV file: decoded whole on a
-// loading thread when it is opened, then played from memory to the default audio output. Without
-// an output device, or with a file that does not decode, it stays silent; nothing blocks.
+// loading thread when it is opened, then played from memory through a MemorySound to the default
+// audio output. Without an output device, or with a file that does not decode, it stays silent;
+// nothing blocks.
+
+#include "fxkit/soundcontrol.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <memory>
-
-class QAudioSink;
-class QBuffer;
 
 namespace fxkit {
 
@@ -25,6 +25,9 @@ public:
     // From the beginning; a sound still loading starts as soon as it is decoded, as QSoundEffect does.
     void Play();
     void Stop();
+    // Held where it is and let go (also when asked for before it is decoded); muted, unheard.
+    void SetPaused(bool paused);
+    void SetMuted(bool muted);
 
     Status status() const { return status_; }
     bool isPlaying() const;
@@ -51,9 +54,9 @@ private:
 
     Status status_ = Status::Loading;
     bool playWhenReady_ = false;
-    Decoded sound_;
-    std::unique_ptr<QBuffer> source_;
-    std::unique_ptr<QAudioSink> sink_;
+    bool paused_ = false;
+    qint64 frames_ = 0;
+    MemorySound output_;
 };
 
 } // namespace fxkit

@@ -364,6 +364,7 @@ TEST_F(MediaData, EveryNarrationHasCaptionsThatFollowItsSpeech) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const CaptionReadResult read = ReadWebVtt(QString::fromUtf8(file.readAll()));
         ASSERT_TRUE(read.ok()) << read.error->line << ": " << read.error->message.toStdString();
+        EXPECT_TRUE(read.skipped.empty()) << read.skipped.front().line;
         ASSERT_FALSE(read.cues.empty());
         const std::vector<std::int16_t> samples = NarrationSamples(narration.wavFile);
         const double seconds = double(samples.size()) / kNarrationSampleRate;

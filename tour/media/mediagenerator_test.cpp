@@ -174,7 +174,7 @@ TEST(MediaGenerator, OnlyAPicturesLateSentenceIsNoted) {
 CaptionReadResult ReadCaptions(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {{}, CaptionError{0, QStringLiteral("cannot open ") + path}};
+        return {{}, CaptionError{0, QStringLiteral("cannot open ") + path}, {}};
     return ReadWebVtt(QString::fromUtf8(file.readAll()));
 }
 
@@ -204,6 +204,7 @@ TEST(MediaGenerator, NarrationCaptionsHaveACuePerSpokenSentenceWithinTheSound) {
 
         const CaptionReadResult read = ReadCaptions(dir.filePath(QStringLiteral("Topic25/T25.vtt")));
         ASSERT_TRUE(read.ok()) << read.error->message.toStdString();
+        EXPECT_TRUE(read.skipped.empty());
         QStringList expected;
         for (const SpokenLine& line : lines)
             expected << (tone ? QStringList{line.text} : SplitSentences(line.text));

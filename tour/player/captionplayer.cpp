@@ -5,6 +5,7 @@
 #include "player/tourcontrols.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <cmath>
 #include <cstdio>
 
@@ -34,6 +35,23 @@ void CaptionPlayer::NarrationStarted(const QString& soundFile, double narrationS
     Update();
 }
 
+void CaptionPlayer::SetPaused(bool paused) {
+    if (paused == paused_)
+        return;
+    const double now = clock_.Now();
+    if (paused) {
+        Update();
+        pausedAt_ = now;
+        paused_ = true;
+        wake_.stop();
+        nextChange_.reset();
+        return;
+    }
+    paused_ = false;
+    narrationStart_ = std::fmod(narrationStart_ + SecondsAfter(pausedAt_, now), kSecondsPerDay);
+    Update();
+}
+
 void CaptionPlayer::NarrationStopped() {
     if (soundFile_.isEmpty())
         return;
@@ -51,9 +69,14 @@ void CaptionPlayer::Update() {
         Show(QString());
         return;
     }
-    const double t = SecondsAfter(narrationStart_, clock_.Now());
+    const double t = SecondsAfter(narrationStart_, paused_ ? pausedAt_ : clock_.Now());
     const CaptionCue* cue = CueAt(*cues, t);
     Show(cue ? cue->text : QString());
+    if (paused_) {
+        // Nothing changes until the pause ends.
+        wake_.stop();
+        return;
+    }
     nextChange_ = NextCaptionChange(*cues, t);
     if (nextChange_) {
         // Rounded up, so the timer never fires a millisecond before the change it is for.
@@ -64,7 +87,7 @@ void CaptionPlayer::Update() {
 }
 
 double CaptionPlayer::SecondsToNextChange() const {
-    if (!nextChange_)
+    if (!nextChange_ || paused_)
         return kNever;
     return std::max(0.0, *nextChange_ - SecondsAfter(narrationStart_, clock_.Now()));
 }
@@ -74,18 +97,49 @@ const std::vector<CaptionCue>* CaptionPlayer::Cues(const QString& soundFile) {
         return &found.value();
     std::vector<CaptionCue>& cues = read_[soundFile];
     // A narration without captions shows none; that is no fault.
-    const QString path = fxkit::ResolvePathIgnoringCase(CaptionsFileFor(soundFile));
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    const QString wanted = CaptionsFileFor(soundFile);
+    QString path = fxkit::ResolvePathIgnoringCase(wanted);
+    if (path.isEmpty()) // no file of that name; something else of it (a folder) is still said
+        path = QString(wanted).replace(u'\\', u'/');
+    const QFileInfo info(path);
+    if (!info.exists())
         return &cues;
+    const auto say = [&](const QString& message) {
+        if (report)
+            report(message);
+    };
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        say(QStringLiteral("%1 cannot be read; its captions are not shown").arg(path));
+        return &cues;
+    }
+    // Read on the window's path, so a file far larger than any narration's captions (ten hours
+    // of them come to a few hundred kilobytes) is refused rather than let the window stall.
+    if (info.size() > kLargestCaptionsFile) {
+        say(QStringLiteral("%1 is %2 MB, more than captions can be; its captions are not shown")
+                .arg(path)
+                .arg(double(info.size()) / (1024.0 * 1024.0), 0, 'f', 1));
+        return &cues;
+    }
     const CaptionReadResult read = ReadWebVtt(QString::fromUtf8(file.readAll()));
-    if (read.ok())
-        cues = read.cues;
-    else if (report)
-        report(QStringLiteral("%1:%2: %3; its captions are not shown")
-                   .arg(path)
-                   .arg(read.error->line)
-                   .arg(read.error->message));
+    if (!read.ok()) {
+        say(QStringLiteral("%1:%2: %3; its captions are not shown")
+                .arg(path)
+                .arg(read.error->line)
+                .arg(read.error->message));
+        return &cues;
+    }
+    cues = read.cues;
+    if (!read.skipped.empty()) {
+        // One line for the file: the first block read past, and how many there were.
+        const CaptionError& first = read.skipped.front();
+        say(QStringLiteral("%1:%2: %3; %4 read past, the other captions are shown")
+                .arg(path)
+                .arg(first.line)
+                .arg(first.message)
+                .arg(read.skipped.size() == 1 ? QStringLiteral("that block is")
+                                              : QStringLiteral("%1 blocks are").arg(read.skipped.size())));
+    }
     return &cues;
 }
 

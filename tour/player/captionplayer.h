@@ -22,6 +22,8 @@ class TourControls;
 class CaptionPlayer {
 public:
     static constexpr double kNever = std::numeric_limits<double>::infinity();
+    // A captions file larger than this is refused unread (said on `report`).
+    static constexpr qint64 kLargestCaptionsFile = 4 * 1024 * 1024;
 
     CaptionPlayer(TourControls& controls, Clock& clock);
 
@@ -37,6 +39,10 @@ public:
     void NarrationStarted(const QString& soundFile, double narrationStart);
     // Cut short or stopped: its caption goes at once.
     void NarrationStopped();
+
+    // Paused, the caption stays as it is and the narration's clock stands still; let go, the cues
+    // keep their places against the sound, which went on from where it was held.
+    void SetPaused(bool paused);
 
     // Shows the cue due now; a wait calls it on every pass.
     void Update();
@@ -54,6 +60,8 @@ private:
     bool shown_ = false;
     QString soundFile_; // the playing narration, empty for none
     double narrationStart_ = 0.0;
+    bool paused_ = false;
+    double pausedAt_ = 0.0;            // the clock's reading when paused
     std::optional<double> nextChange_; // seconds after the narration start
     QString text_;
     QHash<QString, std::vector<CaptionCue>> read_; // by sound file; no cues for none or a bad file

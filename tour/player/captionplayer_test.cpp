@@ -116,6 +116,24 @@ TEST_F(Captions, WithCaptionsOffNothingIsShownAndTheWaitsWakeOnlyForTheirTargets
     EXPECT_TRUE(reports.isEmpty());
 }
 
+// Paused in the middle of a cue, the caption stays for the whole pause; resumed, every later cue
+// keeps its place against the narration, which went on from where it was held.
+TEST_F(Captions, APauseHoldsTheCaptionAndTheLaterCuesKeepTheirPlaces) {
+    rig->engine.captions().SetShown(true);
+    rig->clock.At(kStart + 1 + 1.5, [&] { rig->engine.KeyPress('p'); });
+    rig->clock.At(kStart + 1 + 1.5 + 30, [&] { rig->engine.KeyPress('p'); });
+    std::vector<std::pair<QString, double>> changes;
+    rig->controls.onCaption = [&](const QString& text) {
+        changes.emplace_back(text, rig->clock.Now() - kStart - 1);
+    };
+    const QStringList seen = PlayIntroductionNoting({20.0, 31.0, 32.7, 33.5});
+    EXPECT_EQ(seen, (QStringList{"Pay your bills.", "Pay your bills.", "", "On time."}));
+    ASSERT_EQ(changes.size(), 4u);
+    EXPECT_NEAR(changes[1].second, 2.5 + 30, 1e-3);
+    EXPECT_NEAR(changes[2].second, 3.0 + 30, 1e-3);
+    EXPECT_NEAR(changes[3].second, 6.0 + 30, 1e-3);
+}
+
 TEST_F(Captions, CTogglesThemAtAnyTimeAndTheNewChoiceIsPassedOn) {
     QList<bool> choices;
     rig->engine.captions().onShownChanged = [&](bool shown) { choices << shown; };
@@ -133,7 +151,8 @@ TEST_F(Captions, CTogglesThemAtAnyTimeAndTheNewChoiceIsPassedOn) {
     EXPECT_EQ(choices, (QList<bool>{true, false}));
 }
 
-TEST_F(Captions, ANarrationWithoutCaptionsShowsNoneAndAMalformedFileIsReportedOnce) {
+// A bad block is read past and named once, with its file and line; the other captions are shown.
+TEST_F(Captions, ANarrationWithoutCaptionsShowsNoneAndABadBlockIsReportedOnce) {
     rig->engine.captions().SetShown(true);
     QFile::remove(data.filePath(QStringLiteral("Topic25/T25.vtt")));
     PlayIntroductionNoting({1.5});
@@ -153,9 +172,41 @@ TEST_F(Captions, ANarrationWithoutCaptionsShowsNoneAndAMalformedFileIsReportedOn
         PlayIntroductionNoting({1.5});
         rig->engine.MainBut_Click();
     }
-    EXPECT_TRUE(rig->controls.captions.isEmpty());
+    EXPECT_TRUE(rig->controls.captions.contains(QStringLiteral("Fine.")));
+    EXPECT_FALSE(rig->controls.captions.contains(QStringLiteral("Broken.")));
     ASSERT_EQ(reports.size(), 1);
     EXPECT_TRUE(reports[0].contains(QStringLiteral("Topic25/T25.vtt:6:"))) << reports[0].toStdString();
+    EXPECT_TRUE(reports[0].contains(QStringLiteral("that block is read past"))) << reports[0].toStdString();
+}
+
+// A folder where the file should be, and a file far larger than captions can be (one line of
+// 50 MB): each is said once, shows nothing, and the large one is not read.
+TEST_F(Captions, AFolderOrAnOversizedFileIsReportedAndShowsNothing) {
+    for (const bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "folder" : "oversized");
+        const QString path = data.filePath(QStringLiteral("Topic25/T25.vtt"));
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+        if (folder) {
+            ASSERT_TRUE(QDir().mkpath(path));
+        } else {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(file.resize(50 * 1024 * 1024));
+        }
+        reports.clear();
+        rig = std::make_unique<ManualRig>(content);
+        rig->engine.state().DataDir = data.path();
+        rig->engine.captions().report = [this](const QString& message) { reports << message; };
+        rig->engine.captions().SetShown(true);
+        PlayIntroductionNoting({1.5, 3.5});
+        EXPECT_TRUE(rig->controls.captions.isEmpty());
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_TRUE(reports[0].contains(path)) << reports[0].toStdString();
+        EXPECT_TRUE(
+            reports[0].contains(folder ? QStringLiteral("cannot be read") : QStringLiteral("50.0 MB")))
+            << reports[0].toStdString();
+    }
 }
 
 TEST_F(Captions, EscapeDuringAnIntroductionActsAsAStageClickAndElsewhereDoesNothing) {
@@ -180,7 +231,7 @@ TEST_F(Captions, EscapeDuringAnIntroductionActsAsAStageClickAndElsewhereDoesNoth
     EXPECT_FALSE(rig->controls[Button(3)].visible);
 }
 
-TEST(TourSettings, TheCaptionsChoiceIsKeptInASmallIniWrittenWhole) {
+TEST(TourSettings, TheCaptionsAndSoundChoicesAreKeptInASmallIniWrittenWhole) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("rovex/rovex.ini"));
     EXPECT_FALSE(TourSettings::Load(path).captionsShown); // no file: the default
@@ -188,10 +239,11 @@ TEST(TourSettings, TheCaptionsChoiceIsKeptInASmallIniWrittenWhole) {
     EXPECT_TRUE(TourSettings::Load(path).captionsShown);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("[Captions]\nShown=true\n"));
+    EXPECT_EQ(file.readAll(), QByteArray("[Captions]\nShown=true\n\n[Sound]\nMuted=false\n"));
     file.close();
-    ASSERT_TRUE(TourSettings{false}.Save(path));
+    ASSERT_TRUE((TourSettings{false, true}.Save(path)));
     EXPECT_FALSE(TourSettings::Load(path).captionsShown);
+    EXPECT_TRUE(TourSettings::Load(path).muted);
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("rovex"))).entryList(QDir::Files), QStringList{"rovex.ini"});
 
     // A folder that cannot be made is reported, and the old file stays.

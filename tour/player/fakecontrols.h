@@ -43,6 +43,7 @@ public:
     bool IsActiveWindow() const override;
     void ShowVersionBox(const QString& text) override { versionBoxes.append(text); }
     void CloseWindow() override { closed = true; }
+    void ShowPausedMark(bool shown) override { pausedMark = shown; }
     void ShowCaption(const QString& text) override {
         caption = text;
         captions.append(text);
@@ -59,8 +60,9 @@ public:
     bool closed = false;
     QString windowPicture;
     QStringList versionBoxes;
-    QString caption;        // shown now
-    QStringList captions;   // every change, "" for none
+    QString caption;      // shown now
+    QStringList captions; // every change, "" for none
+    bool pausedMark = false;
     QStringList reveals;    // "BitmapPlayer3 <picture>" for every image made visible
     QStringList violations; // addresses outside the layout
     std::function<void(ControlId)> onReveal;

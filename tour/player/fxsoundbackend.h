@@ -1,6 +1,6 @@
 #pragma once
 // The sound backend of the running tour: the control kit's sound control for the narration, and
-// one more for the click sound.
+// its click sound, which keeps its stream open until the click has been heard.
 
 #include "player/soundbackend.h"
 
@@ -18,14 +18,21 @@ public:
     void OpenClick(const QString& path) override {
         if (click_.isOpen() && click_.fileName() == path)
             return;
-        click_.SetFileName(path);
-        click_.SendCommand(fxkit::SoundControl::Open);
+        click_.Open(path);
     }
-    void PlayClick() override { click_.SendCommand(fxkit::SoundControl::Play); }
+    void PlayClick() override { click_.Play(); }
+    void SetPaused(bool paused) override {
+        control_.SetPaused(paused);
+        click_.SetPaused(paused);
+    }
+    void SetMuted(bool muted) override {
+        control_.SetMuted(muted);
+        click_.SetMuted(muted);
+    }
 
 private:
     fxkit::SoundControl control_;
-    fxkit::SoundControl click_;
+    fxkit::MemorySound click_;
 };
 
 } // namespace tour

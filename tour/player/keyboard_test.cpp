@@ -4,6 +4,7 @@
 
 #include "content/tourcontent.h"
 #include "player/focusring.h"
+#include "player/keyguide.h"
 #include "player/toursettings.h"
 #include "player/tourtesting.h"
 
@@ -210,6 +211,54 @@ TEST_F(Keyboard, EscapeOnTheMainMenuDoesNothing) {
     Press(Qt::Key_Escape);
     EXPECT_FALSE(window.engine().state().AbortFlag);
     EXPECT_EQ(window.engine().state().PressedButton, 3);
+}
+
+} // namespace
+} // namespace tour
+
+namespace tour {
+namespace {
+
+// F1 or "?" opens the key guide over the tour; any key or click closes it and does nothing else.
+TEST_F(Keyboard, TheKeyGuideListsEveryKeyAndClosesOnAnyKeyOrClick) {
+    const KeyGuide& guide = window.keyGuide();
+    EXPECT_TRUE(guide.isHidden());
+    for (const char* key : {"Tab", "arrows", "Enter", "Space", "Escape", "C\t", "P\t", "M\t", "Ctrl+R", "F1"})
+        EXPECT_TRUE(KeyGuide::KeyList().contains(QString::fromLatin1(key))) << key;
+    EXPECT_EQ(guide.accessibleName(), QStringLiteral("Keys of the tour"));
+    EXPECT_TRUE(guide.accessibleDescription().contains(QStringLiteral("P: pause")));
+
+    Press(Qt::Key_F1);
+    EXPECT_TRUE(guide.isVisible());
+    EXPECT_EQ(guide.geometry(), window.rect());
+    const Trace before = TraceOf(window);
+    Press(Qt::Key_Tab); // only closes: the ring does not move
+    EXPECT_TRUE(guide.isHidden());
+    EXPECT_FALSE(window.keyboardFocus());
+    EXPECT_EQ(TraceOf(window), before);
+
+    QTest::keyClick(&window, Qt::Key_Question, Qt::ShiftModifier); // "?"
+    EXPECT_TRUE(guide.isVisible());
+    QTest::mouseClick(const_cast<KeyGuide*>(&guide), Qt::LeftButton, {}, window.rect().center());
+    EXPECT_TRUE(guide.isHidden());
+    EXPECT_EQ(TraceOf(window), before); // the click reached nothing behind it
+}
+
+// P shows the small "Paused" mark while a sequence is held, and hides it when it goes on.
+TEST_F(Keyboard, PShowsThePausedMarkWhileASequenceIsHeld) {
+    const PausedMark& mark = window.pausedMark();
+    Press(Qt::Key_P); // the idle main menu has nothing to hold
+    EXPECT_TRUE(mark.isHidden());
+    window.timers().SetOn(7, true); // a group's step is due
+    Press(Qt::Key_P);
+    EXPECT_TRUE(window.engine().paused());
+    EXPECT_TRUE(mark.isVisible());
+    EXPECT_EQ(mark.accessibleName(), QStringLiteral("Paused"));
+    EXPECT_TRUE(window.rect().contains(mark.geometry()));
+    Press(Qt::Key_P);
+    EXPECT_FALSE(window.engine().paused());
+    EXPECT_TRUE(mark.isHidden());
+    window.timers().SetOn(7, false);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "layout/windowlayout.h"
 #include "player/captionband.h"
 #include "player/focusring.h"
+#include "player/keyguide.h"
 #include "player/storedpictures.h"
 #include "player/touraccessibility.h"
 #include "player/toursettings.h"
@@ -89,6 +90,8 @@ Main::Main(const TourContent& content, bool layout640, QWidget* parent, std::uni
     const double scale = layout640 ? 1.0 : double(kTwipsPerPixel640) / kTwipsPerPixel800;
     captionBand_->SetTextPixels(qRound(ToLogical(kCaptionPixels640 * scale)));
     focusRing_ = new FocusRing(this);
+    pausedMark_ = new PausedMark(this);
+    keyGuide_ = new KeyGuide(this);
 }
 
 Main::~Main() {
@@ -348,6 +351,27 @@ void Main::ShowCaption(const QString& text) {
     captionBand_->ShowText(text, width() / 2, bottom, width() - 2 * margin);
 }
 
+void Main::ShowPausedMark(bool shown) {
+    if (shown)
+        pausedMark_->ShowIn(rect());
+    else
+        pausedMark_->hide();
+}
+
+void Main::UseMute(bool muted, const QString& settingsPath) {
+    engine_->onMutedChanged = nullptr;
+    engine_->SetMuted(muted);
+    if (settingsPath.isEmpty())
+        return;
+    engine_->onMutedChanged = [settingsPath](bool nowMuted) {
+        TourSettings settings = TourSettings::Load(settingsPath);
+        settings.muted = nowMuted;
+        if (!settings.Save(settingsPath))
+            std::fprintf(stderr, "rovex: %s cannot be written; the choice of sound is not remembered\n",
+                         qPrintable(settingsPath));
+    };
+}
+
 void Main::UseCaptions(bool shown, const QString& settingsPath) {
     CaptionPlayer& captions = engine_->captions();
     captions.onShownChanged = nullptr;
@@ -457,13 +481,30 @@ void Main::PlaceFocusRing() {
 
 bool Main::event(QEvent* event) {
     switch (event->type()) {
-    case QEvent::KeyPress:
+    case QEvent::KeyPress: {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        // The key guide takes the first key while it is open, and only closes (a modifier alone,
+        // as on the way to "?", is no key yet).
+        const bool modifierOnly = key.key() == Qt::Key_Shift || key.key() == Qt::Key_Control ||
+                                  key.key() == Qt::Key_Alt || key.key() == Qt::Key_Meta ||
+                                  key.key() == Qt::Key_AltGr;
+        if (keyGuide_->isVisible() && !modifierOnly) {
+            keyGuide_->hide();
+            event->accept();
+            return true;
+        }
+        if (key.key() == Qt::Key_F1 || key.text() == QLatin1String("?")) {
+            keyGuide_->Open();
+            event->accept();
+            return true;
+        }
         // Before the widget's own handling, which would take Tab to move the focus among children.
-        if (KeyboardKey(*static_cast<QKeyEvent*>(event))) {
+        if (KeyboardKey(key)) {
             event->accept();
             return true;
         }
         break;
+    }
     case QEvent::WindowActivate:
         engine_->Activated();
         break;

@@ -27,6 +27,8 @@ namespace tour {
 
 class CaptionBand;
 class FocusRing;
+class KeyGuide;
+class PausedMark;
 struct TourContent;
 class TourAccessibility;
 
@@ -54,6 +56,11 @@ public:
     // Captions on or off from the start; a change by the viewer is written to `settingsPath`
     // (none: not remembered).
     void UseCaptions(bool shown, const QString& settingsPath);
+    // Mute on or off from the start; a change by the viewer (M) is remembered likewise.
+    void UseMute(bool muted, const QString& settingsPath);
+    // The key guide (F1 or "?") and the pause's mark, for tests and screen readers.
+    const KeyGuide& keyGuide() const { return *keyGuide_; }
+    const PausedMark& pausedMark() const { return *pausedMark_; }
 
     // Layout pixels (the pixels that the scripts and the engine speak of) of a control's geometry.
     QRect LayoutGeometry(ControlId control) const;
@@ -80,6 +87,7 @@ public:
     bool IsActiveWindow() const override;
     void ShowVersionBox(const QString& text) override;
     void ShowCaption(const QString& text) override;
+    void ShowPausedMark(bool shown) override;
     void CloseWindow() override;
 
 protected:
@@ -122,6 +130,8 @@ private:
     std::unique_ptr<TourAccessibility> accessibility_;
     CaptionBand* captionBand_ = nullptr; // child of this window
     FocusRing* focusRing_ = nullptr;     // child of this window
+    KeyGuide* keyGuide_ = nullptr;       // child of this window
+    PausedMark* pausedMark_ = nullptr;   // child of this window
     std::optional<ControlId> keyboardFocus_;
 };
 

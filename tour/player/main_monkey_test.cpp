@@ -51,7 +51,7 @@ void RandomAction(Main& window, ManualClock& clock, std::mt19937& random) {
     } else if (kind < 900) {
         static const Qt::Key keys[] = {Qt::Key_A,   Qt::Key_Z,       Qt::Key_1,      Qt::Key_Space,
                                        Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Escape,
-                                       Qt::Key_M,   Qt::Key_L};
+                                       Qt::Key_M,   Qt::Key_L,       Qt::Key_P,      Qt::Key_F1};
         const Qt::Key key = keys[pick(static_cast<int>(std::size(keys)))];
         QTest::keyClick(&window, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
     } else if (kind < 920) {

@@ -70,8 +70,8 @@ TEST_F(Window, EveryControlButBackgroundStartsHiddenAndTheGreenOnesShowThrough) 
     int hidden = 0;
     for (QWidget* child : window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         hidden += child->isHidden() ? 1 : 0;
-    EXPECT_EQ(hidden, 12 + 1 + 12 + 1 + 10 + 1 + 1 + 1 + 6 +
-                          2); // all but Background; the caption band, the focus ring
+    EXPECT_EQ(hidden, 12 + 1 + 12 + 1 + 10 + 1 + 1 + 1 + 6 + 4); // all but Background; the caption band, the
+                                                                 // focus ring, the paused mark, the key guide
     EXPECT_FALSE(window.Control(Id(ControlName::Background))->isHidden());
     const auto green = [&](ControlId id) {
         return qobject_cast<fxkit::ImageControl*>(window.Control(id))->transparentGreen();

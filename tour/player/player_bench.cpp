@@ -1,7 +1,7 @@
 // Benchmarks of the tour's timing: how late pictures appear after their cues on the real clock
-// (with the narration's captions off and on, and how late the captions come),
-// what a wait costs in processor time against an idle event loop, and the frame rate of a reveal
-// of a full-stage picture.
+// (with the narration's captions off and on, how late the captions come, and both after a pause
+// and resume against none), what a wait costs in processor time against an idle event loop, and the
+// frame rate of a reveal of a full-stage picture.
 #include "content/tourcontent.h"
 #include "content/webvtt.h"
 #include "fxkit/imagecontrol.h"
@@ -164,6 +164,101 @@ void BM_CueLatenessCaptionsOffAgainstOn(benchmark::State& state) {
     state.counters["caption_worst_late_ms"] = worst(captionLateness);
 }
 BENCHMARK(BM_CueLatenessCaptionsOffAgainstOn)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// A whole sequence of pictures and captions with the captions on, played once straight through and
+// once paused (P) for 300 ms a third of the way in: how late each picture and caption comes after
+// its place against the narration, the pause's length added to every place after it.
+void BM_LatenessAfterAPauseAgainstNone(benchmark::State& state) {
+    constexpr int kCues = 24;
+    constexpr float kSpacing = 0.06f;
+    constexpr double kCaptionSpacing = 0.05;
+    constexpr int kPauseAtMs = 500;
+    constexpr int kPauseMs = 300;
+    const StatementList step = CueStep(kCues, kSpacing);
+    QTemporaryDir data;
+    QDir(data.path()).mkpath(QStringLiteral("Topic25"));
+    std::vector<CaptionCue> cues;
+    for (int i = 0; i * kCaptionSpacing < kCues * kSpacing; ++i)
+        cues.push_back({0.025 + i * kCaptionSpacing, 0.025 + (i + 1) * kCaptionSpacing - 0.005,
+                        QStringLiteral("Caption %1").arg(i)});
+    QFile file(data.filePath(QStringLiteral("Topic25/T25.vtt")));
+    file.open(QIODevice::WriteOnly);
+    file.write(WriteWebVtt(cues).toUtf8());
+    file.close();
+
+    std::vector<double> pictures[2], captions[2];
+    for (auto _ : state) {
+        for (const bool pause : {false, true}) {
+            Rig rig;
+            rig.engine.state().DataDir = data.path();
+            rig.engine.captions().SetShown(true);
+            // As while a group plays: its timer is on (this bank never ticks by itself), so P holds it.
+            rig.timers.SetOn(7, true);
+            QElapsedTimer sinceStart;
+            double pausedAtMs = -1, resumedAtMs = -1;
+            // Where a moment of the narration (ms after its start) falls on the wall clock.
+            const auto placed = [&](double narrationMs) {
+                return pause && pausedAtMs >= 0 && narrationMs > pausedAtMs
+                           ? narrationMs + (resumedAtMs - pausedAtMs)
+                           : narrationMs;
+            };
+            std::vector<double> pictureAt, captionAt;
+            std::vector<int> captionIndex;
+            rig.controls.onReveal = [&](ControlId id) {
+                if (id.name == ControlName::BitmapPlayer)
+                    pictureAt.push_back(sinceStart.nsecsElapsed() / 1e6);
+            };
+            rig.controls.onCaption = [&](const QString& text) {
+                if (text.isEmpty())
+                    return;
+                captionAt.push_back(sinceStart.nsecsElapsed() / 1e6);
+                captionIndex.push_back(text.mid(8).toInt());
+            };
+            QTimer press, release;
+            press.setSingleShot(true);
+            release.setSingleShot(true);
+            press.setTimerType(Qt::PreciseTimer);
+            release.setTimerType(Qt::PreciseTimer);
+            QObject::connect(&press, &QTimer::timeout, [&] {
+                pausedAtMs = sinceStart.nsecsElapsed() / 1e6;
+                rig.engine.KeyPress('P');
+                release.start(kPauseMs);
+            });
+            QObject::connect(&release, &QTimer::timeout, [&] {
+                resumedAtMs = sinceStart.nsecsElapsed() / 1e6;
+                rig.engine.KeyPress('P');
+            });
+            const double startMs = rig.clock.Now();
+            while (rig.clock.Now() == startMs) {
+            }
+            sinceStart.start();
+            if (pause)
+                press.start(kPauseAtMs);
+            StepPlayer(rig.engine).Play(step);
+            for (size_t i = 0; i < pictureAt.size(); ++i)
+                pictures[pause].push_back(pictureAt[i] - placed((i + 1) * kSpacing * 1000.0));
+            for (size_t i = 0; i < captionAt.size(); ++i)
+                captions[pause].push_back(captionAt[i] -
+                                          placed(cues[size_t(captionIndex[i])].start * 1000.0));
+        }
+    }
+    const auto median = [](std::vector<double>& v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    const auto worst = [](const std::vector<double>& v) { return v.empty() ? 0.0 : v.back(); };
+    state.counters["pictures"] = static_cast<double>(pictures[1].size()) / state.iterations();
+    state.counters["captions"] = static_cast<double>(captions[1].size()) / state.iterations();
+    state.counters["none_picture_median_ms"] = median(pictures[0]);
+    state.counters["none_picture_worst_ms"] = worst(pictures[0]);
+    state.counters["none_caption_median_ms"] = median(captions[0]);
+    state.counters["none_caption_worst_ms"] = worst(captions[0]);
+    state.counters["paused_picture_median_ms"] = median(pictures[1]);
+    state.counters["paused_picture_worst_ms"] = worst(pictures[1]);
+    state.counters["paused_caption_median_ms"] = median(captions[1]);
+    state.counters["paused_caption_worst_ms"] = worst(captions[1]);
+}
+BENCHMARK(BM_LatenessAfterAPauseAgainstNone)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // Processor time per second of waiting: the engine's wait, an idle event loop (the baseline) and
 // a wait that polls without sleeping, each for the same span of wall time.

@@ -31,6 +31,8 @@ public:
         events.push_back({true, clickFile, SoundCommand::Open});
     }
     void PlayClick() override { events.push_back({true, clickFile, SoundCommand::Play}); }
+    void SetPaused(bool on) override { paused = on; }
+    void SetMuted(bool on) override { muted = on; }
 
     int Count(int command) const {
         int count = 0;
@@ -54,6 +56,8 @@ public:
 
     QString file;
     QString clickFile;
+    bool paused = false;
+    bool muted = false;
     std::vector<std::pair<QString, int>> commands;
     std::vector<Event> events;
 };

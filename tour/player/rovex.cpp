@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     const QString settingsPath = tour::TourSettings::DefaultPath();
     window.UseCaptions(commandLine.captions || tour::TourSettings::Load(settingsPath).captionsShown,
                        settingsPath);
+    window.UseMute(tour::TourSettings::Load(settingsPath).muted, settingsPath);
     window.CentreOnScreen();
     window.show();
     window.Start(

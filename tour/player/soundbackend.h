@@ -26,6 +26,11 @@ public:
     // long before it is first played. Opening the file that is open already does nothing.
     virtual void OpenClick(const QString& path) = 0;
     virtual void PlayClick() = 0;
+
+    // The tour's pause: both sounds held where they are, then going on from there. Muted, both
+    // play on unheard.
+    virtual void SetPaused(bool paused) = 0;
+    virtual void SetMuted(bool muted) = 0;
 };
 
 } // namespace tour

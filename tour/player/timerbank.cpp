@@ -1,5 +1,7 @@
 #include "player/timerbank.h"
 
+#include <algorithm>
+
 namespace tour {
 
 TimerBank::TimerBank(int intervalMs, QObject* parent)
@@ -8,7 +10,13 @@ TimerBank::TimerBank(int intervalMs, QObject* parent)
     for (int number = 1; number <= kTimerCount; ++number) {
         auto slot = std::make_unique<Slot>();
         slot->timer.setInterval(intervalMs_);
-        connect(&slot->timer, &QTimer::timeout, this, [this, number] { Fire(number); });
+        connect(&slot->timer, &QTimer::timeout, this, [this, number] {
+            // The first tick after a hold came after what was left of the interval; the next ones
+            // keep the whole interval again.
+            if (slots_[number]->timer.interval() != intervalMs_)
+                slots_[number]->timer.setInterval(intervalMs_);
+            Fire(number);
+        });
         slots_[number] = std::move(slot);
     }
 }
@@ -20,6 +28,11 @@ void TimerBank::SetOn(int number, bool on) {
         return;
     Slot& slot = *slots_[number];
     slot.on = on;
+    if (held_) {
+        slot.timer.stop();
+        slot.remainingMs = on ? intervalMs_ : -1;
+        return;
+    }
     if (on && intervalMs_ > 0)
         slot.timer.start(); // start() on a running timer restarts its interval
     else
@@ -45,13 +58,34 @@ bool TimerBank::Fire(int number) {
     if (!Valid(number))
         return false;
     Slot& slot = *slots_[number];
-    if (!slot.on || slot.ticking)
+    if (!slot.on || slot.ticking || held_)
         return false;
     slot.ticking = true;
     if (handler_)
         handler_(number);
     slot.ticking = false;
     return true;
+}
+
+void TimerBank::SetHeld(bool held) {
+    if (held == held_)
+        return;
+    held_ = held;
+    for (int number = 1; number <= kTimerCount; ++number) {
+        Slot& slot = *slots_[number];
+        if (held) {
+            slot.remainingMs =
+                slot.on && slot.timer.isActive() ? std::max(0, slot.timer.remainingTime()) : -1;
+            if (slot.on && intervalMs_ == 0)
+                slot.remainingMs = 0;
+            slot.timer.stop();
+        } else if (slot.on && slot.remainingMs >= 0 && intervalMs_ > 0) {
+            slot.timer.setInterval(slot.remainingMs);
+            slot.timer.start();
+        }
+        if (!held)
+            slot.remainingMs = -1;
+    }
 }
 
 } // namespace tour

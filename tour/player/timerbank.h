@@ -34,7 +34,14 @@ public:
     bool IsTicking(int number) const;
 
     // Delivers one tick of a timer that is on and not already in its tick; returns whether it did.
+    // Nothing is delivered while the timers are held.
     bool Fire(int number);
+
+    // Held, every timer keeps its state and what was left of its interval, and ticks again that
+    // much later once let go (the tour's pause). A timer switched on while held starts its full
+    // interval when let go.
+    void SetHeld(bool held);
+    bool held() const { return held_; }
 
 private:
     static bool Valid(int number) { return number >= 1 && number <= kTimerCount; }
@@ -43,10 +50,12 @@ private:
         QTimer timer;
         bool on = false;
         bool ticking = false;
+        int remainingMs = -1; // while held: what was left of the interval; -1 none
     };
     int intervalMs_ = kIntervalMs;
     std::array<std::unique_ptr<Slot>, kTimerCount + 1> slots_; // index 1-11
     std::function<void(int)> handler_;
+    bool held_ = false;
 };
 
 } // namespace tour

@@ -25,7 +25,10 @@ QString TourUsageText() {
         "  Enter, Space          Click what the ring is on\n"
         "  Escape                Cut the playing sequence short, as a click on the stage does\n"
         "  C                     Captions on or off (remembered for the next run)\n"
+        "  P                     Pause, and go on from there\n"
+        "  M                     Sound off or on (remembered for the next run)\n"
         "  Ctrl+R                Show the version\n"
+        "  F1, ?                 Show the list of keys\n"
         "\n"
         "Only one copy runs at a time; see rovex(1).\n");
 }

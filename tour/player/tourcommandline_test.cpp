@@ -49,7 +49,7 @@ TEST(TourCommandLine, VersionIsTheNameAndADottedNumber) {
 TEST(TourCommandLine, UsageNamesEveryOptionAndKey) {
     const QString usage = TourUsageText();
     for (const char* item : {"--captions", "-h, --help", "-v, --version", "Tab", "Shift+Tab", "Enter",
-                             "Space", "Escape", "\n  C ", "Ctrl+R"})
+                             "Space", "Escape", "\n  C ", "\n  P ", "\n  M ", "Ctrl+R", "F1, ?"})
         EXPECT_TRUE(usage.contains(QString::fromLatin1(item))) << item;
 }
 

@@ -47,6 +47,8 @@ public:
     virtual void ShowVersionBox(const QString& text) = 0;
     // The narration's caption at the bottom of the window; empty shows none.
     virtual void ShowCaption(const QString& text) = 0;
+    // The small "Paused" mark while the tour is paused.
+    virtual void ShowPausedMark(bool shown) = 0;
     virtual void CloseWindow() = 0;
 };
 

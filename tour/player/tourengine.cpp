@@ -29,6 +29,8 @@ constexpr int kTitleSecondStyle = 6;
 constexpr int kResetTransitionA = 20;
 constexpr int kResetTransitionB = 5;
 constexpr int kClearedPlayerSize = 10;
+// How often a paused wait looks at the clock by itself; the end of a pause wakes it at once.
+constexpr double kPausedWakeSeconds = 3600.0;
 // Groups whose opening marks them visited at once; the others mark themselves in their scripts.
 constexpr std::array<bool, TourState::kGroupCount + 1> kVisitedOnOpening{
     false, false, true, true, true, false, false, true, false, true, true};
@@ -194,9 +196,15 @@ void TourEngine::Wait_till(float DestTime) {
         // terminal), the tour plays on, and the check applies from the first activation.
         if (controls_.IsActiveWindow())
             windowHasBeenActive_ = true;
-        else if (windowHasBeenActive_)
+        else if (windowHasBeenActive_ && !paused_)
             FocusLost();
         captions_.Update();
+        if (paused_) {
+            // Nothing passes while paused: the wait sleeps until the pause ends (an event); the
+            // clock is asked to look again only now and then.
+            clock_.WakeAfter(kPausedWakeSeconds);
+            continue;
+        }
         const double elapsed = SecondsAfter(state_.NarrationStart, clock_.Now());
         if (elapsed >= DestTime || state_.AbortFlag)
             break;
@@ -393,6 +401,7 @@ void TourEngine::PlayGroupStep(int group) {
 void TourEngine::HotSpot_Click(int group) {
     if (!IsGroup(group))
         return;
+    LeavePause();
     state_.TopicNo = group;
     pending_ = {PendingReason::BackgroundReveal, group, 0};
     controls_.SetSetting({ControlName::Background}, ImageSetting::StartReveal, 1);
@@ -426,6 +435,7 @@ void TourEngine::BitmapPlayer_TransitionFinished() {
 }
 
 void TourEngine::Button_Click(int button) {
+    LeavePause();
     if (state_.PressedButton != 0) {
         AbortTopic();
         return;
@@ -450,6 +460,7 @@ void TourEngine::Button_Click(int button) {
 }
 
 void TourEngine::MainBut_Click() {
+    LeavePause();
     KillTimers();
     Clearstage();
     KillButtons();
@@ -468,14 +479,19 @@ void TourEngine::MainBut_Click() {
 }
 
 void TourEngine::Leave_Click() {
+    LeavePause();
     controls_.CloseWindow();
 }
 
 void TourEngine::Stage_Click() {
+    LeavePause();
     AbortTopic();
 }
 
 void TourEngine::FocusLost() {
+    // A pause holds everything as it is, a focus loss included, until it ends.
+    if (paused_)
+        return;
     // Between two steps the group's timer is on and no wait is running that would switch it on
     // again: the step it was about to play (the buttons, a chosen sub-topic) is held back until the
     // window is active again, instead of never coming.
@@ -513,6 +529,10 @@ void TourEngine::KeyPress(int charCode) {
         controls_.ShowVersionBox(VersionText());
     else if (charCode == 'c' || charCode == 'C')
         captions_.SetShown(!captions_.shown());
+    else if (charCode == 'p' || charCode == 'P')
+        TogglePause();
+    else if (charCode == 'm' || charCode == 'M')
+        SetMuted(!muted_);
     else if (charCode == kEscape && SequencePlaying())
         Stage_Click();
 }
@@ -528,7 +548,52 @@ bool TourEngine::SequencePlaying() const {
     return false;
 }
 
+void TourEngine::TogglePause() {
+    if (paused_)
+        LeavePause();
+    else if (SequencePlaying() && !closed_)
+        Pause();
+}
+
+void TourEngine::Pause() {
+    paused_ = true;
+    pausedAt_ = clock_.Now();
+    sound_.SetPaused(true);
+    captions_.SetPaused(true);
+    timers_.SetHeld(true);
+    controls_.ShowPausedMark(true);
+}
+
+void TourEngine::LeavePause() {
+    if (!paused_)
+        return;
+    paused_ = false;
+    // The narration's clock stood still: every later wait and caption keeps its place against the
+    // sound, which goes on from where it was held.
+    const double held = SecondsAfter(pausedAt_, clock_.Now());
+    state_.NarrationStart = std::fmod(state_.NarrationStart + held, kSecondsPerDay);
+    captions_.SetPaused(false);
+    sound_.SetPaused(false);
+    timers_.SetHeld(false);
+    controls_.ShowPausedMark(false);
+    // The window left while paused has lost the focus now.
+    if (windowHasBeenActive_ && !controls_.IsActiveWindow())
+        FocusLost();
+}
+
+void TourEngine::SetMuted(bool muted) {
+    if (muted == muted_)
+        return;
+    muted_ = muted;
+    sound_.SetMuted(muted);
+    if (onMutedChanged)
+        onMutedChanged(muted);
+}
+
 void TourEngine::Closing() {
+    paused_ = false; // every wait ends at once; nothing is to go on any more
+    timers_.SetHeld(false);
+    controls_.ShowPausedMark(false);
     // A step may be suspended in a wait below this handler: with every timer off and every wait
     // passing at once it runs out now, instead of playing on for a minute behind a closed window.
     closed_ = true;

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QVariantList>
+#include <functional>
 
 namespace tour {
 
@@ -76,8 +77,20 @@ public:
     void Stage_Click(); // the window surface, the picture and caption players, Background
     void FocusLost();
     void Activated();
-    void KeyPress(int charCode); // Ctrl+R the version, C captions on or off, Escape as Stage_Click
-                                 // while a sequence plays
+    void KeyPress(int charCode); // Ctrl+R the version, C captions on or off, P pause or resume,
+                                 // M mute or unmute, Escape as Stage_Click while a sequence plays
+
+    // Pause: the narration and the click held where they are, the narration's clock (which the
+    // waits, the pictures and the captions follow) standing still, the timers held with what was
+    // left of their intervals, and the "Paused" mark shown. Only a playing sequence pauses.
+    // Resumed, everything goes on from where it was; a focus loss during the pause counts from
+    // then. Any click leaves the pause first and then acts as it always does.
+    void TogglePause();
+    bool paused() const { return paused_; }
+    // Narration and click unheard; the choice passed on to onMutedChanged.
+    void SetMuted(bool muted);
+    bool muted() const { return muted_; }
+    std::function<void(bool)> onMutedChanged;
     // The opening or a group is playing: a step is running (possibly waiting) or due.
     bool SequencePlaying() const;
     void Closing();
@@ -118,6 +131,8 @@ private:
     // The one rule for switching a group's timer on again, at either point.
     bool GroupTimerResumes(int group, Resume when) const;
     void ClearPending(PendingReason reason);
+    void Pause();
+    void LeavePause();
     void SetTransitionSwitchOnAllPlayers(bool on);
     void ResetPlayerEffects(int player);
     static ControlId Player(int index) { return {ControlName::BitmapPlayer, index}; }
@@ -133,6 +148,9 @@ private:
     PendingStep pending_;
     bool closed_ = false; // the window is closing: every wait returns at once, no timer comes on again
     bool windowHasBeenActive_ = false; // the waits' focus check applies from then on
+    bool paused_ = false;
+    double pausedAt_ = 0.0; // the clock's reading when paused
+    bool muted_ = false;
 };
 
 } // namespace tour

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
 
 namespace tour {
 namespace {
@@ -825,6 +826,173 @@ TEST_F(Engine, TheLeaveButtonsCloseTheWindowAndClosingEndsAWaitAtOnce) {
     EXPECT_EQ(TimersOn(), 0);
     EXPECT_EQ(sound.commands.back().second, SoundCommand::Close);
     EXPECT_FALSE(timers.Fire(7));
+}
+
+// ---- pause and mute ------------------------------------------------------------------------------
+
+namespace pausing {
+
+// What a viewer sees and hears of group 7's introduction and buttons, with the moment of each
+// (seconds after the narration start, and on the clock), and the timers after each tick.
+struct Record {
+    std::vector<std::tuple<QString, double, double>> reveals;
+    std::vector<RecordingSound::Event> sounds;
+    std::vector<bool> timerAfterTick;
+    double end = 0.0;
+};
+
+} // namespace pausing
+
+TEST_F(Engine, APauseHoldsTheNarrationItsClockAndItsWaitsAndResumeGoesOnExactlyThere) {
+    OpenGroup(7);
+    std::vector<std::pair<double, double>> shown; // after the narration start, on the clock
+    controls.onReveal = [&](ControlId id) {
+        if (id.name == ControlName::BitmapPlayer)
+            shown.emplace_back(clock.Now() - state().NarrationStart, clock.Now());
+    };
+    bool markDuring = false;
+    bool soundHeldDuring = false;
+    bool timerDuring = true;
+    clock.At(kStart + 1 + 3, [&] { engine->KeyPress('p'); });
+    clock.At(kStart + 1 + 3 + 30, [&] {
+        markDuring = controls.pausedMark;
+        soundHeldDuring = sound.paused;
+        timerDuring = timers.IsOn(7);
+        engine->KeyPress('P');
+    });
+    ASSERT_TRUE(Tick(7));
+    ASSERT_EQ(shown.size(), 3u);
+    const double expected[] = {0.0, 7.4, 27.3};
+    for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_NEAR(shown[i].first, expected[i], 1e-3) << i;
+        EXPECT_NEAR(shown[i].second, kStart + 1 + expected[i] + (expected[i] > 3 ? 30 : 0), 1e-3) << i;
+    }
+    EXPECT_NEAR(clock.Now(), kStart + 1 + 41.5 + 30, 1e-3);
+    EXPECT_TRUE(markDuring);
+    EXPECT_TRUE(soundHeldDuring);
+    EXPECT_FALSE(timerDuring); // the wait switched it off, as it always does
+    EXPECT_FALSE(controls.pausedMark);
+    EXPECT_FALSE(sound.paused);
+    EXPECT_EQ(sound.Count(SoundCommand::Stop), 0);
+
+    // Between two steps the timer's interval is held too: no tick while paused.
+    ASSERT_TRUE(timers.IsOn(7));
+    engine->KeyPress('p');
+    EXPECT_TRUE(engine->paused());
+    EXPECT_FALSE(Tick(7));
+    EXPECT_TRUE(timers.IsOn(7));
+    engine->KeyPress('p');
+    ASSERT_TRUE(Tick(7));
+    EXPECT_TRUE(controls[Button(4)].visible);
+}
+
+// Keys pressed back to back (a pause of no length, mute on and off) leave every wait, tick,
+// picture and sound of a whole introduction where it was without them.
+TEST_F(Engine, WithoutAPauseOrMuteTheStepsWaitsAndTimersAreAsBefore) {
+    const auto play = [&](bool pressKeys) {
+        controls = FakeControls();
+        Build(FixtureContent());
+        clock.Set(kStart);
+        sound.Clear();
+        pausing::Record record;
+        controls.onReveal = [&](ControlId id) {
+            record.reveals.emplace_back(ControlText(id) + controls[id].picture,
+                                        clock.Now() - state().NarrationStart, clock.Now());
+        };
+        if (pressKeys)
+            for (const double t : {0.5, 7.4, 20.0}) {
+                clock.At(kStart + 1 + t, [&] {
+                    engine->KeyPress('P');
+                    engine->KeyPress('p');
+                    engine->KeyPress('M');
+                    engine->KeyPress('m');
+                });
+            }
+        OpenGroup(7);
+        for (int tick = 0; tick < 2; ++tick) {
+            EXPECT_TRUE(Tick(7));
+            record.timerAfterTick.push_back(timers.IsOn(7));
+        }
+        record.sounds = sound.events;
+        record.end = clock.Now();
+        controls.onReveal = nullptr;
+        return record;
+    };
+    const pausing::Record plain = play(false);
+    const pausing::Record pressed = play(true);
+    ASSERT_GE(plain.reveals.size(), 3u);
+    EXPECT_EQ(pressed.reveals, plain.reveals);
+    EXPECT_EQ(pressed.sounds, plain.sounds);
+    EXPECT_EQ(pressed.timerAfterTick, plain.timerAfterTick);
+    EXPECT_DOUBLE_EQ(pressed.end, plain.end);
+    EXPECT_FALSE(sound.muted);
+    EXPECT_FALSE(controls.pausedMark);
+}
+
+TEST_F(Engine, AFocusLossDuringAPauseCountsOnlyOnceItEnds) {
+    struct Case {
+        const char* name;
+        bool activeAgainBeforeResume;
+        bool aborted;
+    };
+    for (const Case& c :
+         {Case{"still away when resumed", false, true}, Case{"back before resuming", true, false}}) {
+        SCOPED_TRACE(c.name);
+        Build(FixtureContent());
+        clock.Set(kStart);
+        sound.Clear();
+        controls.active = true;
+        engine->Activated();
+        OpenGroup(7);
+        bool abortedDuring = true;
+        clock.At(kStart + 1 + 3, [&] {
+            engine->KeyPress('p');
+            controls.active = false;
+            engine->FocusLost(); // the window's own report; the wait's check comes after
+        });
+        clock.At(kStart + 1 + 20, [&] {
+            abortedDuring = state().AbortFlag || sound.Count(SoundCommand::Stop) > 0;
+            if (c.activeAgainBeforeResume) {
+                controls.active = true;
+                engine->Activated();
+            }
+            engine->KeyPress('p');
+        });
+        ASSERT_TRUE(Tick(7));
+        EXPECT_FALSE(abortedDuring);
+        EXPECT_EQ(sound.Count(SoundCommand::Stop) > 0, c.aborted);
+        // Cut short at the resume, the step ran out at once; otherwise it played to its end.
+        EXPECT_NEAR(clock.Now(), kStart + 1 + (c.aborted ? 20 : 41.5 + 17), 1e-3);
+        controls.active = true;
+    }
+}
+
+TEST_F(Engine, AClickWhilePausedLeavesThePauseAndActsAsAlways) {
+    OpenGroup(7);
+    clock.At(kStart + 1 + 3, [&] { engine->KeyPress('p'); });
+    clock.At(kStart + 1 + 10, [&] { engine->Stage_Click(); });
+    ASSERT_TRUE(Tick(7));
+    EXPECT_FALSE(engine->paused());
+    EXPECT_FALSE(controls.pausedMark);
+    EXPECT_FALSE(sound.paused);
+    EXPECT_NEAR(clock.Now(), kStart + 1 + 10, 1e-3); // the click cut the step short there
+    EXPECT_EQ(state().SeeTime, 5000);
+    ASSERT_TRUE(Tick(7));
+    EXPECT_TRUE(controls[Button(4)].visible);
+}
+
+TEST_F(Engine, MMutesAndUnmutesAndPPausesOnlyAPlayingSequence) {
+    QList<bool> choices;
+    engine->onMutedChanged = [&](bool muted) { choices << muted; };
+    engine->KeyPress('m');
+    EXPECT_TRUE(sound.muted);
+    engine->KeyPress('M');
+    EXPECT_FALSE(sound.muted);
+    EXPECT_EQ(choices, (QList<bool>{true, false}));
+    // On an idle screen there is nothing to hold.
+    engine->KeyPress('p');
+    EXPECT_FALSE(engine->paused());
+    EXPECT_FALSE(controls.pausedMark);
 }
 
 } // namespace

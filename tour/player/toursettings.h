@@ -9,6 +9,7 @@ namespace tour {
 
 struct TourSettings {
     bool captionsShown = false; // [Captions] Shown
+    bool muted = false;         // [Sound] Muted
 
     static QString DefaultPath();
     // A missing or unreadable file gives the defaults.

@@ -378,6 +378,10 @@ bool ConvertCleanText(const CleanText& clean, double& out) {
     return true;
 }
 
+bool IsApostrophe(char32_t c) {
+    return c == U'\'' || c == U'\u2019' || c == U'\u02bc';
+}
+
 bool IsBlankText(QStringView text) {
     return text.trimmed().isEmpty();
 }
@@ -484,6 +488,10 @@ int Amount::ParseAmountText(QStringView text, double& out, const CurrencySetting
             clean.Put('.');
             continue;
         }
+        // A style grouping with an apostrophe (the typographic one of the Swiss locales, or the
+        // keyboard's) reads either: the shown one is not on the keyboard.
+        if (IsApostrophe(thousands) && IsApostrophe(c))
+            continue;
         // The symbol's first character alone, as texts written with a one-character symbol hold.
         if (symbolChar != 0 && c == symbolChar)
             continue;
