@@ -49,7 +49,7 @@ void ButtonControl::mousePressEvent(QMouseEvent* event) {
 }
 
 void ButtonControl::paintEvent(QPaintEvent* event) {
-    ApplyColors(*this, RequestColors(*this, ColorKind::Button), QPalette::ButtonText, QPalette::Button);
+    ApplyPaintColors(*this, RequestColors(*this, ColorKind::Button), QPalette::ButtonText, QPalette::Button);
     QPushButton::paintEvent(event);
 }
 

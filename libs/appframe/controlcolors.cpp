@@ -8,8 +8,7 @@
 
 namespace appframe {
 
-void ApplyColors(QWidget& widget, const ControlColors& colors, QPalette::ColorRole textRole,
-                 QPalette::ColorRole backgroundRole) {
+void ApplyColors(QWidget& widget, const ControlColors& colors, std::initializer_list<ColorRoles> roles) {
     const QPalette platform = QApplication::palette(&widget);
     QPalette palette = widget.palette();
     bool changed = false;
@@ -21,14 +20,34 @@ void ApplyColors(QWidget& widget, const ControlColors& colors, QPalette::ColorRo
         changed = true;
     };
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        set(group, textRole, colors.text.isValid() ? colors.text : platform.color(group, textRole));
-        set(group, backgroundRole,
-            colors.background.isValid() ? colors.background : platform.color(group, backgroundRole));
+        for (const ColorRoles& pair : roles) {
+            set(group, pair.text, colors.text.isValid() ? colors.text : platform.color(group, pair.text));
+            set(group, pair.background,
+                colors.background.isValid() ? colors.background : platform.color(group, pair.background));
+        }
     }
-    // Controls ask before every paint; the same answer again changes nothing, and setting even an
-    // equal palette would resolve it against the parents' before finding so.
+    // Setting even an equal palette would resolve it against the parents' before finding so, and a
+    // changed one is resolved and announced to every child: once for all the roles.
     if (changed)
         widget.setPalette(palette);
+}
+
+void ApplyPaintColors(QWidget& widget, const ControlColors& colors, QPalette::ColorRole textRole,
+                      QPalette::ColorRole backgroundRole) {
+    // Controls ask before every paint; the same answer again must cost next to nothing.
+    const QPalette& current = widget.palette(); // sets the group the widget paints with
+    const QPalette::ColorGroup group = current.currentColorGroup();
+    const auto wanted = [&widget, group](const QColor& color, QPalette::ColorRole role) {
+        return color.isValid() ? color : QApplication::palette(&widget).color(group, role);
+    };
+    const QColor text = wanted(colors.text, textRole);
+    const QColor background = wanted(colors.background, backgroundRole);
+    if (current.color(group, textRole) == text && current.color(group, backgroundRole) == background)
+        return;
+    QPalette palette = current;
+    palette.setColor(group, textRole, text);
+    palette.setColor(group, backgroundRole, background);
+    widget.setPalette(palette);
 }
 
 QPalette SharedPalette(const QPalette& palette) {

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QPalette>
 
+#include <initializer_list>
+
 class QWidget;
 
 namespace appframe {
@@ -19,10 +21,27 @@ struct ControlColors {
     bool operator==(const ControlColors&) const = default;
 };
 
-// Puts the answer into the widget's palette (all colour groups) under the given roles, so that the
-// widget's own painting uses it. Parts left invalid are reset to the platform's colour.
-void ApplyColors(QWidget& widget, const ControlColors& colors, QPalette::ColorRole textRole,
-                 QPalette::ColorRole backgroundRole);
+// The palette roles a colour answer goes to: its text colour and its background colour.
+struct ColorRoles {
+    QPalette::ColorRole text;
+    QPalette::ColorRole background;
+};
+
+// Puts the answer into the widget's palette (all colour groups) under each pair of roles, in one
+// change of the palette, so that the widget's own painting and its children's use it. Parts left
+// invalid are reset to the platform's colour.
+void ApplyColors(QWidget& widget, const ControlColors& colors, std::initializer_list<ColorRoles> roles);
+inline void ApplyColors(QWidget& widget, const ControlColors& colors, QPalette::ColorRole textRole,
+                        QPalette::ColorRole backgroundRole) {
+    ApplyColors(widget, colors, {{textRole, backgroundRole}});
+}
+
+// The same for a control about to paint itself: only the colour group it paints with now (its
+// state picks it: disabled, or in the active window or not) is set. A change of that state repaints
+// the control, which asks for its colours again first, so every group is right when it is used,
+// and a control whose answer is what its palette already holds changes nothing.
+void ApplyPaintColors(QWidget& widget, const ControlColors& colors, QPalette::ColorRole textRole,
+                      QPalette::ColorRole backgroundRole);
 
 // The palette, or an equal one (same brushes, same current colour group) given out before. The
 // styles key the drawings they cache (a push button's bevel) by the palette's identity, and every

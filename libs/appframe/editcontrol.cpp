@@ -44,7 +44,7 @@ void EditControl::focusOutEvent(QFocusEvent* event) {
 }
 
 void EditControl::paintEvent(QPaintEvent* event) {
-    ApplyColors(*this, RequestColors(*this, ColorKind::Edit), QPalette::Text, QPalette::Base);
+    ApplyPaintColors(*this, RequestColors(*this, ColorKind::Edit), QPalette::Text, QPalette::Base);
     QLineEdit::paintEvent(event);
 }
 

@@ -11,12 +11,14 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -27,6 +29,10 @@
 #include <thread>
 #include <unistd.h>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace appframe {
 
@@ -584,6 +590,9 @@ struct Section {
     QByteArray rawName;
     // Its keys; built at the first look-up in the section.
     std::optional<KeyIndex> keys;
+    // Keys read ahead in a large section not indexed yet (case-folded name -> where its line
+    // starts, from body; none when the section lacks it).
+    QHash<QString, std::optional<std::uint64_t>> known;
 };
 
 // What a read of the file found: where its sections lie and how it is encoded.
@@ -616,47 +625,6 @@ struct Snapshot {
     }
 };
 
-void AddSection(Snapshot& snapshot, const Line& line, std::uint64_t lineOffset, const char* nameBegin,
-                const char* nameEnd) {
-    Section section;
-    section.header = lineOffset;
-    section.body = lineOffset + static_cast<std::uint64_t>(line.end - line.begin);
-    section.rawName = QByteArray(nameBegin, static_cast<qsizetype>(nameEnd - nameBegin));
-    snapshot.sections.push_back(std::move(section));
-}
-
-// Reads the file at fd (of the identity given) once: its sections and its encoding. Keys are
-// indexed later, section by section.
-std::optional<Snapshot> ReadSnapshot(int fd, const FileIdentity& identity, int* error) {
-    Snapshot snapshot;
-    snapshot.identity = identity;
-    Utf8Check check;
-    ChunkReader reader(fd, 0, static_cast<std::uint64_t>(identity.size), &check);
-    Line line;
-    if (reader.NextLine(line)) {
-        // A byte-order mark is no part of the first line's text.
-        const char* begin = line.begin;
-        if (line.contentEnd - begin >= 3 && std::memcmp(begin, kByteOrderMark, 3) == 0)
-            begin += 3;
-        const char* nameBegin;
-        const char* nameEnd;
-        if (HeaderName(begin, line.contentEnd, nameBegin, nameEnd))
-            AddSection(snapshot, line, line.offset, nameBegin, nameEnd);
-        while (reader.SkipToHeader([](const char*, const char*) {}) && reader.NextLine(line)) {
-            if (HeaderName(line.begin, line.contentEnd, nameBegin, nameEnd))
-                AddSection(snapshot, line, line.offset, nameBegin, nameEnd);
-        }
-    }
-    if (reader.Failed()) {
-        if (error)
-            *error = reader.Error();
-        return std::nullopt;
-    }
-    snapshot.latin1 = !check.Valid();
-    snapshot.NameSections();
-    return snapshot;
-}
-
 // Where the first line that starts at or after offset (within [offset, stop)) starts.
 std::uint64_t NextLineStart(int fd, std::uint64_t offset, std::uint64_t stop) {
     if (offset == 0)
@@ -688,34 +656,111 @@ bool IndexLines(int fd, std::uint64_t body, std::uint64_t from, std::uint64_t to
 constexpr std::uint64_t kSectionPerThread = std::uint64_t{8} << 20;
 constexpr unsigned kMostThreads = 4;
 
-bool IndexSection(int fd, Snapshot& snapshot, std::size_t index) {
-    Section& section = snapshot.sections[index];
-    const std::uint64_t end = snapshot.BodyEnd(index);
-    const std::uint64_t size = end - section.body;
+// Where the runs of lines of [body, end) begin, one run per thread that scans it, and end.
+std::vector<std::uint64_t> RunBounds(int fd, std::uint64_t body, std::uint64_t end) {
+    const std::uint64_t size = end - body;
     const unsigned threads = static_cast<unsigned>(std::clamp<std::uint64_t>(
         std::min<std::uint64_t>(size / kSectionPerThread, std::max(1u, std::thread::hardware_concurrency())),
         1, kMostThreads));
-    std::vector<std::uint64_t> bounds{section.body};
+    std::vector<std::uint64_t> bounds{body};
     for (unsigned i = 1; i < threads; ++i)
-        bounds.push_back(std::max(bounds.back(), NextLineStart(fd, section.body + size / threads * i, end)));
+        bounds.push_back(std::max(bounds.back(), NextLineStart(fd, body + size / threads * i, end)));
     bounds.push_back(end);
-    std::vector<KeyPart> parts(threads, KeyPart(GroupBitsFor(size)));
-    std::vector<char> ok(threads, 0);
+    return bounds;
+}
+
+// Runs work(run) for each of runs, the first in this thread; true when each returned true.
+template <class Work> bool InThreads(std::size_t runs, Work&& work) {
+    std::vector<char> ok(runs, 0);
     std::vector<std::thread> workers;
-    for (unsigned i = 1; i < threads; ++i) {
-        const auto work = [&, i] {
-            ok[i] = IndexLines(fd, section.body, bounds[i], bounds[i + 1], parts[i]);
-        };
+    for (std::size_t i = 1; i < runs; ++i) {
+        const auto one = [&, i] { ok[i] = work(i); };
         try {
-            workers.emplace_back(work);
+            workers.emplace_back(one);
         } catch (const std::system_error&) {
-            work(); // no thread to be had: this one does it
+            one(); // no thread to be had: this one does it
         }
     }
-    ok[0] = IndexLines(fd, section.body, bounds[0], bounds[1], parts[0]);
+    ok[0] = work(std::size_t{0});
     for (std::thread& worker : workers)
         worker.join();
-    if (!std::all_of(ok.begin(), ok.end(), [](char done) { return done != 0; }))
+    return std::all_of(ok.begin(), ok.end(), [](char done) { return done != 0; });
+}
+
+void AddSection(std::vector<Section>& sections, const Line& line, const char* nameBegin,
+                const char* nameEnd) {
+    Section section;
+    section.header = line.offset;
+    section.body = line.offset + static_cast<std::uint64_t>(line.end - line.begin);
+    section.rawName = QByteArray(nameBegin, static_cast<qsizetype>(nameEnd - nameBegin));
+    sections.push_back(std::move(section));
+}
+
+// The section headers of [from, to), a run of whole lines of the file; utf8 tells whether its
+// bytes are UTF-8.
+bool ReadSections(int fd, std::uint64_t from, std::uint64_t to, std::vector<Section>& sections, bool& utf8,
+                  int& error) {
+    Utf8Check check;
+    ChunkReader reader(fd, from, to, &check);
+    Line line;
+    const char* nameBegin;
+    const char* nameEnd;
+    // A byte-order mark is no part of the file's first line.
+    if (from == 0 && reader.NextLine(line)) {
+        const char* begin = line.begin;
+        if (line.contentEnd - begin >= 3 && std::memcmp(begin, kByteOrderMark, 3) == 0)
+            begin += 3;
+        if (HeaderName(begin, line.contentEnd, nameBegin, nameEnd))
+            AddSection(sections, line, nameBegin, nameEnd);
+    }
+    while (!reader.Failed() && reader.SkipToHeader([](const char*, const char*) {}) &&
+           reader.NextLine(line)) {
+        if (HeaderName(line.begin, line.contentEnd, nameBegin, nameEnd))
+            AddSection(sections, line, nameBegin, nameEnd);
+    }
+    if (reader.Failed()) {
+        error = reader.Error();
+        return false;
+    }
+    utf8 = check.Valid();
+    return true;
+}
+
+// Reads the file at fd (of the identity given) once: its sections and its encoding; a large file
+// by several threads, each a run of its lines. Keys are indexed later, section by section.
+std::optional<Snapshot> ReadSnapshot(int fd, const FileIdentity& identity, int* error) {
+    Snapshot snapshot;
+    snapshot.identity = identity;
+    const std::vector<std::uint64_t> bounds = RunBounds(fd, 0, static_cast<std::uint64_t>(identity.size));
+    const std::size_t runs = bounds.size() - 1;
+    std::vector<std::vector<Section>> sections(runs);
+    std::vector<char> utf8(runs, 0);
+    std::vector<int> errors(runs, 0);
+    if (!InThreads(runs, [&](std::size_t i) {
+            bool valid = false;
+            const bool read = ReadSections(fd, bounds[i], bounds[i + 1], sections[i], valid, errors[i]);
+            utf8[i] = valid;
+            return read;
+        })) {
+        if (error)
+            *error = *std::find_if(errors.begin(), errors.end(), [](int e) { return e != 0; });
+        return std::nullopt;
+    }
+    for (std::vector<Section>& run : sections)
+        std::move(run.begin(), run.end(), std::back_inserter(snapshot.sections));
+    snapshot.latin1 = !std::all_of(utf8.begin(), utf8.end(), [](char valid) { return valid != 0; });
+    snapshot.NameSections();
+    return snapshot;
+}
+
+bool IndexSection(int fd, Snapshot& snapshot, std::size_t index) {
+    Section& section = snapshot.sections[index];
+    const std::uint64_t end = snapshot.BodyEnd(index);
+    const std::vector<std::uint64_t> bounds = RunBounds(fd, section.body, end);
+    std::vector<KeyPart> parts(bounds.size() - 1, KeyPart(GroupBitsFor(end - section.body)));
+    if (!InThreads(parts.size(), [&](std::size_t i) {
+            return IndexLines(fd, section.body, bounds[i], bounds[i + 1], parts[i]);
+        }))
         return false;
     section.keys = BuildIndex(parts);
     return true;
@@ -752,45 +797,211 @@ struct Found {
     std::uint64_t length = 0; // its bytes, line ending included
 };
 
+// The key line at offset (from the body of section index) when its key is wanted (trimmed).
+std::optional<Found> FoundAt(int fd, const Snapshot& snapshot, std::size_t index, std::uint64_t offset,
+                             const QString& wanted) {
+    const Section& section = snapshot.sections[index];
+    QByteArray ending;
+    QByteArray line = ReadLineAt(fd, section.body + offset, snapshot.BodyEnd(index), &ending);
+    const char* keyBegin;
+    const char* keyEnd;
+    if (!KeyOfLine(line.constData(), line.constData() + line.size(), keyBegin, keyEnd))
+        return std::nullopt;
+    QString lineKey = snapshot.Decode(keyBegin, keyEnd).trimmed();
+    if (lineKey.compare(wanted, Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    const char* equals = static_cast<const char*>(
+        std::memchr(keyEnd, '=', static_cast<std::size_t>(line.constData() + line.size() - keyEnd)));
+    QString valueText = snapshot.Decode(equals + 1, line.constData() + line.size());
+    const auto length = static_cast<std::uint64_t>(line.size() + ending.size());
+    QByteArray keyBytes(keyBegin, static_cast<qsizetype>(keyEnd - keyBegin));
+    return Found{snapshot.Decode(line.constData(), line.constData() + line.size()),
+                 std::move(lineKey),
+                 std::move(valueText),
+                 section.body + offset,
+                 std::move(keyBytes),
+                 std::move(ending),
+                 length};
+}
+
 std::optional<Found> Lookup(int fd, Snapshot& snapshot, const QString& section, const QString& key) {
     const int index = snapshot.firstSection.value(section.trimmed().toCaseFolded(), -1);
     if (index < 0)
         return std::nullopt;
-    Section& found = snapshot.sections[static_cast<std::size_t>(index)];
-    if (!found.keys && !IndexSection(fd, snapshot, static_cast<std::size_t>(index)))
-        return std::nullopt;
+    const auto at = static_cast<std::size_t>(index);
+    Section& found = snapshot.sections[at];
     const QString wanted = key.trimmed();
+    if (!found.keys) {
+        const auto ahead = found.known.constFind(wanted.toCaseFolded());
+        if (ahead != found.known.cend())
+            return *ahead ? FoundAt(fd, snapshot, at, **ahead, wanted) : std::nullopt;
+        if (!IndexSection(fd, snapshot, at))
+            return std::nullopt;
+    }
     const std::uint32_t hash = HashOfName(wanted);
     std::vector<std::uint64_t> candidates;
     if (hash != kOtherNames)
         found.keys->Find(hash, candidates);
     found.keys->Find(kOtherNames, candidates);
     std::sort(candidates.begin(), candidates.end());
-    const std::uint64_t end = snapshot.BodyEnd(static_cast<std::size_t>(index));
-    for (const std::uint64_t offset : candidates) {
-        QByteArray ending;
-        QByteArray line = ReadLineAt(fd, found.body + offset, end, &ending);
-        const char* keyBegin;
-        const char* keyEnd;
-        if (!KeyOfLine(line.constData(), line.constData() + line.size(), keyBegin, keyEnd))
-            continue;
-        QString lineKey = snapshot.Decode(keyBegin, keyEnd).trimmed();
-        if (lineKey.compare(wanted, Qt::CaseInsensitive) != 0)
-            continue;
-        const char* equals = static_cast<const char*>(
-            std::memchr(keyEnd, '=', static_cast<std::size_t>(line.constData() + line.size() - keyEnd)));
-        QString valueText = snapshot.Decode(equals + 1, line.constData() + line.size());
-        const auto length = static_cast<std::uint64_t>(line.size() + ending.size());
-        QByteArray keyBytes(keyBegin, static_cast<qsizetype>(keyEnd - keyBegin));
-        return Found{snapshot.Decode(line.constData(), line.constData() + line.size()),
-                     std::move(lineKey),
-                     std::move(valueText),
-                     found.body + offset,
-                     std::move(keyBytes),
-                     std::move(ending),
-                     length};
-    }
+    for (const std::uint64_t offset : candidates)
+        if (auto line = FoundAt(fd, snapshot, at, offset, wanted))
+            return line;
     return std::nullopt;
+}
+
+// Sections up to this size are indexed when keys of them are read ahead; larger ones are searched
+// for those keys alone, which is far less work than indexing each of their lines.
+constexpr std::uint64_t kIndexedAhead = std::uint64_t{1} << 20;
+
+// Keys searched for in one pass over a section: each trimmed and all ASCII, with the first bytes
+// that a line's key may start with to be one of them (either case of a letter, and every byte of
+// a character beyond ASCII, which may fold to an ASCII letter).
+struct WantedKeys {
+    QStringList keys;
+    std::array<bool, 256> firstBytes{};
+
+    explicit WantedKeys(QStringList wanted)
+        : keys(std::move(wanted)) {
+        for (int byte = 0x80; byte < 256; ++byte)
+            firstBytes[static_cast<std::size_t>(byte)] = true;
+        for (const QString& key : keys) {
+            const auto first = static_cast<unsigned char>(key.front().toLatin1());
+            firstBytes[first] = true;
+            firstBytes[static_cast<unsigned char>(QChar::toLower(first))] = true;
+            firstBytes[static_cast<unsigned char>(QChar::toUpper(first))] = true;
+        }
+    }
+};
+
+constexpr std::uint64_t kNotFound = std::numeric_limits<std::uint64_t>::max();
+
+// Calls each(p) for the byte after every CR or LF in [begin, end), sixteen bytes at a time.
+template <class Each> void AfterEachBreak(const char* begin, const char* end, Each&& each) {
+    const char* p = begin;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    for (; end - p >= 16; p += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        auto mask = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr))));
+        while (mask != 0) {
+            each(p + __builtin_ctz(mask) + 1);
+            mask &= mask - 1;
+        }
+    }
+#endif
+    for (; p < end; ++p)
+        if (IsBreak(*p))
+            each(p + 1);
+}
+
+// The first line of each wanted key in [from, to), a run of whole lines of the section whose body
+// starts at body: its offset from body in found (kNotFound when the run lacks it). Only the lines
+// whose first byte may start a wanted key are looked at; the rest cost a glance at that byte.
+bool FindKeys(int fd, const Snapshot& snapshot, std::uint64_t body, std::uint64_t from, std::uint64_t to,
+              const WantedKeys& wanted, std::vector<std::uint64_t>& found) {
+    found.assign(static_cast<std::size_t>(wanted.keys.size()), kNotFound);
+    qsizetype missing = wanted.keys.size();
+    std::vector<char> buffer(static_cast<std::size_t>(std::min<std::uint64_t>(kChunkSize, to - from + 1)));
+    std::uint64_t at = from; // where buffer starts in the file
+    while (at < to && missing > 0) {
+        const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), to - at));
+        std::size_t got = 0;
+        while (got < want) {
+            const ssize_t read = ::pread(fd, buffer.data() + got, want - got, static_cast<off_t>(at + got));
+            if (read < 0 && errno == EINTR)
+                continue;
+            if (read <= 0)
+                return false;
+            got += static_cast<std::size_t>(read);
+        }
+        const char* data = buffer.data();
+        const char* end = data + got;
+        // The lines that end in this piece; the rest is read again with the next.
+        const char* stop = end;
+        if (at + got < to) {
+            const char* last = FindLastBreak(data, end);
+            if (!last) {
+                buffer.resize(buffer.size() * 2); // a line longer than the piece
+                continue;
+            }
+            stop = last + 1;
+        }
+        const auto compare = [&](const char* line) {
+            const char* first = SkipBlanks(line, stop);
+            if (first == stop || !wanted.firstBytes[static_cast<unsigned char>(*first)])
+                return;
+            const char* keyBegin;
+            const char* keyEnd;
+            if (!KeyOfLine(line, FindBreak(first, stop), keyBegin, keyEnd))
+                return;
+            const QString lineKey = snapshot.Decode(keyBegin, keyEnd).trimmed();
+            for (qsizetype i = 0; i < wanted.keys.size(); ++i) {
+                auto& offset = found[static_cast<std::size_t>(i)];
+                if (offset == kNotFound && lineKey.compare(wanted.keys[i], Qt::CaseInsensitive) == 0) {
+                    offset = at + static_cast<std::uint64_t>(line - data) - body;
+                    --missing;
+                }
+            }
+        };
+        // Most lines go at a glance at their first byte.
+        const auto candidate = [&](const char* line) {
+            if (line < stop && missing > 0 &&
+                (wanted.firstBytes[static_cast<unsigned char>(*line)] || IsBlank(*line)))
+                compare(line);
+        };
+        candidate(data);
+        AfterEachBreak(data, stop, candidate);
+        at += static_cast<std::uint64_t>(stop - data);
+    }
+    return true;
+}
+
+// Reads keys of a section ahead of their look-ups: a small section is indexed, a large one not
+// indexed yet searched in one pass for the keys (kept in its known keys).
+void ReadAhead(int fd, Snapshot& snapshot, const QString& section, const QStringList& keys) {
+    const int index = snapshot.firstSection.value(section.trimmed().toCaseFolded(), -1);
+    if (index < 0)
+        return;
+    const auto at = static_cast<std::size_t>(index);
+    Section& found = snapshot.sections[at];
+    if (found.keys)
+        return;
+    const std::uint64_t end = snapshot.BodyEnd(at);
+    if (end - found.body <= kIndexedAhead) {
+        IndexSection(fd, snapshot, at);
+        return;
+    }
+    // Keys beyond ASCII are left to the index, which compares them as the decoder folds them.
+    QStringList searched;
+    for (const QString& key : keys) {
+        const QString trimmed = key.trimmed();
+        if (!trimmed.isEmpty() && !found.known.contains(trimmed.toCaseFolded()) &&
+            std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c.unicode() < 0x80; }) &&
+            !searched.contains(trimmed, Qt::CaseInsensitive))
+            searched.append(trimmed);
+    }
+    if (searched.isEmpty())
+        return;
+    const WantedKeys wanted(searched);
+    const std::vector<std::uint64_t> bounds = RunBounds(fd, found.body, end);
+    std::vector<std::vector<std::uint64_t>> runs(bounds.size() - 1);
+    if (!InThreads(runs.size(), [&](std::size_t i) {
+            return FindKeys(fd, snapshot, found.body, bounds[i], bounds[i + 1], wanted, runs[i]);
+        }))
+        return;
+    // The first run that holds a key holds its first line.
+    for (qsizetype k = 0; k < searched.size(); ++k) {
+        std::optional<std::uint64_t> first;
+        for (const std::vector<std::uint64_t>& run : runs)
+            if (run[static_cast<std::size_t>(k)] != kNotFound) {
+                first = run[static_cast<std::size_t>(k)];
+                break;
+            }
+        found.known.insert(searched[k].toCaseFolded(), first);
+    }
 }
 
 // The profiles read so far, newest last, each checked against the file before it is used.
@@ -927,6 +1138,16 @@ std::optional<Found> LookupInFile(const QString& path, const QString& section, c
     if (!snapshot)
         return std::nullopt;
     return Lookup(handle.get(), *snapshot, section, key);
+}
+
+void ReadAheadInFile(const QString& path, const QString& section, const QStringList& keys) {
+    FileHandle handle;
+    struct stat info {};
+    if (OpenProfile(path, handle, info, nullptr) != OpenResult::Opened)
+        return;
+    std::lock_guard guard(Cache().mutex);
+    if (const auto snapshot = SnapshotOf(path, handle.get(), info, nullptr))
+        ReadAhead(handle.get(), *snapshot, section, keys);
 }
 
 bool HasLineBreak(const QString& text) {
@@ -1892,6 +2113,10 @@ PrivateProfile::PrivateProfile(QString filePath)
 QString PrivateProfile::GetString(const QString& section, const QString& key, const QString& fallback) const {
     const auto found = LookupInFile(filePath_, section, key);
     return found ? ReadValue(found->valueText) : fallback;
+}
+
+void PrivateProfile::ReadAhead(const QString& section, const QStringList& keys) const {
+    ReadAheadInFile(filePath_, section, keys);
 }
 
 int PrivateProfile::GetInt(const QString& section, const QString& key, int fallback) const {

@@ -15,6 +15,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 
@@ -37,6 +38,11 @@ public:
     // The leading integer of the value, or fallback when the key is missing or does not start
     // with a number.
     int GetInt(const QString& section, const QString& key, int fallback) const;
+    // Finds several keys of section in one pass over it, so that the GetString and GetInt calls
+    // for them that follow, while the file stays as it is, read their lines directly. A dialog
+    // that reads its fields one by one names them here first: in a large section this is far less
+    // work than the index a first look-up builds of all its keys.
+    void ReadAhead(const QString& section, const QStringList& keys) const;
     // Writes section/key = value; false when the file could not be written (nothing is changed
     // then), with why set to the reason, naming the file or folder at fault when it is not the
     // profile itself ("the folder /home/ann/.config/zenfold cannot be created: Permission denied").

@@ -1,6 +1,7 @@
 // What a worksheet does with its profile, for profiles of 10 keys, 10,000 keys and 50 MB: opening
-// (each bound field's text read from "Defaults" and its number from "Saved amounts", as the dialog
-// binds them one by one, and the currency settings from REGIONAL.INI) and closing (the one field
+// (the bound fields' keys read ahead, then each field's text read from "Defaults" and its number
+// from "Saved amounts", as the dialog binds them one by one, and the currency settings from
+// REGIONAL.INI) and closing (the one field
 // changed saved to both sections), each in a fresh process, against `cat` of the same file and a copy of it
 // synced to disk (`dd bs=1M conv=fsync`), measured side by side in the same run. The counters:
 //   open_ms, close_ms, cat_ms, dd_ms   medians of the runs;
@@ -8,13 +9,15 @@
 //   close_goal   close / (2 * dd), at most 1;
 //   peak_mb      the process's peak resident memory, own_mb that of the same process that reads an
 //                empty profile; memory_goal (peak - own) / (1.5 * file size), at most 1.
-// The 50 MB profiles hold their bulk in sections of their own ("spread") or in "Defaults" itself.
+// The 50 MB profiles hold their bulk in sections of their own ("spread") or in "Defaults" itself;
+// "defaults_one_by_one" reads that one without reading ahead, each key looked up on its own.
 #include "appframe/profile.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -90,12 +93,20 @@ struct Run {
 };
 
 // Opens and closes as a worksheet does; in a process of its own (see main).
-Run OpenAndCloseHere(const QString& profilePath, const QString& intlPath, bool changeOne) {
+Run OpenAndCloseHere(const QString& profilePath, const QString& intlPath, bool changeOne, bool readAhead) {
     Run run;
     const auto opening = std::chrono::steady_clock::now();
     const appframe::PrivateProfile intl(intlPath);
     for (const char* key : kIntlKeys)
         benchmark::DoNotOptimize(intl.GetString(QStringLiteral("Intl"), QLatin1String(key), QString()));
+    if (readAhead) {
+        QStringList keys;
+        for (int field = 0; field < kFields; ++field)
+            keys.append(FieldKey(field));
+        const appframe::PrivateProfile profile(profilePath);
+        profile.ReadAhead(QStringLiteral("Defaults"), keys);
+        profile.ReadAhead(QStringLiteral("Saved amounts"), keys);
+    }
     QString values[kFields];
     for (int field = 0; field < kFields; ++field) {
         values[field] = appframe::PrivateProfile(profilePath)
@@ -129,14 +140,16 @@ constexpr char kChildFlag[] = "--open-and-close";
 
 // The same in a new process (this program run with kChildFlag): no profile read yet, and its
 // peak memory its own.
-Run OpenAndClose(const QString& profilePath, const QString& intlPath, bool changeOne) {
+Run OpenAndClose(const QString& profilePath, const QString& intlPath, bool changeOne, bool readAhead) {
     int channel[2];
     if (::pipe(channel) != 0)
         return {};
     std::string self = "/proc/self/exe", flag = kChildFlag,
                 profile = QFile::encodeName(profilePath).toStdString(),
-                intl = QFile::encodeName(intlPath).toStdString(), change = changeOne ? "1" : "0";
-    char* argv[] = {self.data(), flag.data(), profile.data(), intl.data(), change.data(), nullptr};
+                intl = QFile::encodeName(intlPath).toStdString(), change = changeOne ? "1" : "0",
+                ahead = readAhead ? "1" : "0";
+    char* argv[] = {self.data(),   flag.data(),  profile.data(), intl.data(),
+                    change.data(), ahead.data(), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, channel[1], 1);
@@ -195,7 +208,7 @@ struct Figures {
     double fileMb = 0.0;
 };
 
-Figures Measure(int keys, qint64 bytes, Layout layout, int runs) {
+Figures Measure(int keys, qint64 bytes, Layout layout, int runs, bool readAhead) {
     QTemporaryDir dir;
     const QString profile = dir.filePath(QStringLiteral("TABULO.INI"));
     const QString intl = dir.filePath(QStringLiteral("REGIONAL.INI"));
@@ -223,10 +236,10 @@ Figures Measure(int keys, qint64 bytes, Layout layout, int runs) {
         // tick reads it again).
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
         cats.push_back(Command({"cat", QFile::encodeName(profile).toStdString()}));
-        const Run measured = OpenAndClose(profile, intl, true);
+        const Run measured = OpenAndClose(profile, intl, true, readAhead);
         dds.push_back(Command({"dd", "if=" + QFile::encodeName(profile).toStdString(),
                                "of=" + QFile::encodeName(copy).toStdString(), "bs=1M", "conv=fsync"}));
-        const Run own = OpenAndClose(empty, intl, false);
+        const Run own = OpenAndClose(empty, intl, false, readAhead);
         opens.push_back(measured.open);
         closes.push_back(measured.close);
         peaks.push_back(static_cast<double>(measured.peakKb) / 1024.0);
@@ -243,10 +256,11 @@ Figures Measure(int keys, qint64 bytes, Layout layout, int runs) {
 
 double openOfTenKeys = 0.0;
 
-void ProfileOpenAndClose(benchmark::State& state, int keys, qint64 bytes, Layout layout, int runs) {
+void ProfileOpenAndClose(benchmark::State& state, int keys, qint64 bytes, Layout layout, int runs,
+                         bool readAhead) {
     Figures figures;
     for (auto _ : state) {
-        figures = Measure(keys, bytes, layout, runs);
+        figures = Measure(keys, bytes, layout, runs, readAhead);
         state.SetIterationTime(figures.open);
     }
     if (keys == 10 && bytes == 0)
@@ -266,16 +280,17 @@ void ProfileOpenAndClose(benchmark::State& state, int keys, qint64 bytes, Layout
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 5 && std::string(argv[1]) == kChildFlag) {
+    if (argc == 6 && std::string(argv[1]) == kChildFlag) {
         const Run run = OpenAndCloseHere(QFile::decodeName(argv[2]), QFile::decodeName(argv[3]),
-                                         std::string(argv[4]) == "1");
+                                         std::string(argv[4]) == "1", std::string(argv[5]) == "1");
         if (run.open == 0.0)
             return 2;
         return ::write(1, &run, sizeof run) == static_cast<ssize_t>(sizeof run) ? 0 : 3;
     }
     constexpr qint64 kLarge = 50LL * 1024 * 1024;
-    const auto add = [](const char* name, int keys, qint64 bytes, Layout layout, int runs) {
-        benchmark::RegisterBenchmark(name, ProfileOpenAndClose, keys, bytes, layout, runs)
+    const auto add = [](const char* name, int keys, qint64 bytes, Layout layout, int runs,
+                        bool readAhead = true) {
+        benchmark::RegisterBenchmark(name, ProfileOpenAndClose, keys, bytes, layout, runs, readAhead)
             ->Iterations(1)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
@@ -284,6 +299,7 @@ int main(int argc, char** argv) {
     add("BM_Profile/10000keys", 10000, 0, Layout::Defaults, 21);
     add("BM_Profile/50MB_spread", 0, kLarge, Layout::Spread, 5);
     add("BM_Profile/50MB_defaults", 0, kLarge, Layout::Defaults, 5);
+    add("BM_Profile/50MB_defaults_one_by_one", 0, kLarge, Layout::Defaults, 5, false);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -391,6 +391,164 @@ TEST_F(ProfileTest, ASectionReadInRunsFindsEveryKey) {
         ASSERT_EQ(profile.GetString("Defaults", "KEY" + QString::number(i)), QString::number(i)) << i;
     EXPECT_EQ(profile.GetString("Defaults", "Key" + QString::number(keys - 1)), QString::number(keys - 1));
     EXPECT_EQ(profile.GetString("Next", "Key5"), "next");
+
+    // Read ahead, by a search of each run: the first of two equal keys in different runs counts.
+    ForgetProfileSnapshots();
+    const QString last = "Key" + QString::number(keys - 1);
+    const QString middle = "key" + QString::number(keys / 2);
+    profile.ReadAhead("Defaults", {"DUP", last, middle, "Missing"});
+    EXPECT_EQ(profile.GetString("Defaults", "dup"), "first");
+    EXPECT_EQ(profile.GetString("Defaults", last), QString::number(keys - 1));
+    EXPECT_EQ(profile.GetString("Defaults", middle), QString::number(keys / 2));
+    EXPECT_EQ(profile.GetString("Defaults", "Missing", "none"), "none");
+}
+
+// A file large enough to be read by several threads, each a run of its lines: every section is
+// found, of two equal sections the first counts, and a byte that is no UTF-8 in the last run makes
+// the whole file read as eight-bit text.
+TEST_F(ProfileTest, AFileReadInRunsFindsEverySection) {
+    QByteArray content;
+    for (int section = 0; section < 20; ++section) {
+        content += "[S" + QByteArray::number(section) + "]\r\nName=" + QByteArray::number(section) + "\r\n";
+        for (int i = 0; i < 60000; ++i)
+            content += "Key" + QByteArray::number(i) + "=" + QByteArray::number(i * 1000) + "\n";
+    }
+    ASSERT_GT(content.size(), 17 << 20);
+    content += "[s3]\r\nName=second\r\nOnly=second\r\n[Last]\r\nCaf\xE9=latin\r\n";
+    WriteFile(PathOf("big.ini"), content);
+    PrivateProfile profile(PathOf("big.ini"));
+    for (int section = 0; section < 20; ++section)
+        EXPECT_EQ(profile.GetString("S" + QString::number(section), "Name"), QString::number(section))
+            << section;
+    EXPECT_EQ(profile.GetString("S3", "Only", "none"), "none");
+    EXPECT_EQ(profile.GetString("Last", QString::fromUtf8("Caf\u00e9")), "latin");
+}
+
+// Keys read ahead in a section too large to index for them read as a look-up reads them: every
+// rule of the reader, and lines across the pieces the section is read in (a CR LF split between
+// two of them, a key line that starts in one and ends in the next).
+TEST_F(ProfileTest, KeysReadAheadReadAsLookUpsDo) {
+    const QList<QByteArray> lines = {
+        "name1=val1",
+        "name2=\"val2\"",
+        "name3",
+        "  padded  =   val   ",
+        ";comment=1",
+        "  ; indented=1",
+        "dup=first",
+        "DUP=second",
+        "=no key",
+        "\xE2\x84\xAA"
+        "elvin=sign",           // K is U+212A, which folds to k
+        "nbsp\xC2\xA0=trimmed", // U+00A0 after the key, which trimming drops
+        "M\xC3\xBCller=umlaut",
+    };
+    const struct {
+        const char* key;
+        const char* expected; // nullptr: the fallback
+    } rows[] = {
+        {"name1", "val1"},
+        {"NAME2", "val2"},
+        {"name3", nullptr},
+        {" padded ", "val"},
+        {";comment", nullptr},
+        {"; indented", nullptr},
+        {"Dup", "first"},
+        {"kelvin", "sign"},
+        {"NBSP", "trimmed"},
+        {"Split", "after CR LF"},
+        {"Across", "pieces"},
+        {"Last", "end"},
+        {"Missing", nullptr},
+        // Last: a key beyond ASCII is looked up in the index, which this builds.
+        {"M\u00dcLLER", "umlaut"},
+    };
+    constexpr int piece = 1 << 20;
+    const struct {
+        const char* name;
+        QByteArray ending;
+    } endings[] = {{"CR LF", "\r\n"}, {"LF", "\n"}, {"lone CR", "\r"}};
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        const QByteArray head =
+            "[Other]" + ending.ending + "x=1" + ending.ending + "[Defaults]" + ending.ending;
+        QByteArray body;
+        for (const QByteArray& line : lines)
+            body += line + ending.ending;
+        // A filler line ends in the piece's last byte, then "Split" follows (for CR LF, the CR ends
+        // the piece and its LF begins the next); "Across" starts in the second piece and ends in the
+        // third.
+        qsizetype firstFiller = 0;
+        const auto fill = [&](qsizetype upTo) {
+            const qsizetype size = upTo - body.size() - 7 - ending.ending.size();
+            firstFiller = firstFiller ? firstFiller : size;
+            body += "Filler=" + QByteArray(size, 'f') + ending.ending;
+        };
+        fill(piece + (ending.ending.size() - 1));
+        ASSERT_EQ(body.size(), piece + (ending.ending.size() - 1));
+        body += "Split=after CR LF" + ending.ending;
+        while (body.size() < 2 * piece - 100)
+            body += "Key" + QByteArray::number(body.size()) + "=1" + ending.ending;
+        fill(2 * piece - 3);
+        body += "Across=" + QByteArray(200, ' ') + "pieces" + ending.ending + "Last=end" + ending.ending;
+        WriteFile(PathOf("big.ini"),
+                  head + body + "[After]" + ending.ending + "Missing=other" + ending.ending);
+        // Aged past the file clock's tick, so that the look-ups find the file as read ahead.
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        ForgetProfileSnapshots();
+        PrivateProfile profile(PathOf("big.ini"));
+        QStringList keys;
+        for (const auto& row : rows)
+            keys.append(QString::fromUtf8(row.key));
+        profile.ReadAhead("Defaults", keys);
+        for (const auto& row : rows) {
+            const QString expected =
+                row.expected ? QString::fromUtf8(row.expected) : QStringLiteral("<fallback>");
+            EXPECT_EQ(profile.GetString(" defaults ", QString::fromUtf8(row.key), "<fallback>"), expected)
+                << row.key;
+        }
+        // A key not read ahead is looked up as ever.
+        EXPECT_EQ(profile.GetString("Defaults", "Filler"), QString(firstFiller, 'f'));
+    }
+}
+
+// A write through keys read ahead changes them where they are, adds a key the section lacks after
+// its last line, and a change of the file by another program is seen.
+TEST_F(ProfileTest, AWriteAfterReadingAheadChangesTheLinesFound) {
+    QByteArray content = "[Defaults]\r\n";
+    for (int i = 0; content.size() < (3 << 20); ++i)
+        content += "Key" + QByteArray::number(i) + "=" + QByteArray::number(i) + "\r\n";
+    content += "NetIncome=$1.00\r\nnetincome=second\r\n\r\n[Saved amounts]\r\nNetIncome=1 $1.00\r\n";
+    WriteFile(PathOf("big.ini"), content);
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    PrivateProfile profile(PathOf("big.ini"));
+    profile.ReadAhead("Defaults", {"NetIncome", "OwnersEquity"});
+    profile.ReadAhead("Saved amounts", {"NetIncome", "OwnersEquity"});
+    EXPECT_EQ(profile.GetString("Defaults", "NETINCOME"), "$1.00");
+    EXPECT_EQ(profile.GetString("Defaults", "OwnersEquity", "none"), "none");
+    {
+        SlowWrites slow;
+        ASSERT_TRUE(profile.WriteEntries({{"Defaults", "NetIncome", "$2.00"},
+                                          {"Defaults", "OwnersEquity", "$3.00"},
+                                          {"Saved amounts", "NetIncome", "2 $2.00"}}));
+    }
+    QByteArray expected = content;
+    expected.replace("NetIncome=$1.00\r\nnetincome=second\r\n",
+                     "NetIncome=$2.00\r\nnetincome=second\r\nOwnersEquity=$3.00\r\n");
+    expected.replace("NetIncome=1 $1.00", "NetIncome=2 $2.00");
+    EXPECT_EQ(ReadFile(PathOf("big.ini")), expected);
+    EXPECT_EQ(profile.GetString("Defaults", "NetIncome"), "$2.00");
+    EXPECT_EQ(profile.GetString("Defaults", "OwnersEquity"), "$3.00");
+    EXPECT_EQ(profile.GetString("Defaults", "Key7"), "7");
+
+    // Keys read ahead of a file that another program then changes are read again.
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    ForgetProfileSnapshots();
+    profile.ReadAhead("Defaults", {"NetIncome"});
+    QByteArray byHand = expected;
+    byHand.replace("NetIncome=$2.00", "NetIncome=$9.00");
+    WriteFile(PathOf("big.ini"), byHand);
+    EXPECT_EQ(profile.GetString("Defaults", "NetIncome"), "$9.00");
 }
 
 TEST_F(ProfileTest, ReadingTrimsSectionAndKeyAsWritingDoes) {

@@ -137,7 +137,7 @@ bool StaticControl::event(QEvent* event) {
 
 void StaticControl::paintEvent(QPaintEvent* event) {
     const ControlColors colors = RequestColors(*this, ColorKind::Static);
-    ApplyColors(*this, colors, QPalette::WindowText, QPalette::Window);
+    ApplyPaintColors(*this, colors, QPalette::WindowText, QPalette::Window);
     if (isIcon_) {
         QPainter painter(this);
         if (colors.background.isValid())

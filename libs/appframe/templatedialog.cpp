@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 
 #include <algorithm>
@@ -48,6 +49,8 @@ Qt::WindowFlags WindowFlagsFor(std::uint32_t dialogStyle) {
 TemplateDialog::TemplateDialog(int templateId, QWidget* parent)
     : QDialog(parent)
     , templateId_(templateId) {
+    // paintEvent covers the whole dialog; Qt need not fill its background first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     const DialogTemplate* dialogTemplate = FindTemplate(templateId);
     if (!dialogTemplate) {
         templateError_ = QStringLiteral("no dialog template %1").arg(templateId);
@@ -68,10 +71,32 @@ QFont TemplateDialog::TemplateFont(const DialogTemplate& dialogTemplate) {
 }
 
 DialogBaseUnits TemplateDialog::ComputeBaseUnits(const QFont& font) {
+    // Every dialog of a template measures the same font: the units are measured once per font and
+    // screen resolution, and again when the fonts installed change (which may change what a family
+    // resolves to) or another application object starts.
+    struct Measured {
+        QString key;
+        DialogBaseUnits units;
+    };
+    static std::vector<Measured> measured;
+    static QPointer<QCoreApplication> measuredFor;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (measuredFor != app) {
+        measured.clear();
+        measuredFor = app;
+        if (auto* gui = qobject_cast<QGuiApplication*>(app))
+            QObject::connect(gui, &QGuiApplication::fontDatabaseChanged, gui, [] { measured.clear(); });
+    }
+    const QString key = font.key() + u'@' + QString::number(LogicalDpiY());
+    for (const Measured& entry : measured)
+        if (entry.key == key)
+            return entry.units;
     const QFontMetrics metrics(font);
     const int width =
         metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    return {(width / 26 + 1) / 2, metrics.height()};
+    const DialogBaseUnits units{(width / 26 + 1) / 2, metrics.height()};
+    measured.push_back({key, units});
+    return units;
 }
 
 QRect TemplateDialog::MapDialogRect(const QRect& dialogUnits) const {
@@ -95,6 +120,9 @@ void TemplateDialog::ApplyWindowStyle(const DialogTemplate& dialogTemplate) {
     setWindowTitle(dialogTemplate.caption);
     setWindowFlags(WindowFlagsFor(dialogTemplate.style));
     setFixedSize(MapDialogRect(dialogTemplate.rect).size());
+    // The application's dialog colours, given before the controls exist, are what they are made
+    // with; a dialog that answers the same (most do) changes nothing when it is first shown.
+    ApplyDialogColors(DefaultColors(this, ColorKind::Dialog));
 }
 
 void TemplateDialog::CreateControls(const std::vector<ControlTemplate>& entries) {
@@ -302,9 +330,12 @@ void TemplateDialog::SendFont(QWidget* control, const QFont& font) {
 }
 
 void TemplateDialog::InheritDialogColors() {
-    const ControlColors colors = OnCtlColor(this, ColorKind::Dialog);
-    ApplyColors(*this, colors, QPalette::WindowText, QPalette::Window);
-    ApplyColors(*this, colors, QPalette::ButtonText, QPalette::Button);
+    ApplyDialogColors(OnCtlColor(this, ColorKind::Dialog));
+}
+
+void TemplateDialog::ApplyDialogColors(const ControlColors& colors) {
+    ApplyColors(*this, colors,
+                {{QPalette::WindowText, QPalette::Window}, {QPalette::ButtonText, QPalette::Button}});
 }
 
 void TemplateDialog::setVisible(bool visible) {
@@ -363,8 +394,15 @@ void TemplateDialog::closeEvent(QCloseEvent* event) {
 void TemplateDialog::paintEvent(QPaintEvent* /*event*/) {
     const ControlColors colors = OnCtlColor(this, ColorKind::Dialog);
     QPainter painter(this);
-    painter.fillRect(rect(),
-                     colors.background.isValid() ? colors.background : palette().color(QPalette::Window));
+    // The dialog paints all of itself (see the constructor): a translucent answer is laid over the
+    // window's own background as Qt would have filled it.
+    if (!colors.background.isValid()) {
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+        return;
+    }
+    if (colors.background.alpha() != 255)
+        painter.fillRect(rect(), palette().brush(QPalette::Window));
+    painter.fillRect(rect(), colors.background);
 }
 
 } // namespace appframe

@@ -135,6 +135,7 @@ private:
     // dialog's palette before the first paint, those are what the controls inherit, so that only a
     // control whose answer differs (a red label, a white entry field) sets a palette of its own.
     void InheritDialogColors();
+    void ApplyDialogColors(const ControlColors& colors);
     std::vector<QWidget*> TabChain() const;
 
     int templateId_ = 0;

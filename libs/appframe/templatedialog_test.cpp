@@ -70,6 +70,26 @@ TEST_F(TemplateDialogTest, DialogUnitsUseTheTemplateFontsBaseUnits) {
     EXPECT_EQ(dialog_.windowTitle(), "Test Dialog");
 }
 
+TEST_F(TemplateDialogTest, BaseUnitsAreThoseOfTheFontAskedAbout) {
+    const auto measured = [](const QFont& font) {
+        const QFontMetrics metrics(font);
+        const int width = metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        return std::pair((width / 26 + 1) / 2, metrics.height());
+    };
+    QFont small("Liberation Sans");
+    small.setPixelSize(11);
+    QFont large = small;
+    large.setPixelSize(29);
+    QFont bold = small;
+    bold.setBold(true);
+    // Asked in turn and again: each answer is its own font's, not one measured before.
+    for (const QFont& font : {small, large, bold, small, large}) {
+        const DialogBaseUnits units = TemplateDialog::ComputeBaseUnits(font);
+        EXPECT_EQ(std::pair(units.x, units.y), measured(font)) << font.key().toStdString();
+    }
+    EXPECT_NE(TemplateDialog::ComputeBaseUnits(small).y, TemplateDialog::ComputeBaseUnits(large).y);
+}
+
 TEST_F(TemplateDialogTest, TemplateFontHasThePointSizeInWholePixels) {
     DialogTemplate t;
     t.fontFace = "Liberation Serif";
@@ -348,6 +368,53 @@ TEST_F(TemplateDialogTest, ColourAnswerOfTheDialogReachesTheControlsPainting) {
     EXPECT_TRUE(hasRed) << "the label's text is drawn in the answered colour";
     const QImage other = Picture(dialog_.Control(kAmpersandLabel));
     EXPECT_EQ(other.pixelColor(0, other.height() - 1), QColor(0, 0, 128));
+}
+
+TEST_F(TemplateDialogTest, ControlsPaintTheirAnswerInEveryStateTheyComeTo) {
+    // A platform whose inactive and disabled colours differ from its active ones, so that a colour
+    // group the answer did not reach shows.
+    const QPalette platform = QApplication::palette();
+    QPalette odd = platform;
+    for (auto role : {QPalette::Text, QPalette::Base, QPalette::WindowText, QPalette::Window}) {
+        odd.setColor(QPalette::Inactive, role, QColor(0, 0, 255));
+        odd.setColor(QPalette::Disabled, role, QColor(255, 0, 255));
+    }
+    QApplication::setPalette(odd);
+    struct Restore {
+        QPalette palette;
+        ~Restore() { QApplication::setPalette(palette); }
+    } restorePlatform{platform};
+    app_.SetDialogBkColor(QColor(192, 192, 192), Qt::black);
+    dialog_.labelColors = {QColor(255, 0, 0), QColor(0, 255, 0)};
+    Show();
+    QLineEdit* edit = Edit(kFirstEdit);
+    const auto editBackground = [this, edit] { return Picture(edit).pixelColor(1, 1); };
+    EXPECT_EQ(editBackground(), QColor(Qt::white));
+    edit->setEnabled(false);
+    EXPECT_EQ(editBackground(), QColor(192, 192, 192)) << "a disabled edit is in the dialog's colours";
+    edit->setEnabled(true);
+    EXPECT_EQ(editBackground(), QColor(Qt::white));
+
+    const auto labelPainted = [this](bool active) {
+        const QImage label = Picture(dialog_.Control(kLabel));
+        EXPECT_EQ(label.pixelColor(label.width() - 1, label.height() - 1), QColor(0, 255, 0)) << active;
+        bool hasRed = false;
+        for (int y = 0; y < label.height() && !hasRed; ++y)
+            for (int x = 0; x < label.width() && !hasRed; ++x)
+                hasRed = label.pixelColor(x, y) == QColor(255, 0, 0);
+        EXPECT_TRUE(hasRed) << active;
+    };
+    labelPainted(true);
+    // Another window takes the activation: the dialog's controls paint as an inactive window's.
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_FALSE(dialog_.isActiveWindow());
+    labelPainted(false);
+    EXPECT_EQ(editBackground(), QColor(Qt::white));
+    edit->setEnabled(false);
+    EXPECT_EQ(editBackground(), QColor(192, 192, 192));
 }
 
 TEST_F(TemplateDialogTest, IconControlDrawsTheRegisteredIcon) {

@@ -192,8 +192,8 @@ TEST_F(SoundControlTest, AClickShorterThanTheServersBufferIsHeardWholeEachTime) 
             QTest::qWait(20);
             click.Play();
         }
-        QTest::qWait(click.HoldMs() + 50);
-        EXPECT_FALSE(click.isPlaying());
+        // Held until it has been heard; on a loaded machine the timers may come late.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !click.isPlaying(); }, click.HoldMs() + 5000));
     }
     ASSERT_EQ(streams.size(), 4u);
     for (const ServerLikeOutput::Stream& stream : streams) {

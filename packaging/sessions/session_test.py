@@ -257,9 +257,12 @@ class Session:
         if self.platform != 'x11':
             env['WAYLAND_DEBUG'] = 'client'
         process = self.spawn([os.path.join(self.bindir, name), *args], name + '.log', env=env)
-        app = wait_for(lambda: application(name), 20)
+        # A loaded machine can take a while to start a program and its accessibility bridge.
+        app = wait_for(lambda: application(name), 60)
         if not app:
-            fatal('%s is on the accessibility bus' % name)
+            state = 'still running' if process.poll() is None else 'ended with %s' % process.returncode
+            print(self.log(name + '.log')[-2000:], flush=True)
+            fatal('%s is on the accessibility bus (the program %s)' % (name, state))
         return process, app
 
     def log(self, name):

@@ -14,6 +14,7 @@
 // another program or by an older copy of this one), is read in the current style, as it always was.
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace appframe {
@@ -32,6 +33,10 @@ struct SavedAmount {
     // recorded with it, else the text read in the current currency style (none when it does not
     // read as an amount).
     static SavedAmount Read(const appframe::Application& app, const QString& key);
+    // Finds the texts and records of keys in the running application's profile in one pass over
+    // each section, ahead of the Read calls for them (in a large profile far cheaper than looking
+    // each up on its own).
+    static void ReadAhead(const QStringList& keys);
     // Writes text to "Defaults"/key, then its record with number. False when the profile could not
     // be written, with why set to the reason; a record that could not follow its text is ignored
     // on reading, so the text is then read in the style that wrote it, the current one.

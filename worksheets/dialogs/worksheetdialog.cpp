@@ -108,6 +108,11 @@ WorksheetDialog::WorksheetDialog(const WorksheetDescription& description, QWidge
 WorksheetDialog::~WorksheetDialog() = default;
 
 void WorksheetDialog::ApplyDescription(const WorksheetDescription& description) {
+    // The saved values of all the fields in one look at the profile, before each is bound.
+    QStringList keys;
+    for (const FieldDescription& field : description.fields)
+        keys.append(QLatin1String(field.profileKey));
+    SavedAmount::ReadAhead(keys);
     for (const FieldDescription& field : description.fields) {
         AddEntryField(field.controlId);
         BindField(amounts_.emplace_back(), field.kind, field.controlId, QLatin1String(field.profileKey),
