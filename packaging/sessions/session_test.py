@@ -203,6 +203,15 @@ class Session:
         if not socket:
             fatal('sway started (see %s/sway.log)' % self.tmp)
         self.env['WAYLAND_DISPLAY'] = socket[0]
+        if os.getuid() == 0:
+            # The programs keep a runtime folder of their own: Qt refuses one that another user
+            # owns and falls back to a folder shared by every copy on the machine, where the tour's
+            # one-copy lock would then meet any other tour running there. They reach sway's socket
+            # by its full path.
+            own = os.path.join(self.tmp, 'runtime-programs')
+            os.makedirs(own, mode=0o700)
+            self.env['XDG_RUNTIME_DIR'] = own
+            self.env['WAYLAND_DISPLAY'] = os.path.join(self.runtime, socket[0])
         # A virtual keyboard that stays for the whole session, as a real one would: without it the
         # seat would lose its keyboard, and the program the keyboard focus, each time a wtype ends.
         self.spawn(['wtype', '-s', '3600000'], 'wtype-hold.log')
