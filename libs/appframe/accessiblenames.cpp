@@ -4,6 +4,7 @@
 #include "appframe/editcontrol.h"
 #include "appframe/staticcontrol.h"
 #include "appframe/templatedialog.h"
+#include "appframe/windowclass.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -41,7 +42,7 @@ QString ReadOnlyTextAccessible::attributes(int, int* startOffset, int* endOffset
 namespace {
 
 bool IsField(const QWidget* control) {
-    return IsClass(control, QStringLiteral("edit"));
+    return IsClass(control, kEditClass);
 }
 
 StaticControl* AsTextLabel(QWidget* control) {
@@ -216,8 +217,7 @@ QWidget* FieldLeftOf(const std::vector<QWidget*>& controls, const QWidget* butto
 }
 
 bool IsHelpButton(const QWidget* control) {
-    return IsClass(control, QStringLiteral("button")) &&
-           GetWindowText(control).trimmed() == QLatin1String("?");
+    return IsClass(control, kButtonClass) && GetWindowText(control).trimmed() == QLatin1String("?");
 }
 
 void NameControlsForAccessibility(const std::vector<QWidget*>& controls) {

@@ -75,11 +75,19 @@ void SetClassName(QWidget& control, const QString& className) {
     InfoFor(control).className = className;
 }
 
-bool IsClass(const QWidget* control, const QString& className) {
+bool IsClass(const QWidget* control, QStringView className) {
     if (!control)
         return false;
     const ControlInfo* info = FindInfo(control);
     return (info ? QStringView(info->className) : QStringView()).compare(className, Qt::CaseInsensitive) == 0;
+}
+
+bool IsClass(const QWidget* control, const char* className) {
+    if (!control)
+        return false;
+    const ControlInfo* info = FindInfo(control);
+    return (info ? QStringView(info->className) : QStringView())
+               .compare(QLatin1String(className), Qt::CaseInsensitive) == 0;
 }
 
 TemplateDialog* DialogOf(const QWidget* control) {

@@ -33,8 +33,11 @@ void SetControlStyle(QWidget& control, std::uint32_t style);
 // The window class the control was created from ("edit", "ZCtl3dBtn", ...); empty when unknown.
 QString ClassNameOf(const QWidget* control);
 void SetClassName(QWidget& control, const QString& className);
-// Whether the control's class name is className, compared ignoring case.
-bool IsClass(const QWidget* control, const QString& className);
+// Whether the control was made from window class className, compared ignoring case; false for
+// nullptr and for a widget that no registry made. The second form takes the names declared as
+// Latin-1 character arrays (kEditClass, zctl3d::kButtonClass, ...).
+bool IsClass(const QWidget* control, QStringView className);
+bool IsClass(const QWidget* control, const char* className);
 
 // The template dialog the control lives in (its nearest such ancestor), or nullptr.
 TemplateDialog* DialogOf(const QWidget* control);

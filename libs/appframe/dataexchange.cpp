@@ -2,6 +2,7 @@
 
 #include "appframe/controlsupport.h"
 #include "appframe/templatedialog.h"
+#include "appframe/windowclass.h"
 
 #include <QLineEdit>
 #include <QWidget>
@@ -15,13 +16,13 @@ QLineEdit* DataExchange::PrepareEditControl(int controlId) {
     // A template dialog knows its controls by id; any other dialog is searched.
     if (const auto* dialog = qobject_cast<const TemplateDialog*>(dialog_.data())) {
         QWidget* control = dialog->Control(controlId);
-        if (dialog->IsControlClass(control, u"edit"))
+        if (IsClass(control, kEditClass))
             prepared_ = qobject_cast<QLineEdit*>(control);
         return prepared_;
     }
     const auto edits = dialog_->findChildren<QLineEdit*>();
     for (QLineEdit* edit : edits) {
-        if (ControlIdOf(edit) == controlId && IsClass(edit, QStringLiteral("edit"))) {
+        if (ControlIdOf(edit) == controlId && IsClass(edit, kEditClass)) {
             prepared_ = edit;
             break;
         }

@@ -21,6 +21,12 @@ inline constexpr std::uint32_t SysMenu = 0x00080000;
 inline constexpr std::uint32_t Caption = 0x00C00000;
 inline constexpr std::uint32_t Popup = 0x80000000;
 inline constexpr std::uint32_t ModalFrame = 0x00000080; // dialog style
+// The low four bits of a control's style say what kind of its class it is (a static's alignment
+// or icon, a button's push or default push); the values below are compared with these bits alone.
+inline constexpr std::uint32_t TypeMask = 0x000F;
+constexpr std::uint32_t TypeOf(std::uint32_t styleBits) {
+    return styleBits & TypeMask;
+}
 // "static"
 inline constexpr std::uint32_t StaticLeft = 0x0000;
 inline constexpr std::uint32_t StaticCenter = 0x0001;

@@ -67,14 +67,14 @@ bool IsBreak(char c) {
 
 // The first CR or LF in [p, end), or end; eight bytes at a time.
 const char* FindBreak(const char* p, const char* end) {
-    constexpr std::uint64_t ones = 0x0101010101010101ULL;
-    constexpr std::uint64_t highs = 0x8080808080808080ULL;
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
     while (end - p >= 8) {
         std::uint64_t word;
         std::memcpy(&word, p, 8);
-        const std::uint64_t lf = word ^ (ones * '\n');
-        const std::uint64_t cr = word ^ (ones * '\r');
-        if ((((lf - ones) & ~lf) | ((cr - ones) & ~cr)) & highs)
+        const std::uint64_t lf = word ^ (kOnes * '\n');
+        const std::uint64_t cr = word ^ (kOnes * '\r');
+        if ((((lf - kOnes) & ~lf) | ((cr - kOnes) & ~cr)) & kHighs)
             break;
         p += 8;
     }
@@ -376,7 +376,7 @@ constexpr std::uint64_t kOffsetMask = (std::uint64_t{1} << kOffsetBits) - 1;
 // Eight bytes at a time, each with its 0x20 bit set (which folds ASCII letters, and makes some
 // other characters alike: the key itself is compared when the hash matches).
 std::uint32_t HashKey(const char* begin, const char* end) {
-    constexpr std::uint64_t fold = 0x2020202020202020ULL;
+    constexpr std::uint64_t kFold = 0x2020202020202020ULL;
     auto size = static_cast<std::size_t>(end - begin);
     std::uint64_t hash = size * 0x9E3779B97F4A7C15ULL;
     std::uint64_t all = 0;
@@ -388,13 +388,13 @@ std::uint32_t HashKey(const char* begin, const char* end) {
         std::uint64_t word;
         std::memcpy(&word, begin, 8);
         all |= word;
-        mix(word | fold);
+        mix(word | kFold);
     }
     if (size > 0) {
         std::uint64_t word = 0;
         std::memcpy(&word, begin, size);
         all |= word;
-        mix(word | (fold >> (8 * (8 - size))));
+        mix(word | (kFold >> (8 * (8 - size))));
     }
     if (all & 0x8080808080808080ULL)
         return kOtherNames;
@@ -2132,9 +2132,9 @@ int PrivateProfile::GetInt(const QString& section, const QString& key, int fallb
     }
     const qsizetype digitsStart = pos;
     long long number = 0;
-    constexpr long long limit = static_cast<long long>(std::numeric_limits<int>::max()) + 1;
+    constexpr long long kLimit = static_cast<long long>(std::numeric_limits<int>::max()) + 1;
     for (; pos < value.size() && value.at(pos).isDigit() && value.at(pos).unicode() < 128; ++pos)
-        number = std::min(limit, number * 10 + (value.at(pos).unicode() - '0'));
+        number = std::min(kLimit, number * 10 + (value.at(pos).unicode() - '0'));
     if (pos == digitsStart)
         return fallback;
     if (negative)

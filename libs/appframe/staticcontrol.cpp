@@ -14,11 +14,8 @@ namespace appframe {
 
 namespace {
 
-// The size of an icon control, as the old dialog manager gave every icon.
-constexpr int kIconSize = 32;
-
 Qt::Alignment AlignmentFor(std::uint32_t styleBits) {
-    switch (styleBits & 0xF) {
+    switch (style::TypeOf(styleBits)) {
     case style::StaticCenter:
         return Qt::AlignHCenter | Qt::AlignTop;
     case style::StaticRight:
@@ -42,7 +39,7 @@ int IconIdFrom(const QString& text) {
 
 StaticControl::StaticControl(const QString& text, std::uint32_t styleBits, QWidget* parent)
     : QLabel(parent) {
-    isIcon_ = (styleBits & 0xF) == style::StaticIcon;
+    isIcon_ = style::TypeOf(styleBits) == style::StaticIcon;
     setFocusPolicy(Qt::NoFocus);
     setTextFormat(Qt::PlainText);
     setAlignment(AlignmentFor(styleBits));

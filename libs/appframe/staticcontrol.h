@@ -19,6 +19,10 @@ public:
     const QString& RawText() const { return rawText_; }
     void SetRawText(const QString& text);
 
+    // An icon control is this many pixels square, whatever its template rectangle says, as the
+    // old dialog manager made every icon.
+    static constexpr int kIconSize = 32;
+
     bool IsIcon() const { return isIcon_; }
     int IconId() const { return iconId_; }
 

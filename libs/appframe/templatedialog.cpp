@@ -4,6 +4,7 @@
 #include "appframe/application.h"
 #include "appframe/controlsupport.h"
 #include "appframe/staticcontrol.h"
+#include "appframe/windowclass.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -27,12 +28,20 @@ int MulDiv(int a, int b, int c) {
     return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
 }
 
-// The size of an icon control, whatever its template rectangle says.
-constexpr int kIconSize = 32;
-
 double LogicalDpiY() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->logicalDotsPerInchY() : 96.0;
+}
+
+// A caption bar (with the system menu's close button when the style asks for one) or no frame.
+Qt::WindowFlags WindowFlagsFor(std::uint32_t dialogStyle) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+    if ((dialogStyle & style::Caption) != style::Caption)
+        return flags | Qt::FramelessWindowHint;
+    flags |= Qt::WindowTitleHint;
+    if (dialogStyle & style::SysMenu)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    return flags;
 }
 
 } // namespace
@@ -96,72 +105,82 @@ QRect TemplateDialog::MapDialogRect(const QRect& dialogUnits) const {
 }
 
 void TemplateDialog::Build(const DialogTemplate& dialogTemplate) {
+    ApplyWindowStyle(dialogTemplate);
+    CreateControls(dialogTemplate.controls);
+    ChainTabStops();
+    ConnectMnemonics();
+    InstallAccessibleFactory();
+    NameControlsForAccessibility(controls_);
+}
+
+void TemplateDialog::ApplyWindowStyle(const DialogTemplate& dialogTemplate) {
     const QFont font = TemplateFont(dialogTemplate);
     setFont(font);
     baseUnits_ = ComputeBaseUnits(font);
     setWindowTitle(dialogTemplate.caption);
-
-    const bool hasCaption = (dialogTemplate.style & style::Caption) == style::Caption;
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
-    if (hasCaption) {
-        flags |= Qt::WindowTitleHint;
-        if (dialogTemplate.style & style::SysMenu)
-            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    } else {
-        flags |= Qt::FramelessWindowHint;
-    }
-    setWindowFlags(flags);
+    setWindowFlags(WindowFlagsFor(dialogTemplate.style));
     setFixedSize(MapDialogRect(dialogTemplate.rect).size());
     // The application's dialog colours, given before the controls exist, are what they are made
     // with; a dialog that answers the same (most do) changes nothing when it is first shown.
     ApplyDialogColors(DefaultColors(this, ColorKind::Dialog));
+}
 
+void TemplateDialog::CreateControls(const std::vector<ControlTemplate>& entries) {
     const WindowClassRegistry& classes = App().Classes();
-    QWidget* previousInChain = nullptr;
-    for (const ControlTemplate& entry : dialogTemplate.controls) {
+    controls_.reserve(entries.size());
+    for (const ControlTemplate& entry : entries) {
         QWidget* control = classes.Create(entry.className, this, entry);
         if (!control) {
-            const QString missing =
-                QStringLiteral("no window class \"%1\" for control %2").arg(entry.className).arg(entry.id);
-            qWarning("TemplateDialog %d: %s", templateId_, qPrintable(missing));
-            templateError_ += (templateError_.isEmpty() ? QString() : QStringLiteral("; ")) + missing;
+            ReportMissingClass(entry);
             continue;
         }
         QRect geometry = MapDialogRect(entry.rect);
         if (auto* label = qobject_cast<StaticControl*>(control); label && label->IsIcon())
-            geometry.setSize(QSize(kIconSize, kIconSize));
+            geometry.setSize(QSize(StaticControl::kIconSize, StaticControl::kIconSize));
         control->setGeometry(geometry);
         control->setEnabled((entry.style & style::Disabled) == 0);
         control->setVisible((entry.style & style::Visible) != 0);
-        if (control->focusPolicy() != Qt::NoFocus) {
-            control->setFocusPolicy((entry.style & style::TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
-            if (previousInChain)
-                QWidget::setTabOrder(previousInChain, control);
-            previousInChain = control;
-        }
-        const QString className = ClassNameOf(control);
-        if (className.compare(QLatin1String("button"), Qt::CaseInsensitive) == 0 &&
-            (entry.style & 0xF) == style::DefPushButton && defaultButtonId_ == IdOk && entry.id >= 0)
+        if (IsClass(control, kButtonClass) && style::TypeOf(entry.style) == style::DefPushButton &&
+            defaultButtonId_ == IdOk && entry.id >= 0)
             defaultButtonId_ = entry.id;
         controls_.push_back(control);
-        controlIds_.push_back(ControlIdOf(control));
-        controlClasses_.push_back(className);
+        if (!controlsById_.contains(entry.id)) // the first control of an id is the one found
+            controlsById_.insert(entry.id, control);
     }
+}
 
+void TemplateDialog::ReportMissingClass(const ControlTemplate& entry) {
+    const QString missing =
+        QStringLiteral("no window class \"%1\" for control %2").arg(entry.className).arg(entry.id);
+    qWarning("TemplateDialog %d: %s", templateId_, qPrintable(missing));
+    templateError_ += (templateError_.isEmpty() ? QString() : QStringLiteral("; ")) + missing;
+}
+
+void TemplateDialog::ChainTabStops() {
+    // Every control that can take the focus joins the chain in template order; only the tab stops
+    // among them are reached with Tab, the others by a click.
+    QWidget* previousInChain = nullptr;
+    for (QWidget* control : controls_) {
+        if (control->focusPolicy() == Qt::NoFocus)
+            continue;
+        control->setFocusPolicy((StyleOf(control) & style::TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+        if (previousInChain)
+            QWidget::setTabOrder(previousInChain, control);
+        previousInChain = control;
+    }
+}
+
+void TemplateDialog::ConnectMnemonics() {
     // A label's mnemonic moves the focus to the control that follows it in the template.
-    for (std::size_t i = 0; i < controls_.size(); ++i) {
-        auto* label = qobject_cast<StaticControl*>(controls_[i]);
+    for (auto it = controls_.begin(); it != controls_.end(); ++it) {
+        auto* label = qobject_cast<StaticControl*>(*it);
         if (!label || label->IsIcon())
             continue;
-        const auto next =
-            std::find_if(controls_.begin() + static_cast<std::ptrdiff_t>(i) + 1, controls_.end(),
-                         [](const QWidget* w) { return w->focusPolicy() != Qt::NoFocus; });
+        const auto next = std::find_if(std::next(it), controls_.end(),
+                                       [](const QWidget* w) { return w->focusPolicy() != Qt::NoFocus; });
         if (next != controls_.end())
             label->SetMnemonicTarget(*next);
     }
-
-    InstallAccessibleFactory();
-    NameControlsForAccessibility(controls_);
 }
 
 int TemplateDialog::DoModal() {
@@ -175,22 +194,15 @@ void TemplateDialog::EndDialog(int result) {
 }
 
 QWidget* TemplateDialog::Control(int id) const {
-    if (id < 0)
-        return nullptr;
-    const auto it = std::find(controlIds_.begin(), controlIds_.end(), id);
-    return it == controlIds_.end() ? nullptr : controls_[static_cast<std::size_t>(it - controlIds_.begin())];
+    return id < 0 ? nullptr : controlsById_.value(id, nullptr);
+}
+
+bool TemplateDialog::HasControl(const QWidget* control) const {
+    return std::find(controls_.begin(), controls_.end(), control) != controls_.end();
 }
 
 int TemplateDialog::ControlId(const QWidget* control) const {
-    const auto it = std::find(controls_.begin(), controls_.end(), control);
-    return it == controls_.end() ? -1 : controlIds_[static_cast<std::size_t>(it - controls_.begin())];
-}
-
-bool TemplateDialog::IsControlClass(const QWidget* control, QStringView className) const {
-    const auto it = std::find(controls_.begin(), controls_.end(), control);
-    return it != controls_.end() &&
-           QStringView(controlClasses_[static_cast<std::size_t>(it - controls_.begin())])
-                   .compare(className, Qt::CaseInsensitive) == 0;
+    return HasControl(control) ? ControlIdOf(control) : -1;
 }
 
 void TemplateDialog::AddMessageEntry(int controlId, int code, std::function<void()> operation) {

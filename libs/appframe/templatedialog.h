@@ -11,6 +11,7 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QHash>
 #include <QSize>
 #include <functional>
 #include <span>
@@ -57,9 +58,6 @@ public:
     int ControlId(const QWidget* control) const;
     // The controls in template order.
     const std::vector<QWidget*>& Controls() const { return controls_; }
-    // Whether control is a control of this dialog made from window class className (compared
-    // ignoring case).
-    bool IsControlClass(const QWidget* control, QStringView className) const;
 
     // The base units of the template font and the conversion of dialog units to pixels.
     DialogBaseUnits BaseUnits() const { return baseUnits_; }
@@ -124,7 +122,15 @@ private:
         int code;
         std::function<void()> operation;
     };
+    // Building from the template, in this order: the window (font, caption, frame, size), the
+    // controls, the tab order, the labels' mnemonics and the names screen readers announce.
     void Build(const DialogTemplate& dialogTemplate);
+    void ApplyWindowStyle(const DialogTemplate& dialogTemplate);
+    void CreateControls(const std::vector<ControlTemplate>& entries);
+    void ReportMissingClass(const ControlTemplate& entry);
+    void ChainTabStops();
+    void ConnectMnemonics();
+    bool HasControl(const QWidget* control) const;
     // Most controls answer their colour requests with the dialog's own colours. Given once to the
     // dialog's palette before the first paint, those are what the controls inherit, so that only a
     // control whose answer differs (a red label, a white entry field) sets a palette of its own.
@@ -136,11 +142,10 @@ private:
     QString templateError_;
     DialogBaseUnits baseUnits_;
     int defaultButtonId_ = IdOk;
-    std::vector<QWidget*> controls_;
-    // Each control's id and window class name, in the order of controls_: looked up here rather
-    // than in the controls' properties, which every lookup would search by name.
-    std::vector<int> controlIds_;
-    std::vector<QString> controlClasses_;
+    std::vector<QWidget*> controls_; // in template order
+    // The first control of each id. A control's id, class and style are in the table the registry
+    // fills when it makes the control (controlsupport.h).
+    QHash<int, QWidget*> controlsById_;
     std::vector<MapEntry> messageMap_;
     bool initialized_ = false;
     bool ending_ = false;

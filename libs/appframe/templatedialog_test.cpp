@@ -117,6 +117,22 @@ TEST_F(TemplateDialogTest, ControlsAreFoundByIdWithTheirClassAndStyle) {
     EXPECT_EQ(dialog_.DefaultButtonId(), TemplateDialog::IdOk);
 }
 
+TEST_F(TemplateDialogTest, ARepeatedIdFindsItsFirstControlAndEachControlKeepsItsOwnId) {
+    DialogTemplate t;
+    t.id = 9003;
+    t.rect = {0, 0, 80, 50};
+    t.controls = {{"static", 5, "first", {0, 0, 30, 8}, style::Visible},
+                  {"edit", 5, "second", {0, 10, 30, 10}, style::Visible | style::TabStop},
+                  {"button", 6, "Go", {40, 10, 30, 14}, style::Visible | style::TabStop}};
+    RegisterTemplate(t);
+    TemplateDialog dialog(9003);
+    ASSERT_EQ(dialog.Controls().size(), 3u);
+    EXPECT_EQ(dialog.Control(5), dialog.Controls()[0]);
+    EXPECT_EQ(dialog.ControlId(dialog.Controls()[1]), 5);
+    EXPECT_EQ(dialog.Control(6), dialog.Controls()[2]);
+    EXPECT_EQ(dialog.ControlId(dialog_.Control(kFirstEdit)), -1) << "a control of another dialog";
+}
+
 TEST_F(TemplateDialogTest, MissingClassOrTemplateIsReportedByName) {
     TemplateDialog missing(424242);
     EXPECT_TRUE(missing.TemplateError().contains("424242"));

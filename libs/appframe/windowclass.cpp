@@ -14,17 +14,17 @@ QString Key(const QString& name) {
 } // namespace
 
 WindowClassRegistry::WindowClassRegistry() {
-    AddBuiltIn(QStringLiteral("static"), [](QWidget* parent, const ControlTemplate& entry) -> QWidget* {
+    AddBuiltIn(QLatin1String(kStaticClass), [](QWidget* parent, const ControlTemplate& entry) -> QWidget* {
         return new StaticControl(entry.text, entry.style, parent);
     });
-    AddBuiltIn(QStringLiteral("edit"), [](QWidget* parent, const ControlTemplate& entry) -> QWidget* {
+    AddBuiltIn(QLatin1String(kEditClass), [](QWidget* parent, const ControlTemplate& entry) -> QWidget* {
         auto* edit = new EditControl(entry.style, parent);
         // A new edit is empty already; setting no text would still run a whole edit pass.
         if (!entry.text.isEmpty())
             edit->setText(entry.text);
         return edit;
     });
-    AddBuiltIn(QStringLiteral("button"), [](QWidget* parent, const ControlTemplate& entry) -> QWidget* {
+    AddBuiltIn(QLatin1String(kButtonClass), [](QWidget* parent, const ControlTemplate& entry) -> QWidget* {
         return new ButtonControl(entry.text, parent);
     });
 }

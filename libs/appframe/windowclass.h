@@ -13,6 +13,11 @@ class QWidget;
 
 namespace appframe {
 
+// The names of the built-in classes.
+inline constexpr char kStaticClass[] = "static";
+inline constexpr char kEditClass[] = "edit";
+inline constexpr char kButtonClass[] = "button";
+
 // Builds the control for one template entry as a child of parent. The registry sets the control
 // id and the class name afterwards; the dialog sets geometry, style and tab order.
 using ControlFactory = std::function<QWidget*(QWidget* parent, const ControlTemplate& entry)>;

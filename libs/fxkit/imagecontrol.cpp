@@ -139,24 +139,24 @@ const QImage& ImageControl::ScreenImage() {
     return screen_;
 }
 
-TransitionSettings ImageControl::transitionSettings() const {
+TransitionSettings ImageControl::Settings() const {
     return {transitionStyle_, transitionA_, transitionB_, transitionSwitch_,
             secondStyle_,     extraSwitch_, extraOption_};
 }
 
-bool ImageControl::revealRunning() const {
+bool ImageControl::IsRevealRunning() const {
     return reveal_ != nullptr;
 }
 
-int ImageControl::revealFrame() const {
+int ImageControl::RevealFrame() const {
     return reveal_ ? reveal_->frame : -1;
 }
 
 bool ImageControl::BeginReveal() {
-    if (!hasPicture() || transitionStyle_ == 0)
+    if (!HasPicture() || transitionStyle_ == 0)
         return false;
-    auto reveal = std::make_unique<Reveal>(transitionSettings());
-    if (reveal->transition.isImmediate())
+    auto reveal = std::make_unique<Reveal>(Settings());
+    if (reveal->transition.IsImmediate())
         return false;
     reveal_ = std::move(reveal);
     frameTimer_.start();
@@ -170,7 +170,7 @@ void ImageControl::AdvanceReveal() {
         return;
     }
     ++reveal_->frame;
-    if (reveal_->frame >= reveal_->transition.frameCount()) {
+    if (reveal_->frame >= reveal_->transition.FrameCount()) {
         FinishReveal();
         return;
     }

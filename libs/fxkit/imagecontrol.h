@@ -38,47 +38,47 @@ public:
     // Pictures are measured in layout pixels; the window shows each layout pixel as `scale` of the
     // display's pixels (1 unless the display is scaled by a whole factor).
     void SetLayoutScale(int scale) { layoutScale_ = scale < 1 ? 1 : scale; }
-    int layoutScale() const { return layoutScale_; }
+    int LayoutScale() const { return layoutScale_; }
     // The file that the last SetPicture read (empty for none or a stored picture).
-    const QString& pictureFile() const { return pictureFile_; }
+    const QString& PictureFile() const { return pictureFile_; }
     // Shows a picture held in memory (pictures stored in the layout).
     void SetStoredPicture(const QImage& picture);
-    const QString& picturePath() const { return picturePath_; }
-    bool hasPicture() const { return !picture_.isNull(); }
-    const QImage& picture() const { return picture_; }
+    const QString& PicturePath() const { return picturePath_; }
+    bool HasPicture() const { return !picture_.isNull(); }
+    const QImage& Picture() const { return picture_; }
 
     // Pure green (0, 255, 0) pixels show what lies behind the control.
     void SetTransparentGreen(bool on);
-    bool transparentGreen() const { return transparentGreen_; }
+    bool TransparentGreen() const { return transparentGreen_; }
 
     // Reveal settings. TransitionStyle 0 shows the picture at once.
     void SetTransitionStyle(int style) { transitionStyle_ = style; }
-    int transitionStyle() const { return transitionStyle_; }
+    int TransitionStyle() const { return transitionStyle_; }
     void SetTransitionA(int a) { transitionA_ = a; }
-    int transitionA() const { return transitionA_; }
+    int TransitionA() const { return transitionA_; }
     void SetTransitionB(int b) { transitionB_ = b; }
-    int transitionB() const { return transitionB_; }
+    int TransitionB() const { return transitionB_; }
     void SetTransitionSwitch(bool on) { transitionSwitch_ = on; }
-    bool transitionSwitch() const { return transitionSwitch_; }
+    bool TransitionSwitch() const { return transitionSwitch_; }
     void SetSecondStyle(int style) { secondStyle_ = style; }
-    int secondStyle() const { return secondStyle_; }
+    int SecondStyle() const { return secondStyle_; }
     void SetExtraSwitch(bool on) { extraSwitch_ = on; }
-    bool extraSwitch() const { return extraSwitch_; }
+    bool ExtraSwitch() const { return extraSwitch_; }
     void SetExtraOption(int option) { extraOption_ = option; }
-    int extraOption() const { return extraOption_; }
+    int ExtraOption() const { return extraOption_; }
 
     // The settings above as one value.
-    TransitionSettings transitionSettings() const;
+    TransitionSettings Settings() const;
 
     // Starts a reveal of the current picture without waiting for it (showing the control if it
     // is hidden); transitionFinished() follows when it is over, queued at once when there is
     // nothing to reveal (no picture or TransitionStyle 0). While a reveal runs, true again changes
     // nothing. false stops a running reveal at its end picture.
     void SetStartReveal(bool on);
-    bool startReveal() const { return startReveal_; }
-    bool revealRunning() const;
+    bool StartReveal() const { return startReveal_; }
+    bool IsRevealRunning() const;
     // The frame that a running reveal shows (0 ... its frame count); -1 when none runs.
-    int revealFrame() const;
+    int RevealFrame() const;
 
     // Width and height in twips: pixels * 1440 / the screen's logical dots per inch (15 twips to
     // the pixel at 96 dpi, 12 at 120). SetLogicalDpi overrides the screen's value; 0 restores it.

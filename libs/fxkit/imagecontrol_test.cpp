@@ -68,7 +68,7 @@ TEST_F(ImageControlTest, PureGreenShowsWhatLiesBehindOnlyWhenAsked) {
     EXPECT_EQ(PixelOnWindow(1, 0), kBehind);
     EXPECT_EQ(PixelOnWindow(0, 0), kRed);
     EXPECT_EQ(PixelOnWindow(2, 0), kAlmostGreen);
-    EXPECT_EQ(control_->picture().pixel(1, 0), kGreen) << "the loaded picture itself stays as it was";
+    EXPECT_EQ(control_->Picture().pixel(1, 0), kGreen) << "the loaded picture itself stays as it was";
     control_->SetTransparentGreen(false);
     EXPECT_EQ(PixelOnWindow(1, 0), kGreen);
 }
@@ -80,7 +80,7 @@ TEST_F(ImageControlTest, LoadsPngAndBmpFilesAndTakesTheirSize) {
             WriteFile(QStringLiteral("Pic.") + QLatin1String(format), SmallPicture(), format);
         control_->SetTransparentGreen(true);
         control_->SetPicture(path);
-        ASSERT_TRUE(control_->hasPicture());
+        ASSERT_TRUE(control_->HasPicture());
         EXPECT_EQ(control_->size(), QSize(4, 3));
         EXPECT_EQ(PixelOnWindow(0, 0), kRed);
         EXPECT_EQ(PixelOnWindow(1, 0), kBehind);
@@ -91,8 +91,8 @@ TEST_F(ImageControlTest, FindsPicturesWhateverTheCaseAndSlashes) {
     ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("Topic1")));
     WriteFile(QStringLiteral("Topic1/T01S1P01.png"), SmallPicture(), "PNG");
     control_->SetPicture(dir_.path() + QStringLiteral("\\topic1\\t01s1p01.PNG"));
-    EXPECT_TRUE(control_->hasPicture());
-    EXPECT_EQ(control_->picturePath(), dir_.path() + QStringLiteral("\\topic1\\t01s1p01.PNG"));
+    EXPECT_TRUE(control_->HasPicture());
+    EXPECT_EQ(control_->PicturePath(), dir_.path() + QStringLiteral("\\topic1\\t01s1p01.PNG"));
 }
 
 TEST_F(ImageControlTest, MissingCorruptOrNoFileLeavesTheControlEmpty) {
@@ -105,9 +105,9 @@ TEST_F(ImageControlTest, MissingCorruptOrNoFileLeavesTheControlEmpty) {
          {dir_.filePath(QStringLiteral("missing.png")), corrupt.fileName(), QString()}) {
         SCOPED_TRACE(path.toStdString());
         control_->SetPicture(good);
-        ASSERT_TRUE(control_->hasPicture());
+        ASSERT_TRUE(control_->HasPicture());
         control_->SetPicture(path);
-        EXPECT_FALSE(control_->hasPicture());
+        EXPECT_FALSE(control_->HasPicture());
         EXPECT_EQ(PixelOnWindow(0, 0), kBehind);
     }
 }
@@ -144,7 +144,7 @@ TEST_F(ImageControlTest, StyleZeroShowsThePictureAtOnce) {
     control_->SetTransitionStyle(0);
     QSignalSpy finished(control_.data(), &ImageControl::transitionFinished);
     control_->setVisible(true);
-    EXPECT_FALSE(control_->revealRunning());
+    EXPECT_FALSE(control_->IsRevealRunning());
     EXPECT_EQ(PixelOnWindow(0, 0), kRed);
     QTest::qWait(1);
     EXPECT_EQ(finished.count(), 0);
@@ -157,10 +157,10 @@ TEST_F(ImageControlTest, ShowingWaitsForTheRevealWhileEventsAreHandled) {
     control_->SetTransitionB(2);
     QSignalSpy finished(control_.data(), &ImageControl::transitionFinished);
     int frameSeenMeanwhile = -1;
-    QTimer::singleShot(3 * 16, control_, [&] { frameSeenMeanwhile = control_->revealFrame(); });
+    QTimer::singleShot(3 * 16, control_, [&] { frameSeenMeanwhile = control_->RevealFrame(); });
     control_->setVisible(true);
     EXPECT_GT(frameSeenMeanwhile, 0) << "events were handled during the reveal";
-    EXPECT_FALSE(control_->revealRunning());
+    EXPECT_FALSE(control_->IsRevealRunning());
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(PixelOnWindow(0, 0), kRed);
     EXPECT_EQ(PixelOnWindow(3, 2), qRgb(250, 250, 250));
@@ -177,7 +177,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override {
-        frames.push_back(revealFrame());
+        frames.push_back(RevealFrame());
         ImageControl::paintEvent(event);
     }
 };
@@ -191,7 +191,7 @@ TEST_F(ImageControlTest, EveryFrameOfTheRevealIsDrawnInTurn) {
     recorder->SetStoredPicture(SmallPicture());
     recorder->SetTransitionStyle(7);
     recorder->SetTransitionB(3);
-    const int frames = Transition(recorder->transitionSettings()).frameCount();
+    const int frames = Transition(recorder->Settings()).FrameCount();
     recorder->setVisible(true);
     std::vector<int> drawn;
     for (const int frame : recorder->frames) {
@@ -225,7 +225,7 @@ TEST_F(ImageControlTest, HidingOrDestroyingDuringTheRevealEndsTheWait) {
             EXPECT_TRUE(control_.isNull());
         } else {
             EXPECT_TRUE(control_->isHidden());
-            EXPECT_FALSE(control_->revealRunning());
+            EXPECT_FALSE(control_->IsRevealRunning());
             EXPECT_EQ(finished.count(), 1);
         }
     }
@@ -252,7 +252,7 @@ TEST_F(ImageControlTest, QuittingTheProgramDuringOrBeforeTheRevealFinishesIt) {
                 QTimer::singleShot(40, window_.get(), [] { QCoreApplication::exit(0); });
             control_->setVisible(true);
             returned = true;
-            runningAfterwards = control_->revealRunning();
+            runningAfterwards = control_->IsRevealRunning();
         });
         // The program's own loop, which quitting ends.
         QCoreApplication::exec();
@@ -275,10 +275,10 @@ TEST_F(ImageControlTest, StartRevealReturnsAtOnceAndReportsTheEnd) {
     QSignalSpy finished(control_.data(), &ImageControl::transitionFinished);
     control_->SetStartReveal(true);
     EXPECT_TRUE(control_->isVisible());
-    EXPECT_TRUE(control_->revealRunning());
+    EXPECT_TRUE(control_->IsRevealRunning());
     control_->SetStartReveal(true); // again while it runs: still one reveal
     EXPECT_TRUE(finished.wait(2000));
-    EXPECT_FALSE(control_->revealRunning());
+    EXPECT_FALSE(control_->IsRevealRunning());
     EXPECT_EQ(PixelOnWindow(0, 0), kRed);
     QTest::qWait(50);
     EXPECT_EQ(finished.count(), 1);
@@ -300,9 +300,9 @@ TEST_F(ImageControlTest, ClearingStartRevealShowsTheEndPicture) {
     control_->SetTransitionB(100);
     QSignalSpy finished(control_.data(), &ImageControl::transitionFinished);
     control_->SetStartReveal(true);
-    ASSERT_TRUE(control_->revealRunning());
+    ASSERT_TRUE(control_->IsRevealRunning());
     control_->SetStartReveal(false);
-    EXPECT_FALSE(control_->revealRunning());
+    EXPECT_FALSE(control_->IsRevealRunning());
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(PixelOnWindow(0, 0), kRed);
 }

@@ -14,9 +14,9 @@ public:
     explicit LabelControl(QWidget* parent = nullptr);
 
     void SetCaption(const QString& caption);
-    const QString& caption() const { return caption_; }
+    const QString& Caption() const { return caption_; }
     void SetCaptionColor(const QColor& color);
-    const QColor& captionColor() const { return color_; }
+    const QColor& CaptionColor() const { return color_; }
 
 Q_SIGNALS:
     void clicked();

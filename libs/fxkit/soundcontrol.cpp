@@ -255,8 +255,10 @@ MemorySound::~MemorySound() {
 bool MemorySound::Open(const QString& path) {
     Close();
     fileName_ = path;
-    QFile file(ResolvePathIgnoringCase(path));
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    // A path that names no file resolves to nothing, and is not handed to QFile to complain of.
+    const QString resolved = path.isEmpty() ? QString() : ResolvePathIgnoringCase(path);
+    QFile file(resolved);
+    if (resolved.isEmpty() || !file.open(QIODevice::ReadOnly))
         return false;
     QByteArray samples;
     SoundOutput::Format format;

@@ -92,7 +92,7 @@ public:
     bool isPlaying() const;
     // Paused, the sound holds where it is and goes on from there when let go.
     void SetPaused(bool paused);
-    bool paused() const { return paused_; }
+    bool IsPaused() const { return paused_; }
     // Muted, it plays on without being heard.
     void SetMuted(bool muted);
     // How long a stream is kept open after its start: the sound with its silence and the

@@ -447,7 +447,7 @@ Transition::Transition(const TransitionSettings& settings) {
 
 Transition::~Transition() = default;
 
-QString Transition::description() const {
+QString Transition::Description() const {
     if (steps_.empty())
         return QStringLiteral("none");
     QStringList parts;

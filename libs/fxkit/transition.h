@@ -39,11 +39,11 @@ public:
     Transition& operator=(const Transition&) = delete;
 
     // Style 0 shows the picture at once.
-    bool isImmediate() const { return steps_.empty(); }
+    bool IsImmediate() const { return steps_.empty(); }
     // Frames from the first (0, nothing shown yet) to the last, which shows the whole picture.
-    int frameCount() const { return frameCount_; }
+    int FrameCount() const { return frameCount_; }
     // The effect, its direction and timing, e.g. "blinds/1/ease-in"; "none" for style 0.
-    QString description() const;
+    QString Description() const;
 
     // Draws frame `frame` (0 ... frameCount()) of the reveal of picture at the painter's origin,
     // in the picture's logical size, over what the painter already holds. Any frame can be drawn

@@ -75,10 +75,10 @@ void BM_Reveal(benchmark::State& state) {
         transition.DrawFrame(painter, picture, frame);
         painter.end();
         benchmark::DoNotOptimize(canvas.constBits());
-        frame = frame % transition.frameCount() + 1;
+        frame = frame % transition.FrameCount() + 1;
     }
     Report(state, start);
-    state.SetLabel(transition.description().toStdString());
+    state.SetLabel(transition.Description().toStdString());
 }
 // The fast profile's styles (1, 2, 22, 27, 36, 40, 52, 101), the slow profile's 3, the dissolve by
 // blocks and by pixels, the iris, and the title picture's second style.

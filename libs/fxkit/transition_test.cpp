@@ -31,7 +31,7 @@ QImage Frame(Transition& transition, const QImage& picture, int frame) {
 
 QImage Frame(const TransitionSettings& settings, const QImage& picture, double fraction) {
     Transition transition(settings);
-    return Frame(transition, picture, qRound(transition.frameCount() * fraction));
+    return Frame(transition, picture, qRound(transition.FrameCount() * fraction));
 }
 
 QImage Opaque(const QImage& picture) {
@@ -57,8 +57,8 @@ constexpr int kStylesChecked = 60;
 
 TEST(TransitionTest, StyleZeroIsImmediate) {
     Transition transition(Style(0));
-    EXPECT_TRUE(transition.isImmediate());
-    EXPECT_EQ(transition.frameCount(), 0);
+    EXPECT_TRUE(transition.IsImmediate());
+    EXPECT_EQ(transition.FrameCount(), 0);
     const QImage picture = PatternPicture();
     EXPECT_EQ(Frame(transition, picture, 0), Opaque(picture));
 }
@@ -68,10 +68,10 @@ TEST(TransitionTest, EveryStyleStartsEmptyAndEndsWithTheWholePicture) {
     for (int style = 1; style <= kStylesChecked; ++style) {
         Transition transition(Style(style));
         SCOPED_TRACE(testing::Message()
-                     << "style " << style << " " << transition.description().toStdString());
-        ASSERT_GT(transition.frameCount(), 0);
+                     << "style " << style << " " << transition.Description().toStdString());
+        ASSERT_GT(transition.FrameCount(), 0);
         EXPECT_EQ(ShownPixels(Frame(transition, picture, 0)), 0);
-        EXPECT_EQ(Frame(transition, picture, transition.frameCount()), Opaque(picture));
+        EXPECT_EQ(Frame(transition, picture, transition.FrameCount()), Opaque(picture));
     }
 }
 
@@ -95,8 +95,8 @@ TEST(TransitionTest, HalfWayFramesAreReproducibleAndDifferBetweenStyles) {
 TEST(TransitionTest, EffectsCycleWithStyleNumbers) {
     const int n = Transition::EffectCount();
     for (int style = 1; style <= n; ++style) {
-        const QString effect = Transition(Style(style)).description().section(QLatin1Char('/'), 0, 0);
-        EXPECT_EQ(Transition(Style(style + n)).description().section(QLatin1Char('/'), 0, 0), effect);
+        const QString effect = Transition(Style(style)).Description().section(QLatin1Char('/'), 0, 0);
+        EXPECT_EQ(Transition(Style(style + n)).Description().section(QLatin1Char('/'), 0, 0), effect);
     }
 }
 
@@ -106,7 +106,7 @@ TEST(TransitionTest, FrameCountFollowsTransitionB) {
         {0, 8}, {5, 18}, {15, 38}, {-3, 8}, {30000, 8 + 2 * Transition::kMaxTransitionB}};
     for (const auto& [b, frames] : framesForB) {
         settings.b = b;
-        EXPECT_EQ(Transition(settings).frameCount(), frames) << "TransitionB " << b;
+        EXPECT_EQ(Transition(settings).FrameCount(), frames) << "TransitionB " << b;
     }
 }
 
@@ -140,13 +140,13 @@ TEST(TransitionTest, DissolveShowsItsShareOfThePictureWhateverTheFrameOrder) {
     TransitionSettings settings = Style(4);
     settings.extraOption = 1; // single pixels
     Transition transition(settings);
-    ASSERT_TRUE(transition.description().startsWith(QLatin1String("dissolve/0/linear")));
-    const int half = transition.frameCount() / 2;
+    ASSERT_TRUE(transition.Description().startsWith(QLatin1String("dissolve/0/linear")));
+    const int half = transition.FrameCount() / 2;
     const QImage fresh = Frame(transition, picture, half);
     const int total = picture.width() * picture.height();
-    EXPECT_NEAR(ShownPixels(fresh), total * half / transition.frameCount(), 1);
+    EXPECT_NEAR(ShownPixels(fresh), total * half / transition.FrameCount(), 1);
     // The mask it keeps between frames must not leak into an earlier frame drawn later.
-    Frame(transition, picture, transition.frameCount() - 1);
+    Frame(transition, picture, transition.FrameCount() - 1);
     EXPECT_EQ(Frame(transition, picture, half), fresh);
 }
 
@@ -154,9 +154,9 @@ TEST(TransitionTest, HighDensityPicturesAreRevealedInTheirLogicalSize) {
     const QImage picture = PatternPicture(120, 80, 2.0);
     for (int style = 1; style <= Transition::EffectCount(); ++style) {
         Transition transition(Style(style));
-        SCOPED_TRACE(transition.description().toStdString());
-        EXPECT_EQ(Frame(transition, picture, transition.frameCount()), Opaque(picture));
-        EXPECT_GT(ShownPixels(Frame(transition, picture, transition.frameCount() / 2)), 0);
+        SCOPED_TRACE(transition.Description().toStdString());
+        EXPECT_EQ(Frame(transition, picture, transition.FrameCount()), Opaque(picture));
+        EXPECT_GT(ShownPixels(Frame(transition, picture, transition.FrameCount() / 2)), 0);
     }
 }
 

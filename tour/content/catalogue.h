@@ -3,6 +3,8 @@
 // backgrounds and the opening sequence. The player's procedures and the media generator both read
 // these tables, so a picture named here is the picture that is made and shown.
 
+#include "layout/controlid.h"
+
 #include <array>
 #include <string_view>
 
@@ -21,7 +23,7 @@ struct MenuGroup {
     std::string_view folder;         // folder of the introduction, its buttons and its pictures
 };
 
-inline constexpr std::array<MenuGroup, 10> kMenuGroups{{
+inline constexpr std::array<MenuGroup, kGroupCount> kMenuGroups{{
     {1, "GSBut", "/Topic13/13_head.png", "\\Topic13\\getting.png", 13, "\\Topic13\\T13.wav", "\\Topic13"},
     {2, "WNBut", "/Topic3/3_head.png", "\\Topic3\\whtnew.png", 3, "\\Topic3\\T3.wav", "\\Topic3"},
     {3, "PROBut", "/Topic14/14_head.png", "\\Topic14\\onlyzfp.png", 14, "\\Topic14\\T14.wav", "\\Topic14"},

@@ -26,12 +26,13 @@ const ContentResult& Content() {
 }
 
 bool GroupPresent(int topicNo) {
-    return Content().ok() && Content().content->groups[static_cast<std::size_t>(topicNo)].TopicNo == topicNo;
+    return Content().IsOk() &&
+           Content().content->groups[static_cast<std::size_t>(topicNo)].TopicNo == topicNo;
 }
 
 using testsupport::Text;
 
-#define REQUIRE_CONTENT() ASSERT_TRUE(Content().ok()) << Content().error->toString().toStdString()
+#define REQUIRE_CONTENT() ASSERT_TRUE(Content().IsOk()) << Content().error->ToString().toStdString()
 
 #define REQUIRE_GROUP(topicNo)                                                                               \
     REQUIRE_CONTENT();                                                                                       \
@@ -1146,8 +1147,8 @@ TEST_P(BrokenCopies, AreReportedWithFileAndLine) {
     file.close();
 
     const ContentResult result = ReadTourContent(dir.path());
-    ASSERT_FALSE(result.ok());
-    EXPECT_EQ(result.error->toString().toStdString(), QStringLiteral("%1:%2: %3")
+    ASSERT_FALSE(result.IsOk());
+    EXPECT_EQ(result.error->ToString().toStdString(), QStringLiteral("%1:%2: %3")
                                                           .arg(path)
                                                           .arg(line)
                                                           .arg(QString::fromUtf8(GetParam().message))
@@ -1170,7 +1171,7 @@ TEST(Content, Group7ReadsOnItsOwn) {
     file.write(CompiledText(QStringLiteral("group07.tour")).toUtf8());
     file.close();
     const ContentResult result = ReadTourContent(dir.path());
-    ASSERT_TRUE(result.ok()) << result.error->toString().toStdString();
+    ASSERT_TRUE(result.IsOk()) << result.error->ToString().toStdString();
     EXPECT_EQ(result.content->groups[7].steps.size(), 6u);
 }
 

@@ -14,28 +14,28 @@ class FieldCursor {
 public:
     explicit FieldCursor(const QStringList& words);
 
-    const QString& error() const { return error_; }
-    bool failed() const { return !error_.isEmpty(); }
-    bool atEnd() const { return next_ >= positional_.size(); }
+    const QString& Error() const { return error_; }
+    bool Failed() const { return !error_.isEmpty(); }
+    bool AtEnd() const { return next_ >= positional_.size(); }
 
     // Keeps the message unless an earlier problem was kept.
-    void fail(const QString& message);
+    void Fail(const QString& message);
 
-    std::optional<QString> takeWord(const QString& field);
+    std::optional<QString> TakeWord(const QString& field);
     // True (and taken) when the next word is exactly the option.
-    bool takeOption(const QString& option);
-    std::optional<int> takeInt(const QString& field, int min, int max);
-    std::optional<int> takeNamedInt(const QString& field, int min, int max, bool required);
+    bool TakeOption(const QString& option);
+    std::optional<int> TakeInt(const QString& field, int min, int max);
+    std::optional<int> TakeNamedInt(const QString& field, int min, int max, bool required);
     // A path under the data directory: begins with \ or /.
-    std::optional<QString> takePath(const QString& field);
+    std::optional<QString> TakePath(const QString& field);
     // Seconds with at most two decimals.
-    std::optional<float> takeTime(const QString& field);
+    std::optional<float> TakeTime(const QString& field);
 
     // Reports the first word that no field took.
-    void finish();
+    void Finish();
 
 private:
-    std::optional<int> toInt(const QString& field, const QString& word, int min, int max);
+    std::optional<int> ToInt(const QString& field, const QString& word, int min, int max);
 
     QStringList positional_;
     QMap<QString, QString> named_;

@@ -64,9 +64,9 @@ public:
     void Step(const Statement& statement);
 
     // Seconds since the current narration started, as the waits so far have moved it.
-    float clock() const { return clock_; }
+    float NarrationSeconds() const { return clock_; }
     // The players that hold a picture, by CtrlNo.
-    const std::map<int, StagePlayer>& players() const { return players_; }
+    const std::map<int, StagePlayer>& Players() const { return players_; }
 
 private:
     static constexpr int kMaxSharedDepth = 4;

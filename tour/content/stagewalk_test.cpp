@@ -84,8 +84,8 @@ TEST(StageWalk, ClearstageEmptiesTheStageAndAnEmptyNarrationKeepsTheClock) {
     walk.Walk(statements);
     EXPECT_EQ(Lines(record.events),
               Lines({"narration T.wav", "revealed 0 a (200m,100m) at 0", "wait 4", "cleared", "wait 1"}));
-    EXPECT_FLOAT_EQ(walk.clock(), 4.0f);
-    EXPECT_TRUE(walk.players().empty());
+    EXPECT_FLOAT_EQ(walk.NarrationSeconds(), 4.0f);
+    EXPECT_TRUE(walk.Players().empty());
 }
 
 TEST(StageWalk, ASharedTopicIsWalkedInPlaceAndARecursiveOneStops) {

@@ -17,7 +17,7 @@ const StatementList* TourContent::SharedTopic(int topicNo) const {
     return it == sharedTopics.end() ? nullptr : &it->second;
 }
 
-QString ContentError::toString() const {
+QString ContentError::ToString() const {
     return QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(message);
 }
 

@@ -4,6 +4,8 @@
 // a statement can play in place. This is only the model: the player's engine plays it, and the
 // stage walk (stagewalk.h) says what each statement means for placement and timing.
 
+#include "layout/controlid.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -45,6 +47,8 @@ enum class PlayerSetting {
     ExtraOption
 };
 
+inline constexpr std::size_t kPlayerSettingCount = static_cast<std::size_t>(PlayerSetting::ExtraOption) + 1;
+
 // Transition styles that scripts name instead of a number; the number comes from the transition
 // profile chosen at start-up. None means the statement's literal value holds.
 enum class ProfileStyle { None, Default, Style2, Style3, Style5, Style6, Style7, Style8, Style9 };
@@ -78,8 +82,8 @@ struct GroupScript {
 };
 
 struct TourContent {
-    std::array<GroupScript, 11> groups;        // index 1-10; index 0 unused
-    std::map<int, StatementList> sharedTopics; // topic number -> statements (topic 15)
+    std::array<GroupScript, kGroupCount + 1> groups; // index 1-10; index 0 unused
+    std::map<int, StatementList> sharedTopics;       // topic number -> statements (topic 15)
 
     const StatementList* Step(int topicNo, int seeTime) const;
     const StatementList* SharedTopic(int topicNo) const;
@@ -89,14 +93,14 @@ struct ContentError {
     QString file;
     int line = 0;
     QString message;
-    QString toString() const; // "file:line: message"
+    QString ToString() const; // "file:line: message"
 };
 
 // Either the content or the first error found.
 struct ContentResult {
     std::optional<TourContent> content;
     std::optional<ContentError> error;
-    bool ok() const { return content.has_value(); }
+    bool IsOk() const { return content.has_value(); }
 };
 
 // Reads the content files from a folder (the compiled-in resource folder ":/tour/content" by

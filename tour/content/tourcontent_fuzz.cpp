@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const tour::ContentResult result = reader.Finish();
-    if (!result.ok() && (result.error->line < 1 || result.error->line > lines))
+    if (!result.IsOk() && (result.error->line < 1 || result.error->line > lines))
         std::abort();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "content/tourcontentreader.h"
 
 #include "content/fieldcursor.h"
+#include "layout/controlid.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,12 +17,13 @@ namespace tour {
 
 namespace {
 
-constexpr int kHighestStagePlayer = 10; // the stage uses BitmapPlayer 0-10; 11 is never placed
+constexpr int kHighestStagePlayer = kPlayerCount - 2; // the stage uses BitmapPlayer 0-10; 11 is never placed
+constexpr int kHighestStep = 10000 * kButtonCount;    // sub-topic k of buttons 1-6 plays at 10000 * k
 constexpr int kLowestInt16 = -32768;
 constexpr int kHighestInt16 = 32767;
 
 bool IsStepValue(int value) {
-    return value == 0 || value == 5000 || (value % 10000 == 0 && value >= 10000 && value <= 60000);
+    return value == 0 || value == 5000 || (value % 10000 == 0 && value >= 10000 && value <= kHighestStep);
 }
 
 QString FormatTime(float seconds) {
@@ -29,9 +31,9 @@ QString FormatTime(float seconds) {
 }
 
 std::optional<int> TakeCtrlNo(FieldCursor& fields) {
-    const std::optional<int> ctrlNo = fields.takeInt(QStringLiteral("CtrlNo"), 0, 11);
+    const std::optional<int> ctrlNo = fields.TakeInt(QStringLiteral("CtrlNo"), 0, kPlayerCount - 1);
     if (ctrlNo && *ctrlNo > kHighestStagePlayer) {
-        fields.fail(QStringLiteral("CtrlNo %1 is not a stage player (the stage uses 0-%2)")
+        fields.Fail(QStringLiteral("CtrlNo %1 is not a stage player (the stage uses 0-%2)")
                         .arg(*ctrlNo)
                         .arg(kHighestStagePlayer));
         return std::nullopt;
@@ -40,9 +42,12 @@ std::optional<int> TakeCtrlNo(FieldCursor& fields) {
 }
 
 std::optional<int> TakeStepValue(FieldCursor& fields, const QString& field) {
-    const std::optional<int> value = fields.takeInt(field, 0, 60000);
+    const std::optional<int> value = fields.TakeInt(field, 0, kHighestStep);
     if (value && !IsStepValue(*value)) {
-        fields.fail(QStringLiteral("%1 must be 0, 5000 or 10000 * k (k 1-6), not %2").arg(field).arg(*value));
+        fields.Fail(QStringLiteral("%1 must be 0, 5000 or 10000 * k (k 1-%2), not %3")
+                        .arg(field)
+                        .arg(kButtonCount)
+                        .arg(*value));
         return std::nullopt;
     }
     return value;
@@ -83,18 +88,18 @@ const QHash<QString, ProfileStyle>& ProfileStyleNames() {
 void ParseSetPlayerSetting(FieldCursor& fields, Statement& st) {
     if (const auto ctrlNo = TakeCtrlNo(fields))
         st.ctrlNo = *ctrlNo;
-    const std::optional<QString> name = fields.takeWord(QStringLiteral("setting"));
+    const std::optional<QString> name = fields.TakeWord(QStringLiteral("setting"));
     if (!name)
         return;
     const auto syntax = SettingNames().constFind(*name);
     if (syntax == SettingNames().constEnd()) {
-        fields.fail(QStringLiteral("unknown player setting '%1'").arg(*name));
+        fields.Fail(QStringLiteral("unknown player setting '%1'").arg(*name));
         return;
     }
     st.setting = syntax->setting;
     switch (syntax->value) {
     case SettingSyntax::Value::Style: {
-        const std::optional<QString> word = fields.takeWord(QStringLiteral("value"));
+        const std::optional<QString> word = fields.TakeWord(QStringLiteral("value"));
         if (!word)
             return;
         const auto style = ProfileStyleNames().constFind(*word);
@@ -105,25 +110,25 @@ void ParseSetPlayerSetting(FieldCursor& fields, Statement& st) {
         bool ok = false;
         st.value = word->toInt(&ok, 10);
         if (!ok || st.value < 0 || st.value > kHighestInt16)
-            fields.fail(QStringLiteral("'%1' is not a transition style").arg(*word));
+            fields.Fail(QStringLiteral("'%1' is not a transition style").arg(*word));
         break;
     }
     case SettingSyntax::Value::Number:
-        if (const auto value = fields.takeInt(QStringLiteral("value"), kLowestInt16, kHighestInt16))
+        if (const auto value = fields.TakeInt(QStringLiteral("value"), kLowestInt16, kHighestInt16))
             st.value = *value;
         break;
     case SettingSyntax::Value::Boolean: {
-        const std::optional<QString> word = fields.takeWord(QStringLiteral("value"));
+        const std::optional<QString> word = fields.TakeWord(QStringLiteral("value"));
         if (word == QStringLiteral("true"))
             st.value = -1;
         else if (word == QStringLiteral("false"))
             st.value = 0;
         else if (word)
-            fields.fail(QStringLiteral("'%1' is not true or false").arg(*word));
+            fields.Fail(QStringLiteral("'%1' is not true or false").arg(*word));
         break;
     }
     }
-    st.onlyIfNotAborted = fields.takeOption(QStringLiteral("onlyIfNotAborted"));
+    st.onlyIfNotAborted = fields.TakeOption(QStringLiteral("onlyIfNotAborted"));
 }
 
 using FieldParser = std::function<void(FieldCursor&, Statement&)>;
@@ -143,9 +148,9 @@ void CtrlNoOnly(FieldCursor& fields, Statement& st) {
 void PlacePicture(FieldCursor& fields, Statement& st) {
     if (const auto ctrlNo = TakeCtrlNo(fields))
         st.ctrlNo = *ctrlNo;
-    st.x = fields.takeNamedInt(QStringLiteral("x"), 0, kHighestInt16, true);
-    st.y = fields.takeNamedInt(QStringLiteral("y"), 0, kHighestInt16, true);
-    if (const auto pic = fields.takePath(QStringLiteral("picture")))
+    st.x = fields.TakeNamedInt(QStringLiteral("x"), 0, kHighestInt16, true);
+    st.y = fields.TakeNamedInt(QStringLiteral("y"), 0, kHighestInt16, true);
+    if (const auto pic = fields.TakePath(QStringLiteral("picture")))
         st.pic = *pic;
 }
 
@@ -155,7 +160,7 @@ const QHash<QString, StatementSyntax>& StatementNames() {
         {QStringLiteral("StartTopics"),
          {K::StartTopics,
           [](FieldCursor& f, Statement& st) {
-              if (const auto wav = f.takePath(QStringLiteral("narration")))
+              if (const auto wav = f.TakePath(QStringLiteral("narration")))
                   st.wavFile = *wav;
           }}},
         {QStringLiteral("ShowBitmap"), {K::ShowBitmap, PlacePicture}},
@@ -166,9 +171,9 @@ const QHash<QString, StatementSyntax>& StatementNames() {
         {QStringLiteral("Wait_till"),
          {K::Wait_till,
           [](FieldCursor& f, Statement& st) {
-              if (const auto time = f.takeTime(QStringLiteral("time")))
+              if (const auto time = f.TakeTime(QStringLiteral("time")))
                   st.destTime = *time;
-              st.cuePassed = f.takeOption(QStringLiteral("past"));
+              st.cuePassed = f.TakeOption(QStringLiteral("past"));
           }}},
         {QStringLiteral("Clearstage"), {K::Clearstage, NoFields}},
         {QStringLiteral("SetPlayerSetting"), {K::SetPlayerSetting, ParseSetPlayerSetting}},
@@ -177,17 +182,17 @@ const QHash<QString, StatementSyntax>& StatementNames() {
           [](FieldCursor& f, Statement& st) {
               if (const auto ctrlNo = TakeCtrlNo(f))
                   st.ctrlNo = *ctrlNo;
-              st.x = f.takeNamedInt(QStringLiteral("x"), 0, kHighestInt16, false);
-              st.y = f.takeNamedInt(QStringLiteral("y"), 0, kHighestInt16, false);
-              if (!f.failed() && !st.x && !st.y)
-                  f.fail(QStringLiteral("missing x= or y="));
+              st.x = f.TakeNamedInt(QStringLiteral("x"), 0, kHighestInt16, false);
+              st.y = f.TakeNamedInt(QStringLiteral("y"), 0, kHighestInt16, false);
+              if (!f.Failed() && !st.x && !st.y)
+                  f.Fail(QStringLiteral("missing x= or y="));
           }}},
         {QStringLiteral("SwapBitmap"),
          {K::SwapBitmap,
           [](FieldCursor& f, Statement& st) {
               if (const auto ctrlNo = TakeCtrlNo(f))
                   st.ctrlNo = *ctrlNo;
-              if (const auto pic = f.takePath(QStringLiteral("picture")))
+              if (const auto pic = f.TakePath(QStringLiteral("picture")))
                   st.pic = *pic;
           }}},
         {QStringLiteral("ResetSecondStyle"), {K::ResetSecondStyle, NoFields}},
@@ -195,33 +200,34 @@ const QHash<QString, StatementSyntax>& StatementNames() {
         {QStringLiteral("PlayWave"),
          {K::PlayWave,
           [](FieldCursor& f, Statement& st) {
-              if (const auto wav = f.takePath(QStringLiteral("sound")))
+              if (const auto wav = f.TakePath(QStringLiteral("sound")))
                   st.wavFile = *wav;
-              if (const auto section = f.takeInt(QStringLiteral("SectionNumber"), 1, 10))
+              if (const auto section = f.TakeInt(QStringLiteral("SectionNumber"), 1, kGroupCount))
                   st.sectionNumber = *section;
           }}},
         {QStringLiteral("MarkVisited"),
          {K::MarkVisited,
           [](FieldCursor& f, Statement& st) {
-              if (const auto section = f.takeInt(QStringLiteral("SectionNumber"), 1, 10))
+              if (const auto section = f.TakeInt(QStringLiteral("SectionNumber"), 1, kGroupCount))
                   st.sectionNumber = *section;
           }}},
         {QStringLiteral("AddTopicButton"),
          {K::AddTopicButton,
           [](FieldCursor& f, Statement& st) {
-              while (!f.atEnd() && !f.failed())
-                  if (const auto pic = f.takePath(QStringLiteral("button picture")))
+              while (!f.AtEnd() && !f.Failed())
+                  if (const auto pic = f.TakePath(QStringLiteral("button picture")))
                       st.buttonPics.append(*pic);
-              if (!f.failed() && (st.buttonPics.size() < 2 || st.buttonPics.size() > 6))
-                  f.fail(QStringLiteral("AddTopicButton needs 2-6 button pictures, not %1")
+              if (!f.Failed() && (st.buttonPics.size() < 2 || st.buttonPics.size() > kButtonCount))
+                  f.Fail(QStringLiteral("AddTopicButton needs 2-%1 button pictures, not %2")
+                             .arg(kButtonCount)
                              .arg(st.buttonPics.size()));
           }}},
         {QStringLiteral("RestoreButton"),
          {K::RestoreButton,
           [](FieldCursor& f, Statement& st) {
-              if (const auto button = f.takeInt(QStringLiteral("button"), 1, 6))
+              if (const auto button = f.TakeInt(QStringLiteral("button"), 1, kButtonCount))
                   st.button = *button;
-              if (const auto pic = f.takePath(QStringLiteral("picture")))
+              if (const auto pic = f.TakePath(QStringLiteral("picture")))
                   st.pic = *pic;
           }}},
         {QStringLiteral("SetSeeTime"),
@@ -233,7 +239,7 @@ const QHash<QString, StatementSyntax>& StatementNames() {
         {QStringLiteral("PlaySharedTopic"),
          {K::PlaySharedTopic,
           [](FieldCursor& f, Statement& st) {
-              if (const auto topic = f.takeInt(QStringLiteral("topic"), 1, kHighestInt16))
+              if (const auto topic = f.TakeInt(QStringLiteral("topic"), 1, kHighestInt16))
                   st.value = *topic;
           }}},
         {QStringLiteral("EndSequence"), {K::EndSequence, NoFields}},
@@ -297,11 +303,11 @@ std::optional<ContentError> TourContentReader::ReadHeader(OpenFile& file, int li
         return ErrorAt(file.name, line, QStringLiteral("second '%1' in one file").arg(name));
     FieldCursor fields(words);
     const std::optional<int> number = isGroup
-                                          ? fields.takeInt(QStringLiteral("group"), 1, 10)
-                                          : fields.takeInt(QStringLiteral("shared topic"), 1, kHighestInt16);
-    fields.finish();
-    if (fields.failed())
-        return ErrorAt(file.name, line, fields.error());
+                                          ? fields.TakeInt(QStringLiteral("group"), 1, kGroupCount)
+                                          : fields.TakeInt(QStringLiteral("shared topic"), 1, kHighestInt16);
+    fields.Finish();
+    if (fields.Failed())
+        return ErrorAt(file.name, line, fields.Error());
     const std::map<int, QString>& owners = isGroup ? groupFiles_ : sharedFiles_;
     if (const auto owner = owners.find(*number); owner != owners.end())
         return ErrorAt(
@@ -320,9 +326,9 @@ std::optional<ContentError> TourContentReader::ReadStep(OpenFile& file, int line
         return ErrorAt(file.name, line, QStringLiteral("'step' in a shared-topic file"));
     FieldCursor fields(words);
     const std::optional<int> seeTime = TakeStepValue(fields, QStringLiteral("step"));
-    fields.finish();
-    if (fields.failed())
-        return ErrorAt(file.name, line, fields.error());
+    fields.Finish();
+    if (fields.Failed())
+        return ErrorAt(file.name, line, fields.Error());
     if (file.group.steps.contains(*seeTime))
         return ErrorAt(file.name, line,
                        QStringLiteral("duplicate step %1 (first on line %2)")
@@ -345,9 +351,9 @@ std::optional<ContentError> TourContentReader::ReadStatement(OpenFile& file, int
     st.line = line;
     FieldCursor fields(words);
     syntax->parse(fields, st);
-    fields.finish();
-    if (fields.failed())
-        return ErrorAt(file.name, line, QStringLiteral("%1: %2").arg(name, fields.error()));
+    fields.Finish();
+    if (fields.Failed())
+        return ErrorAt(file.name, line, QStringLiteral("%1: %2").arg(name, fields.Error()));
     if (st.kind == StatementKind::PlaySharedTopic) {
         if (file.kind == OpenFile::Kind::Shared)
             return ErrorAt(file.name, line, QStringLiteral("a shared topic cannot play a shared topic"));

@@ -71,7 +71,7 @@ const Statement& StatementAtLine(const TourContent& content, int line) {
 
 TEST(TourContentReader, SkeletonIsValid) {
     const ContentResult result = Read(Group(QStringLiteral("RevealPlayer 0")));
-    ASSERT_TRUE(result.ok()) << result.error->toString().toStdString();
+    ASSERT_TRUE(result.IsOk()) << result.error->ToString().toStdString();
     EXPECT_EQ(result.content->groups[1].TopicNo, 1);
     EXPECT_EQ(result.content->groups[1].steps.size(), 4u);
 }
@@ -240,7 +240,7 @@ class StatementKinds : public testing::TestWithParam<StatementCase> {};
 
 TEST_P(StatementKinds, ParsesItsFields) {
     const ContentResult result = Read(Group(QString::fromUtf8(GetParam().text)));
-    ASSERT_TRUE(result.ok()) << result.error->toString().toStdString();
+    ASSERT_TRUE(result.IsOk()) << result.error->ToString().toStdString();
     const Statement& st = StatementAtLine(*result.content, 5);
     EXPECT_EQ(st.line, 5);
     GetParam().check(st);
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Reader, StatementKinds, testing::ValuesIn(kStatementCas
 
 TEST(TourContentReader, PassedCueIsMarkedAndAllowed) {
     const ContentResult result = Read(Group(QStringLiteral("Wait_till 6.5\nWait_till 6 past")));
-    ASSERT_TRUE(result.ok()) << result.error->toString().toStdString();
+    ASSERT_TRUE(result.IsOk()) << result.error->ToString().toStdString();
     const Statement& passed = StatementAtLine(*result.content, 6);
     EXPECT_TRUE(passed.cuePassed);
     EXPECT_FLOAT_EQ(passed.destTime, 6.0f);
@@ -407,14 +407,14 @@ class ReaderErrors : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(ReaderErrors, NameFileLineAndCause) {
     const ContentResult result = Read(GetParam().text);
-    ASSERT_FALSE(result.ok());
+    ASSERT_FALSE(result.IsOk());
     ASSERT_TRUE(result.error.has_value());
     const ContentError& error = *result.error;
     EXPECT_EQ(error.message.toStdString(), GetParam().message);
     EXPECT_EQ(error.line, GetParam().line);
     const QString expectedFile = QStringLiteral("group01.tour");
     EXPECT_EQ(error.file, expectedFile);
-    EXPECT_EQ(error.toString(),
+    EXPECT_EQ(error.ToString(),
               QStringLiteral("%1:%2: %3").arg(expectedFile).arg(GetParam().line).arg(error.message));
 }
 
@@ -450,13 +450,13 @@ TEST(TourContentReader, DuplicateGroupNamesTheFirstFile) {
     const std::optional<ContentError> error =
         reader.ReadFile(QStringLiteral("group01b.tour"), Group(QString()));
     ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->toString(),
+    EXPECT_EQ(error->ToString(),
               QStringLiteral("group01b.tour:1: duplicate group 1 (already in group01.tour)"));
 }
 
 TEST(TourContentReader, AccessorsFindStepsAndSharedTopics) {
     const ContentResult result = Read(Group(QStringLiteral("PlaySharedTopic 15")));
-    ASSERT_TRUE(result.ok()) << result.error->toString().toStdString();
+    ASSERT_TRUE(result.IsOk()) << result.error->ToString().toStdString();
     const TourContent& content = *result.content;
     ASSERT_NE(content.Step(1, 0), nullptr);
     EXPECT_EQ(content.Step(1, 0)->front().kind, StatementKind::StartTopics);
@@ -486,7 +486,7 @@ TEST(TourContentReader, ReadsEveryTourFileOfAFolder) {
     WriteFile(dir.filePath(QStringLiteral("notes.txt")), QStringLiteral("not a script"));
 
     const ContentResult result = ReadTourContent(dir.path());
-    ASSERT_TRUE(result.ok()) << result.error->toString().toStdString();
+    ASSERT_TRUE(result.IsOk()) << result.error->ToString().toStdString();
     EXPECT_EQ(result.content->groups[1].file, dir.filePath(QStringLiteral("group01.tour")));
     EXPECT_NE(result.content->SharedTopic(15), nullptr);
 }
@@ -495,18 +495,18 @@ TEST(TourContentReader, FolderErrorsNameTheFile) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const ContentResult empty = ReadTourContent(dir.path());
-    ASSERT_FALSE(empty.ok());
+    ASSERT_FALSE(empty.IsOk());
     EXPECT_EQ(empty.error->message, QStringLiteral("no *.tour content files"));
 
     WriteFile(dir.filePath(QStringLiteral("group01.tour")), Group(QStringLiteral("Wait_till 1.234")));
     const ContentResult broken = ReadTourContent(dir.path());
-    ASSERT_FALSE(broken.ok());
-    EXPECT_EQ(broken.error->toString(),
+    ASSERT_FALSE(broken.IsOk());
+    EXPECT_EQ(broken.error->ToString(),
               dir.filePath(QStringLiteral("group01.tour")) +
                   QStringLiteral(":5: Wait_till: time 1.234 has more than two decimals"));
 
     const ContentResult missing = ReadTourContent(dir.filePath(QStringLiteral("nowhere")));
-    ASSERT_FALSE(missing.ok());
+    ASSERT_FALSE(missing.IsOk());
     EXPECT_EQ(missing.error->message, QStringLiteral("no such content folder"));
 }
 
@@ -517,13 +517,13 @@ TEST(TourContentReader, FilesAreReadInNameOrder) {
     WriteFile(dir.filePath(QStringLiteral("b.tour")), Group(QString()));
     WriteFile(dir.filePath(QStringLiteral("a.tour")), Group(QString()));
     const ContentResult result = ReadTourContent(dir.path());
-    ASSERT_FALSE(result.ok());
+    ASSERT_FALSE(result.IsOk());
     EXPECT_EQ(result.error->file, dir.filePath(QStringLiteral("b.tour")));
 }
 
 TEST(TourContentReader, CompiledInContentIsReadable) {
     const ContentResult result = ReadTourContent();
-    ASSERT_TRUE(result.ok()) << result.error->toString().toStdString();
+    ASSERT_TRUE(result.IsOk()) << result.error->ToString().toStdString();
     ASSERT_NE(result.content->Step(7, 0), nullptr);
     EXPECT_EQ(result.content->groups[7].file, QStringLiteral(":/tour/content/group07.tour"));
 }
@@ -543,7 +543,7 @@ TEST(TourContentReader, TruncatedFilesGiveAnErrorOnALineThatExists) {
                 reader.ReadFile(name, lines.first(n).join(QLatin1Char('\n')));
             if (error) {
                 EXPECT_GE(error->line, 1) << name.toStdString() << " cut at " << n;
-                EXPECT_LE(error->line, std::max<qsizetype>(n, 1)) << error->toString().toStdString();
+                EXPECT_LE(error->line, std::max<qsizetype>(n, 1)) << error->ToString().toStdString();
             }
         }
     }

@@ -28,7 +28,7 @@ struct CaptionReadResult {
     std::vector<CaptionCue> cues;      // in the order of their start times; empty on an error
     std::optional<CaptionError> error; // the file is no WebVTT file at all (no signature)
     std::vector<CaptionError> skipped; // blocks that were read past, each with its first line
-    bool ok() const { return !error.has_value(); }
+    bool IsOk() const { return !error.has_value(); }
 };
 
 // The latest cue time read or written: a timestamp beyond it (a hundred-digit hour) skips its cue.

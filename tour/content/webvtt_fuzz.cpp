@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const int lines = static_cast<int>(text.count(QLatin1Char('\n')) + text.count(QLatin1Char('\r'))) + 1;
     const tour::CaptionReadResult read = tour::ReadWebVtt(text);
-    if (!read.ok() && (read.error->line != 1 || !read.cues.empty()))
+    if (!read.IsOk() && (read.error->line != 1 || !read.cues.empty()))
         std::abort();
     for (const tour::CaptionError& block : read.skipped)
         if (block.line < 1 || block.line > lines)

@@ -16,7 +16,7 @@ TEST(WebVtt, ReadsCuesWithIdentifiersSettingsNotesAndMarkup) {
                        "NOTE written by hand\r\nover two lines\r\n\r\n"
                        "1\r\n00:00:00.250 --> 00:00:02.000 align:center\r\n<v Narrator>Welcome.</v>\r\n\r\n"
                        "01:05.500 --> 01:07.125\r\nBills &amp; <b>checks</b>\r\n&lt;on paper&gt;\r\n"));
-    ASSERT_TRUE(read.ok()) << read.error->message.toStdString();
+    ASSERT_TRUE(read.IsOk()) << read.error->message.toStdString();
     ASSERT_EQ(read.cues.size(), 2u);
     EXPECT_EQ(read.cues[0], (CaptionCue{0.25, 2.0, QStringLiteral("Welcome.")}));
     EXPECT_DOUBLE_EQ(read.cues[1].start, 65.5);
@@ -31,7 +31,7 @@ TEST(WebVtt, WhatItWritesItReadsBack) {
     EXPECT_TRUE(text.startsWith(QStringLiteral("WEBVTT\n\n1\n00:00:00.000 --> 00:00:01.500\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("01:02:03.004")));
     const CaptionReadResult read = ReadWebVtt(text);
-    ASSERT_TRUE(read.ok());
+    ASSERT_TRUE(read.IsOk());
     EXPECT_EQ(read.cues, cues);
 }
 
@@ -46,7 +46,7 @@ TEST(WebVtt, AFileWithoutTheSignatureIsNoCaptionsFile) {
                              "WEBVT\n", "", "\xef\xbb\xbf WEBVTT\n"}) {
         SCOPED_TRACE(text);
         const CaptionReadResult read = ReadWebVtt(QString::fromUtf8(text));
-        ASSERT_FALSE(read.ok());
+        ASSERT_FALSE(read.IsOk());
         EXPECT_EQ(read.error->line, 1);
         EXPECT_TRUE(read.cues.empty());
     }
@@ -136,7 +136,7 @@ TEST(WebVtt, ReadsFilesAsTheFormatsParserDoes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const CaptionReadResult read = ReadWebVtt(QString::fromUtf8(c.text));
-        ASSERT_TRUE(read.ok()) << read.error->message.toStdString();
+        ASSERT_TRUE(read.IsOk()) << read.error->message.toStdString();
         std::vector<QString> texts;
         for (const CaptionCue& cue : read.cues)
             texts.push_back(cue.text);
@@ -157,7 +157,7 @@ TEST(WebVtt, ReadsTimesAndSettingsAsTheFormatDoes) {
     static const char kText[] =
         "WEBVTT\n\n1:02:03.004 --> 10:00:00.000 align:end\nA\n\n00:01.500 --> 00:02.000\0align:start\nB\n";
     const CaptionReadResult read = ReadWebVtt(QString::fromUtf8(kText, sizeof kText - 1));
-    ASSERT_TRUE(read.ok());
+    ASSERT_TRUE(read.IsOk());
     ASSERT_EQ(read.cues.size(), 2u);
     EXPECT_DOUBLE_EQ(read.cues[0].start, 1.5);
     EXPECT_DOUBLE_EQ(read.cues[1].start, 3723.004);
@@ -213,7 +213,7 @@ TEST(WebVtt, WritesOnlyWhatItReadsBackAsTheSameCues) {
     EXPECT_FALSE(text.contains(QChar(0)));
     EXPECT_FALSE(text.contains(QStringLiteral("\n\n\n")));
     const CaptionReadResult read = ReadWebVtt(text);
-    ASSERT_TRUE(read.ok());
+    ASSERT_TRUE(read.IsOk());
     EXPECT_TRUE(read.skipped.empty());
     std::vector<QString> texts;
     for (const CaptionCue& cue : read.cues) {
@@ -245,7 +245,7 @@ TEST(WebVtt, RandomCueListsSurviveTheRoundTrip) {
                 cue.text += pieces[random() % std::size(pieces)];
         }
         const CaptionReadResult read = ReadWebVtt(WriteWebVtt(cues));
-        ASSERT_TRUE(read.ok());
+        ASSERT_TRUE(read.IsOk());
         ASSERT_TRUE(read.skipped.empty()) << read.skipped.front().message.toStdString();
         ASSERT_EQ(read.cues.size(), cues.size());
         std::vector<CaptionCue> expected = cues;

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const tour::CaptionReadResult first = tour::ReadWebVtt(text);
     const tour::CaptionReadResult again = tour::ReadWebVtt(tour::WriteWebVtt(first.cues));
-    if (!again.ok() || !again.skipped.empty() || again.cues.size() != first.cues.size())
+    if (!again.IsOk() || !again.skipped.empty() || again.cues.size() != first.cues.size())
         std::abort();
     for (size_t i = 0; i < first.cues.size(); ++i) {
         const tour::CaptionCue& a = first.cues[i];

@@ -24,6 +24,12 @@ enum class ControlName {
 
 inline constexpr std::size_t kControlNameCount = static_cast<std::size_t>(ControlName::Background) + 1;
 
+// How many of the numbered controls the window has; the engine, its state and the script reader
+// count with these.
+inline constexpr int kPlayerCount = 12; // BitmapPlayer and TextPlayer 0-11
+inline constexpr int kButtonCount = 6;  // sub-topic buttons Button1 ... Button6
+inline constexpr int kGroupCount = 10;  // menu groups 1-10, each with its HotSpot and its timer
+
 struct ControlId {
     ControlName name = ControlName::Background;
     int index = 0;

@@ -55,11 +55,21 @@ TEST(WindowLayout, TwipsRoundToTheNearestPixelWithHalvesUp) {
 TEST(WindowLayout, FindsEachControlOnceAndNothingElse) {
     for (const ControlLayout& control : WindowLayout())
         EXPECT_EQ(FindControlLayout(control.id), &control) << control.objectName;
-    EXPECT_EQ(FindControlLayout({ControlName::BitmapPlayer, 12}), nullptr);
-    for (int group = 1; group <= 10; ++group)
+    // The counts that the engine and the script reader use are the layout's.
+    for (int i = 0; i < kPlayerCount; ++i) {
+        EXPECT_NE(FindControlLayout({ControlName::BitmapPlayer, i}), nullptr) << i;
+        EXPECT_NE(FindControlLayout({ControlName::TextPlayer, i}), nullptr) << i;
+    }
+    EXPECT_EQ(FindControlLayout({ControlName::BitmapPlayer, kPlayerCount}), nullptr);
+    EXPECT_EQ(FindControlLayout({ControlName::TextPlayer, kPlayerCount}), nullptr);
+    for (int button = 1; button <= kButtonCount; ++button)
+        EXPECT_NE(FindControlLayout({ControlName::Button, button}), nullptr) << button;
+    EXPECT_EQ(FindControlLayout({ControlName::Button, 0}), nullptr);
+    EXPECT_EQ(FindControlLayout({ControlName::Button, kButtonCount + 1}), nullptr);
+    for (int group = 1; group <= kGroupCount; ++group)
         EXPECT_TRUE(HotSpotTwips(group).has_value()) << group;
     EXPECT_FALSE(HotSpotTwips(0).has_value());
-    EXPECT_FALSE(HotSpotTwips(11).has_value());
+    EXPECT_FALSE(HotSpotTwips(kGroupCount + 1).has_value());
 }
 
 } // namespace

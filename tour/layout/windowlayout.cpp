@@ -1,6 +1,7 @@
 #include "layout/windowlayout.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace tour {
@@ -35,14 +36,15 @@ ControlLayout Image(ControlId id, const char* name, QRect twips, bool visible = 
 
 std::vector<ControlLayout> BuildLayout() {
     std::vector<ControlLayout> table;
-    static const char* const kTextPlayerNames[] = {
-        "TextPlayer0", "TextPlayer1", "TextPlayer2", "TextPlayer3", "TextPlayer4",  "TextPlayer5",
-        "TextPlayer6", "TextPlayer7", "TextPlayer8", "TextPlayer9", "TextPlayer10", "TextPlayer11"};
-    static const char* const kBitmapPlayerNames[] = {"BitmapPlayer0", "BitmapPlayer1",  "BitmapPlayer2",
-                                                     "BitmapPlayer3", "BitmapPlayer4",  "BitmapPlayer5",
-                                                     "BitmapPlayer6", "BitmapPlayer7",  "BitmapPlayer8",
-                                                     "BitmapPlayer9", "BitmapPlayer10", "BitmapPlayer11"};
-    for (int i = 0; i < 12; ++i) {
+    static constexpr auto kTextPlayerNames = std::to_array<const char*>(
+        {"TextPlayer0", "TextPlayer1", "TextPlayer2", "TextPlayer3", "TextPlayer4", "TextPlayer5",
+         "TextPlayer6", "TextPlayer7", "TextPlayer8", "TextPlayer9", "TextPlayer10", "TextPlayer11"});
+    static constexpr auto kBitmapPlayerNames =
+        std::to_array<const char*>({"BitmapPlayer0", "BitmapPlayer1", "BitmapPlayer2", "BitmapPlayer3",
+                                    "BitmapPlayer4", "BitmapPlayer5", "BitmapPlayer6", "BitmapPlayer7",
+                                    "BitmapPlayer8", "BitmapPlayer9", "BitmapPlayer10", "BitmapPlayer11"});
+    static_assert(kTextPlayerNames.size() == kPlayerCount && kBitmapPlayerNames.size() == kPlayerCount);
+    for (int i = 0; i < kPlayerCount; ++i) {
         ControlLayout text;
         text.id = {ControlName::TextPlayer, i};
         text.kind = ControlKind::Label;
@@ -56,7 +58,7 @@ std::vector<ControlLayout> BuildLayout() {
     }
     table.push_back(Image({ControlName::BigQuit}, "BigQuit", {7980, 135, 1200, 1395}, false, false,
                           StoredPicture::BigQuit));
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < kPlayerCount; ++i)
         table.push_back(
             Image({ControlName::BitmapPlayer, i}, kBitmapPlayerNames[i], {0, 0, 300, 300}, false, true));
     table.push_back(Image({ControlName::TheStage}, "TheStage", {2235, 780, 6990, 4770}, false, true));
@@ -75,10 +77,11 @@ std::vector<ControlLayout> BuildLayout() {
     table.push_back(Image({ControlName::QuitBut, 0}, "QuitBut0", {1200, 6120, 2775, 495}, false, true,
                           StoredPicture::QuitBut));
     table.push_back(Image({ControlName::TopicArea}, "TopicArea", {3315, 195, 4185, 495}, false, true));
-    static const int kButtonTops[] = {780, 1485, 2205, 2910, 3630, 4320}; // Button1 ... Button6
-    static const char* const kButtonNames[] = {"Button1", "Button2", "Button3",
-                                               "Button4", "Button5", "Button6"};
-    for (int button = 6; button >= 1; --button)
+    static constexpr auto kButtonTops = std::to_array({780, 1485, 2205, 2910, 3630, 4320});
+    static constexpr auto kButtonNames =
+        std::to_array<const char*>({"Button1", "Button2", "Button3", "Button4", "Button5", "Button6"});
+    static_assert(kButtonTops.size() == kButtonCount && kButtonNames.size() == kButtonCount);
+    for (int button = kButtonCount; button >= 1; --button)
         table.push_back(Image({ControlName::Button, button}, kButtonNames[button - 1],
                               {135, kButtonTops[button - 1], 1965, 720}));
     // Background's reveal times the start of a group: a short wipe of its small picture.

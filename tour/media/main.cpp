@@ -64,9 +64,9 @@ int main(int argc, char** argv) {
     clock.start();
     const QString contentFolder = parser.value(contentOption);
     const tour::ContentResult content = tour::ReadTourContent(contentFolder);
-    if (!content.ok()) {
+    if (!content.IsOk()) {
         Print(stderr, QStringLiteral("%1: error: %2")
-                          .arg(content.error ? content.error->toString() : contentFolder,
+                          .arg(content.error ? content.error->ToString() : contentFolder,
                                QStringLiteral("the tour content does not parse; no media written")));
         return 1;
     }
@@ -98,5 +98,5 @@ int main(int argc, char** argv) {
               .arg(plan.warnings.size())
               .arg(double(clock.elapsed()) / 1000.0, 0, 'f', 2)
               .arg(report.voiceNote));
-    return report.ok() ? 0 : 1;
+    return report.IsOk() ? 0 : 1;
 }

@@ -80,7 +80,7 @@ BENCHMARK(BM_SpeechAgainstRealTime)->Iterations(10)->Unit(benchmark::kMillisecon
 
 void BM_WholeSetAgainstUnchangedRun(benchmark::State& state) {
     const ContentResult content = ReadTourContent(QStringLiteral(TOUR_CONTENT_DIR));
-    if (!content.ok()) {
+    if (!content.IsOk()) {
         state.SkipWithError("the tour content does not parse");
         return;
     }

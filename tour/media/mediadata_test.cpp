@@ -54,7 +54,7 @@ class MediaData : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         ContentResult result = ReadTourContent(QStringLiteral(TOUR_CONTENT_DIR));
-        ASSERT_TRUE(result.ok()) << result.error->toString().toStdString();
+        ASSERT_TRUE(result.IsOk()) << result.error->ToString().toStdString();
         content_ = new TourContent(std::move(*result.content));
         files_ = new QHash<QString, QString>;
         doubled_ = new QHash<QString, QString>;
@@ -206,7 +206,7 @@ public:
         if (change == StageChange::Moved)
             moved_.insert(player.player);
         coveredPlayers_.clear();
-        for (const auto& [ctrlNo, other] : walk_->players())
+        for (const auto& [ctrlNo, other] : walk_->Players())
             if (ctrlNo != player.player && other.shown) {
                 shown.covers.push_back(Place(other));
                 coveredPlayers_.push_back(ctrlNo);
@@ -226,8 +226,8 @@ private:
             return;
         std::vector<Shown>& covers = all_.back().covers;
         for (size_t i = coveredPlayers_.size(); i-- > 0;) {
-            const auto found = walk_->players().find(coveredPlayers_[i]);
-            if (found == walk_->players().end() || !found->second.shown)
+            const auto found = walk_->Players().find(coveredPlayers_[i]);
+            if (found == walk_->Players().end() || !found->second.shown)
                 covers.erase(covers.begin() + qsizetype(i));
         }
         coveredPlayers_.clear();
@@ -363,7 +363,7 @@ TEST_F(MediaData, EveryNarrationHasCaptionsThatFollowItsSpeech) {
         QFile file(files_->value(Key(CaptionsFileFor(narration.wavFile))));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const CaptionReadResult read = ReadWebVtt(QString::fromUtf8(file.readAll()));
-        ASSERT_TRUE(read.ok()) << read.error->line << ": " << read.error->message.toStdString();
+        ASSERT_TRUE(read.IsOk()) << read.error->line << ": " << read.error->message.toStdString();
         EXPECT_TRUE(read.skipped.empty()) << read.skipped.front().line;
         ASSERT_FALSE(read.cues.empty());
         const std::vector<std::int16_t> samples = NarrationSamples(narration.wavFile);
@@ -461,7 +461,7 @@ TEST_F(MediaData, EverySlideWritesItsCaptionWhole) {
 TEST_F(MediaData, EveryPictureOnTheStageLiesInsideTheWindowInBothLayouts) {
     const auto sizeOf = [](const QString& pic) { return Load(Key(pic)).size(); };
     for (const ScreenLayout* layout : {&ScreenLayout::Layout640(), &ScreenLayout::Layout800()}) {
-        const QRect client(QPoint(0, 0), layout->clientSize());
+        const QRect client(QPoint(0, 0), layout->ClientSize());
         const std::vector<Shown> shown = StagePictures(*layout, sizeOf).Of(*content_);
         EXPECT_GT(shown.size(), 470u);
         for (const Shown& picture : shown)

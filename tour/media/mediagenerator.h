@@ -34,7 +34,7 @@ struct GenerationReport {
     QStringList errors;
     QStringList notes; // sentences that could not start at their cue, for whoever writes the texts
     QString voiceNote;
-    bool ok() const { return errors.isEmpty(); }
+    bool IsOk() const { return errors.isEmpty(); }
 };
 
 class MediaGenerator {

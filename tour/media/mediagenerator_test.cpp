@@ -67,14 +67,14 @@ TEST(MediaGenerator, SecondRunWithNothingChangedWritesNothing) {
     QTemporaryDir dir;
     const MediaPlan plan = SmallPlan();
     const GenerationReport first = MediaGenerator::Generate(plan, Options(dir.path()));
-    ASSERT_TRUE(first.ok()) << first.errors.join(u'\n').toStdString();
+    ASSERT_TRUE(first.IsOk()) << first.errors.join(u'\n').toStdString();
     EXPECT_EQ(first.written, 9); // the narration's captions and each picture's doubled form too
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("Topic25/i_up.png"))));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("topic25"))));
     const auto before = Snapshot(dir.path());
 
     const GenerationReport second = MediaGenerator::Generate(plan, Options(dir.path()));
-    EXPECT_TRUE(second.ok());
+    EXPECT_TRUE(second.IsOk());
     EXPECT_EQ(second.written, 0);
     EXPECT_EQ(second.unchanged, 9);
     EXPECT_EQ(Snapshot(dir.path()), before); // not even the manifest is touched
@@ -83,7 +83,7 @@ TEST(MediaGenerator, SecondRunWithNothingChangedWritesNothing) {
 TEST(MediaGenerator, OnlyChangedOrMissingFilesAreMadeAgain) {
     QTemporaryDir dir;
     MediaPlan plan = SmallPlan();
-    ASSERT_TRUE(MediaGenerator::Generate(plan, Options(dir.path())).ok());
+    ASSERT_TRUE(MediaGenerator::Generate(plan, Options(dir.path())).IsOk());
     plan.items[0].text = QStringLiteral("Bills, renamed");
     QFile::remove(dir.filePath(QStringLiteral("generic/small.bmp")));
     const GenerationReport again = MediaGenerator::Generate(plan, Options(dir.path()));
@@ -101,7 +101,7 @@ TEST(MediaGenerator, OnlyChangedOrMissingFilesAreMadeAgain) {
 TEST(MediaGenerator, FilesNoLongerNamedAreRemovedButOthersAreLeftAlone) {
     QTemporaryDir dir;
     MediaPlan plan = SmallPlan();
-    ASSERT_TRUE(MediaGenerator::Generate(plan, Options(dir.path())).ok());
+    ASSERT_TRUE(MediaGenerator::Generate(plan, Options(dir.path())).IsOk());
     QFile own(dir.filePath(QStringLiteral("Topic25/notes.txt")));
     ASSERT_TRUE(own.open(QIODevice::WriteOnly));
     own.close();
@@ -119,7 +119,7 @@ TEST(MediaGenerator, UnwritableFolderIsReportedAsAnErrorNotAsSuccess) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
     blocker.close();
     const GenerationReport report = MediaGenerator::Generate(SmallPlan(), Options(dir.path()));
-    EXPECT_FALSE(report.ok());
+    EXPECT_FALSE(report.IsOk());
     ASSERT_FALSE(report.errors.isEmpty());
     EXPECT_TRUE(report.errors.join(u'\n').contains(u"T25s1p01.png"));
     // The failed files are not remembered as made: the next run tries them again.
@@ -134,7 +134,7 @@ TEST(MediaGenerator, NamesThatLeaveTheDataFolderAreRefused) {
     plan.items.push_back(Item("\\Topic25\\..\\..\\escaped.png", MediaKind::Slide, "Escape"));
     plan.items.push_back(Item("\\C:\\escaped.png", MediaKind::Slide, "Drive"));
     const GenerationReport report = MediaGenerator::Generate(plan, Options(inside));
-    EXPECT_FALSE(report.ok());
+    EXPECT_FALSE(report.IsOk());
     EXPECT_EQ(report.errors.size(), 2);
     EXPECT_EQ(report.written, 9); // everything else is still made
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("escaped.png"))));
@@ -166,7 +166,7 @@ TEST(MediaGenerator, OnlyAPicturesLateSentenceIsNoted) {
                                4.0f};
         plan.items.push_back(narration);
         const GenerationReport report = MediaGenerator::Generate(plan, Options(dir.path()));
-        ASSERT_TRUE(report.ok()) << report.errors.join(u'\n').toStdString();
+        ASSERT_TRUE(report.IsOk()) << report.errors.join(u'\n').toStdString();
         EXPECT_EQ(report.notes.size(), ending ? 0 : 1) << report.notes.join(u'\n').toStdString();
     }
 }
@@ -198,12 +198,12 @@ TEST(MediaGenerator, NarrationCaptionsHaveACuePerSpokenSentenceWithinTheSound) {
         if (!tone)
             options.voiceFactory = MakeSpeechSynthesizer;
         const GenerationReport report = MediaGenerator::Generate(plan, options);
-        ASSERT_TRUE(report.ok()) << report.errors.join(u'\n').toStdString();
+        ASSERT_TRUE(report.IsOk()) << report.errors.join(u'\n').toStdString();
         if (!tone && report.voiceNote.contains(u"tone"))
             GTEST_SKIP() << "built without espeak-ng";
 
         const CaptionReadResult read = ReadCaptions(dir.filePath(QStringLiteral("Topic25/T25.vtt")));
-        ASSERT_TRUE(read.ok()) << read.error->message.toStdString();
+        ASSERT_TRUE(read.IsOk()) << read.error->message.toStdString();
         EXPECT_TRUE(read.skipped.empty());
         QStringList expected;
         for (const SpokenLine& line : lines)
@@ -238,7 +238,7 @@ TEST(MediaGenerator, NarrationCaptionsHaveACuePerSpokenSentenceWithinTheSound) {
 
 TEST(MediaGenerator, NarrationWithoutItsCaptionsIsMadeAgain) {
     QTemporaryDir dir;
-    ASSERT_TRUE(MediaGenerator::Generate(SmallPlan(), Options(dir.path())).ok());
+    ASSERT_TRUE(MediaGenerator::Generate(SmallPlan(), Options(dir.path())).IsOk());
     QFile::remove(dir.filePath(QStringLiteral("Topic25/T25.vtt")));
     const GenerationReport again = MediaGenerator::Generate(SmallPlan(), Options(dir.path()));
     EXPECT_EQ(again.writtenFiles,

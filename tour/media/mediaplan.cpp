@@ -31,7 +31,7 @@ struct StageLimits {
 constexpr int kSlideClearOfNavigation = 4;
 constexpr int kSlideClearOfEdge = 2; // between a slide and the window's right or bottom edge
 StageLimits LimitsOf(const ScreenLayout& layout) {
-    return {layout.clientSize().width(), layout.clientSize().height(),
+    return {layout.ClientSize().width(), layout.ClientSize().height(),
             layout.navigationTop - kSlideClearOfNavigation, &layout};
 }
 constexpr int kSlideMaxWidth = 280;

@@ -27,7 +27,8 @@ constexpr QRectF kButtonPanel640(4, 52, 141, 334);
 const std::array<HotSpot, 10>& MenuHotSpots() {
     static const std::array<HotSpot, 10> spots = [] {
         std::array<HotSpot, 10> table;
-        for (int group = 1; group <= 10; ++group)
+        static_assert(std::tuple_size_v<decltype(table)> == kGroupCount, "one hot spot per menu group");
+        for (int group = 1; group <= kGroupCount; ++group)
             table[size_t(group - 1)] = {group, HotSpotTwips(group).value_or(QRect())};
         return table;
     }();
@@ -38,7 +39,7 @@ QRect ScreenLayout::FromTwips(const QRect& twips) const {
     return TwipsToPixels(twips, twipsPerPixel);
 }
 
-QSize ScreenLayout::clientSize() const {
+QSize ScreenLayout::ClientSize() const {
     return ClientPixels(twipsPerPixel);
 }
 

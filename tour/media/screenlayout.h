@@ -32,7 +32,7 @@ struct ScreenLayout {
     // A design rectangle in pixels, rounded as the window rounds its controls (halves up).
     QRect FromTwips(const QRect& twips) const;
     // The window's client area in pixels.
-    QSize clientSize() const;
+    QSize ClientSize() const;
     // A ShowBitmap coordinate of a script in this layout, rounded to a pixel.
     int Mapped(int coordinate) const;
 

@@ -23,7 +23,7 @@ public:
     // `maxWidth`; empty text hides the band.
     void ShowText(const QString& text, int centreX, int bottom, int maxWidth);
 
-    const QStringList& lines() const { return lines_; }
+    const QStringList& Lines() const { return lines_; }
 
     // The lines of `text` broken between words to fit `width` with `font`, at most kMaxLines; a
     // text that needs more ends its last line with an ellipsis. A word wider than the line is cut.

@@ -37,7 +37,7 @@ TEST(CaptionBand, TheBandSitsAboveTheBottomButtonsWhiteOnDarkAtLeast14PixelsHigh
     TourContent content;
     Main window(content, true);
     window.show();
-    const CaptionBand& band = window.captionBand();
+    const CaptionBand& band = window.Band();
     window.ShowCaption(QStringLiteral("On time."));
     ASSERT_FALSE(band.isHidden());
     const QRect one = band.geometry();
@@ -56,7 +56,7 @@ TEST(CaptionBand, TheBandSitsAboveTheBottomButtonsWhiteOnDarkAtLeast14PixelsHigh
     EXPECT_GT(white, 3);
 
     window.ShowCaption(kLong);
-    EXPECT_EQ(band.lines().size(), 2);
+    EXPECT_EQ(band.Lines().size(), 2);
     EXPECT_GT(band.height(), one.height());
     EXPECT_EQ(band.geometry().bottom(), one.bottom()); // it grows upwards
     EXPECT_GE(band.x(), 0);
@@ -75,7 +75,7 @@ TEST(CaptionBand, EveryCaptionOfTheTourFitsTwoLinesWhole) {
         QFile file(files.next());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const CaptionReadResult read = ReadWebVtt(QString::fromUtf8(file.readAll()));
-        ASSERT_TRUE(read.ok()) << file.fileName().toStdString();
+        ASSERT_TRUE(read.IsOk()) << file.fileName().toStdString();
         for (const CaptionCue& cue : read.cues) {
             ++cues;
             const QStringList lines = CaptionBand::BreakLines(cue.text, band.font(), 630 - 2 * 8 - 2 * 8);

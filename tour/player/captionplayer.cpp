@@ -122,7 +122,7 @@ const std::vector<CaptionCue>* CaptionPlayer::Cues(const QString& soundFile) {
         return &cues;
     }
     const CaptionReadResult read = ReadWebVtt(QString::fromUtf8(file.readAll()));
-    if (!read.ok()) {
+    if (!read.IsOk()) {
         say(QStringLiteral("%1:%2: %3; its captions are not shown")
                 .arg(path)
                 .arg(read.error->line)

@@ -27,7 +27,7 @@ public:
 
     CaptionPlayer(TourControls& controls, Clock& clock);
 
-    bool shown() const { return shown_; }
+    bool IsShown() const { return shown_; }
     // Captions on or off; on in the middle of a narration shows its current cue at once.
     void SetShown(bool shown);
     // Called with the new choice whenever SetShown changes it (the window remembers it).
@@ -49,7 +49,7 @@ public:
     // Seconds from now to the next change of the caption; kNever with nothing to change.
     double SecondsToNextChange() const;
 
-    const QString& text() const { return text_; } // what is shown now, empty for nothing
+    const QString& Text() const { return text_; } // what is shown now, empty for nothing
 
 private:
     const std::vector<CaptionCue>* Cues(const QString& soundFile);

@@ -37,8 +37,8 @@ protected:
         ASSERT_TRUE(data.isValid());
         content = CaptionedContent();
         rig = std::make_unique<ManualRig>(content);
-        rig->engine.state().DataDir = data.path();
-        rig->engine.captions().report = [this](const QString& message) { reports << message; };
+        rig->engine.State().DataDir = data.path();
+        rig->engine.Captions().report = [this](const QString& message) { reports << message; };
         WriteCaptions(kCaptions);
         rig->engine.Activated();
     }
@@ -72,7 +72,7 @@ protected:
 // Each cue is shown from its start to its end, to the millisecond on the engine's clock: the wait
 // wakes for it between the step's own cues.
 TEST_F(Captions, EachCueIsShownFromItsStartToItsEndOnTheEnginesClock) {
-    rig->engine.captions().SetShown(true);
+    rig->engine.Captions().SetShown(true);
     const QStringList seen =
         PlayIntroductionNoting({0.5, 0.999, 1.001, 2.499, 2.501, 3.001, 5.999, 6.001, 9.0});
     EXPECT_EQ(seen, (QStringList{"", "", "Pay your bills.", "Pay your bills.", "", "On time.", "On time.", "",
@@ -82,7 +82,7 @@ TEST_F(Captions, EachCueIsShownFromItsStartToItsEndOnTheEnginesClock) {
 }
 
 TEST_F(Captions, ACaptionGoesWhenTheNarrationIsCutShort) {
-    rig->engine.captions().SetShown(true);
+    rig->engine.Captions().SetShown(true);
     QString atCut, afterCut = QStringLiteral("unset");
     rig->clock.At(kStart + 1 + 1.5, [&] {
         atCut = rig->controls.caption;
@@ -96,7 +96,7 @@ TEST_F(Captions, ACaptionGoesWhenTheNarrationIsCutShort) {
 }
 
 TEST_F(Captions, ACaptionGoesWhenTheWindowLosesTheFocus) {
-    rig->engine.captions().SetShown(true);
+    rig->engine.Captions().SetShown(true);
     QString atLoss;
     rig->clock.At(kStart + 1 + 1.5, [&] {
         atLoss = rig->controls.caption;
@@ -119,7 +119,7 @@ TEST_F(Captions, WithCaptionsOffNothingIsShownAndTheWaitsWakeOnlyForTheirTargets
 // Paused in the middle of a cue, the caption stays for the whole pause; resumed, every later cue
 // keeps its place against the narration, which went on from where it was held.
 TEST_F(Captions, APauseHoldsTheCaptionAndTheLaterCuesKeepTheirPlaces) {
-    rig->engine.captions().SetShown(true);
+    rig->engine.Captions().SetShown(true);
     rig->clock.At(kStart + 1 + 1.5, [&] { rig->engine.KeyPress('p'); });
     rig->clock.At(kStart + 1 + 1.5 + 30, [&] { rig->engine.KeyPress('p'); });
     std::vector<std::pair<QString, double>> changes;
@@ -136,7 +136,7 @@ TEST_F(Captions, APauseHoldsTheCaptionAndTheLaterCuesKeepTheirPlaces) {
 
 TEST_F(Captions, CTogglesThemAtAnyTimeAndTheNewChoiceIsPassedOn) {
     QList<bool> choices;
-    rig->engine.captions().onShownChanged = [&](bool shown) { choices << shown; };
+    rig->engine.Captions().onShownChanged = [&](bool shown) { choices << shown; };
     QStringList seen;
     rig->clock.At(kStart + 1 + 3.5, [&] {
         rig->engine.KeyPress('C'); // in the middle of a cue: shown at once
@@ -153,7 +153,7 @@ TEST_F(Captions, CTogglesThemAtAnyTimeAndTheNewChoiceIsPassedOn) {
 
 // A bad block is read past and named once, with its file and line; the other captions are shown.
 TEST_F(Captions, ANarrationWithoutCaptionsShowsNoneAndABadBlockIsReportedOnce) {
-    rig->engine.captions().SetShown(true);
+    rig->engine.Captions().SetShown(true);
     QFile::remove(data.filePath(QStringLiteral("Topic25/T25.vtt")));
     PlayIntroductionNoting({1.5});
     EXPECT_TRUE(rig->controls.captions.isEmpty());
@@ -161,14 +161,14 @@ TEST_F(Captions, ANarrationWithoutCaptionsShowsNoneAndABadBlockIsReportedOnce) {
 
     // A fresh engine reads the files again (the captions of a run are read once).
     rig = std::make_unique<ManualRig>(content);
-    rig->engine.state().DataDir = data.path();
-    rig->engine.captions().report = [this](const QString& message) { reports << message; };
-    rig->engine.captions().SetShown(true);
+    rig->engine.State().DataDir = data.path();
+    rig->engine.Captions().report = [this](const QString& message) { reports << message; };
+    rig->engine.Captions().SetShown(true);
     WriteCaptions(
         "WEBVTT\n\n00:00:01.000 --> 00:00:02.500\nFine.\n\n00:00:03.000 -> 00:00:04.000\nBroken.\n");
     for (int run = 0; run < 2; ++run) {
         rig->clock.Set(kStart);
-        rig->engine.state().Visited[7] = false;
+        rig->engine.State().Visited[7] = false;
         PlayIntroductionNoting({1.5});
         rig->engine.MainBut_Click();
     }
@@ -196,9 +196,9 @@ TEST_F(Captions, AFolderOrAnOversizedFileIsReportedAndShowsNothing) {
         }
         reports.clear();
         rig = std::make_unique<ManualRig>(content);
-        rig->engine.state().DataDir = data.path();
-        rig->engine.captions().report = [this](const QString& message) { reports << message; };
-        rig->engine.captions().SetShown(true);
+        rig->engine.State().DataDir = data.path();
+        rig->engine.Captions().report = [this](const QString& message) { reports << message; };
+        rig->engine.Captions().SetShown(true);
         PlayIntroductionNoting({1.5, 3.5});
         EXPECT_TRUE(rig->controls.captions.isEmpty());
         ASSERT_EQ(reports.size(), 1);
@@ -211,11 +211,11 @@ TEST_F(Captions, AFolderOrAnOversizedFileIsReportedAndShowsNothing) {
 
 TEST_F(Captions, EscapeDuringAnIntroductionActsAsAStageClickAndElsewhereDoesNothing) {
     // Where nothing plays, Escape changes nothing, not even the pressed button.
-    rig->engine.state().PressedButton = 2;
+    rig->engine.State().PressedButton = 2;
     rig->engine.KeyPress(27);
-    EXPECT_FALSE(rig->engine.state().AbortFlag);
-    EXPECT_EQ(rig->engine.state().PressedButton, 2);
-    rig->engine.state().PressedButton = 0;
+    EXPECT_FALSE(rig->engine.State().AbortFlag);
+    EXPECT_EQ(rig->engine.State().PressedButton, 2);
+    rig->engine.State().PressedButton = 0;
 
     // As AClickDuringTheIntroductionLeadsToTheButtonsOneIntervalLater, with Escape for the click.
     rig->clock.At(kStart + 1 + 3, [&] { rig->engine.KeyPress(27); });
@@ -223,7 +223,7 @@ TEST_F(Captions, EscapeDuringAnIntroductionActsAsAStageClickAndElsewhereDoesNoth
     PlayIntroductionNoting({});
     EXPECT_NEAR(rig->clock.Now() - before, 1 + 3, 1e-3);
     EXPECT_TRUE(rig->sound.commands.back().second == SoundCommand::Stop);
-    EXPECT_EQ(rig->engine.state().SeeTime, 5000);
+    EXPECT_EQ(rig->engine.State().SeeTime, 5000);
     EXPECT_TRUE(rig->timers.IsOn(7));
     rig->clock.Advance(1.0);
     ASSERT_TRUE(rig->timers.Fire(7));

@@ -170,7 +170,7 @@ TEST(ClickThroughTheSoundServer, IsHeardAtTheEndOfEveryFirstIntroduction) {
     const std::vector<double> click = ReadWavSamples(data + QStringLiteral("/generic/clickt.wav"));
     ASSERT_FALSE(click.empty());
     const ContentResult content = ReadTourContent();
-    ASSERT_TRUE(content.ok());
+    ASSERT_TRUE(content.IsOk());
     bool ok = false;
     const int runs = std::max(1, qEnvironmentVariableIntValue("ZF_CLICK_RUNS", &ok));
     int heard = 0;
@@ -180,9 +180,9 @@ TEST(ClickThroughTheSoundServer, IsHeardAtTheEndOfEveryFirstIntroduction) {
         window.Start(data);
         // The opening cut short by a click on its picture, as soon as there is one.
         ASSERT_TRUE(WaitFor(
-            [&] { return window.engine().state().NarrationStart > 0.0 || window.timers().AnyOn(); }, 10000));
+            [&] { return window.Engine().State().NarrationStart > 0.0 || window.Timers().AnyOn(); }, 10000));
         QTest::qWait(500);
-        window.engine().Stage_Click();
+        window.Engine().Stage_Click();
         QWidget* hotSpot = window.Control({ControlName::HotSpot, 1});
         ASSERT_TRUE(WaitFor([&] { return hotSpot->isVisible(); }, 10000));
         server.StartRecording();

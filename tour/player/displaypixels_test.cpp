@@ -42,13 +42,13 @@ TEST(DisplayPixels, TheLayoutChosenForTheDisplayPlacesEveryControlAtItsExactPixe
     EXPECT_EQ(layout640, qEnvironmentVariableIntValue("ZF_EXPECT_LAYOUT") == 640);
     const TourContent content;
     Main window(content, layout640);
-    EXPECT_EQ(window.layoutScale(), scale);
+    EXPECT_EQ(window.LayoutScale(), scale);
     EXPECT_DOUBLE_EQ(window.devicePixelRatioF(), scale);
     EXPECT_EQ(window.size() * window.devicePixelRatioF(),
               (layout640 ? QSize(630, 449) : QSize(788, 561)) * scale);
-    TourEngine& engine = window.engine();
+    TourEngine& engine = window.Engine();
     // The layout values that the start-up sets.
-    TourState& state = engine.state();
+    TourState& state = engine.State();
     state.Layout640 = layout640;
     if (!layout640) {
         state.LayoutScaleX = state.LayoutScaleY = kMapScale800;
@@ -115,20 +115,20 @@ TEST(DisplayPixels, AScaledDisplayShowsTheDoubledPicturesSharpAtTheLayoutsSize) 
 
     const TourContent content;
     Main window(content, ChooseLayout640(DisplayDpi()));
-    window.engine().AddTopicButton(QVariantList{2, single, data.filePath(QStringLiteral("Topic5/2up.png"))});
+    window.Engine().AddTopicButton(QVariantList{2, single, data.filePath(QStringLiteral("Topic5/2up.png"))});
     const auto* doubled = qobject_cast<const fxkit::ImageControl*>(window.Control({ControlName::Button, 1}));
     const auto* plain = qobject_cast<const fxkit::ImageControl*>(window.Control({ControlName::Button, 2}));
     ASSERT_TRUE(doubled && plain);
     // Both keep the layout's size; the doubled file is shown where the display is scaled.
     EXPECT_EQ(doubled->size() * window.devicePixelRatioF(), QSize(131, 48) * scale);
     EXPECT_EQ(plain->size() * window.devicePixelRatioF(), QSize(131, 48) * scale);
-    EXPECT_EQ(doubled->pictureFile().endsWith(QStringLiteral("@2x.png")), scale >= 2);
-    EXPECT_EQ(doubled->picture().pixel(0, 0), scale >= 2 ? qRgb(0, 0, 255) : qRgb(255, 0, 0));
-    EXPECT_EQ(plain->picture().pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(doubled->PictureFile().endsWith(QStringLiteral("@2x.png")), scale >= 2);
+    EXPECT_EQ(doubled->Picture().pixel(0, 0), scale >= 2 ? qRgb(0, 0, 255) : qRgb(255, 0, 0));
+    EXPECT_EQ(plain->Picture().pixel(0, 0), qRgb(255, 0, 0));
 
     window.SetWindowPicture(data.filePath(QStringLiteral("back.bmp")));
-    EXPECT_EQ(window.windowPicture().size(), QSize(630, 449) * (scale >= 2 ? 2 : 1));
-    EXPECT_EQ(window.windowPicture().deviceIndependentSize() * window.devicePixelRatioF(),
+    EXPECT_EQ(window.WindowPicture().size(), QSize(630, 449) * (scale >= 2 ? 2 : 1));
+    EXPECT_EQ(window.WindowPicture().deviceIndependentSize() * window.devicePixelRatioF(),
               QSizeF(630, 449) * scale);
 }
 

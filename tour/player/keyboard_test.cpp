@@ -42,10 +42,10 @@ struct Trace {
 
 Trace TraceOf(Main& window) {
     Trace trace;
-    trace.topic = window.engine().state().TopicNo;
-    trace.seeTime = window.engine().state().SeeTime;
+    trace.topic = window.Engine().State().TopicNo;
+    trace.seeTime = window.Engine().State().SeeTime;
     for (int t = 1; t <= TimerBank::kTimerCount; ++t)
-        trace.timersOn.push_back(window.timers().IsOn(t));
+        trace.timersOn.push_back(window.Timers().IsOn(t));
     for (ControlId id : {kBigQuit, kMainBut, kQuitBut, Id(ControlName::TheStage), Id(ControlName::TopicArea)})
         trace.visible.push_back(window.IsVisible(id));
     for (int group = 1; group <= 10; ++group)
@@ -59,7 +59,7 @@ protected:
     void SetUp() override {
         window.show();
         QApplication::setActiveWindow(&window);
-        window.engine().BuildMain();
+        window.Engine().BuildMain();
     }
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(&window, key, modifiers);
@@ -71,7 +71,7 @@ protected:
 };
 
 TEST_F(Keyboard, NoRingUntilTheFirstKeyThenTabWalksTheMainMenuInReadingOrderAndWraps) {
-    EXPECT_FALSE(window.keyboardFocus());
+    EXPECT_FALSE(window.KeyboardFocus());
     EXPECT_TRUE(Ring()->isHidden());
     // The leave arrow at the top, then the two columns of hot spots row by row.
     const std::vector<ControlId> order{kBigQuit, Spot(1), Spot(8), Spot(2), Spot(9), Spot(5),
@@ -79,24 +79,24 @@ TEST_F(Keyboard, NoRingUntilTheFirstKeyThenTabWalksTheMainMenuInReadingOrderAndW
     EXPECT_EQ(window.KeyboardTargets(), order);
     for (size_t i = 0; i < order.size() + 1; ++i) {
         Press(Qt::Key_Tab);
-        ASSERT_TRUE(window.keyboardFocus());
-        EXPECT_EQ(*window.keyboardFocus(), order[i % order.size()]) << i; // from the last to the first
+        ASSERT_TRUE(window.KeyboardFocus());
+        EXPECT_EQ(*window.KeyboardFocus(), order[i % order.size()]) << i; // from the last to the first
     }
     EXPECT_FALSE(Ring()->isHidden());
 }
 
 TEST_F(Keyboard, ShiftTabAndTheArrowsGoBothWaysAndWrap) {
     Press(Qt::Key_Backtab, Qt::ShiftModifier); // the first key: the last control
-    EXPECT_EQ(*window.keyboardFocus(), Spot(4));
+    EXPECT_EQ(*window.KeyboardFocus(), Spot(4));
     Press(Qt::Key_Right);
-    EXPECT_EQ(*window.keyboardFocus(), kBigQuit); // wrapped forwards
+    EXPECT_EQ(*window.KeyboardFocus(), kBigQuit); // wrapped forwards
     Press(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(*window.keyboardFocus(), Spot(4)); // and backwards
+    EXPECT_EQ(*window.KeyboardFocus(), Spot(4)); // and backwards
     Press(Qt::Key_Up);
-    EXPECT_EQ(*window.keyboardFocus(), Spot(7));
+    EXPECT_EQ(*window.KeyboardFocus(), Spot(7));
     Press(Qt::Key_Down);
     Press(Qt::Key_Left);
-    EXPECT_EQ(*window.keyboardFocus(), Spot(7));
+    EXPECT_EQ(*window.KeyboardFocus(), Spot(7));
 }
 
 TEST_F(Keyboard, TheRingIsDrawnAroundItsControlAndGoesWithIt) {
@@ -108,9 +108,9 @@ TEST_F(Keyboard, TheRingIsDrawnAroundItsControlAndGoesWithIt) {
     EXPECT_EQ(shot.pixelColor(spot.left() - 2, y), QColor(255, 204, 0));
     EXPECT_EQ(shot.pixelColor(spot.left() - FocusRing::kWidth, y), QColor(20, 20, 20));
     EXPECT_EQ(shot.pixelColor(spot.right() + 2, y), QColor(255, 204, 0));
-    window.engine().ClearMain();
+    window.Engine().ClearMain();
     EXPECT_TRUE(Ring()->isHidden());
-    EXPECT_FALSE(window.keyboardFocus());
+    EXPECT_FALSE(window.KeyboardFocus());
 }
 
 // Group 3 in short: a narration, a picture, a wait, then two sub-topic buttons.
@@ -139,7 +139,7 @@ std::vector<Trace> PlayGroup3(Main& window, const std::function<void()>& choose)
     bool timerSeen = false;
     while (!window.IsVisible(Button(2)) && elapsed.elapsed() < 8000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (!timerSeen && window.timers().IsOn(3)) {
+        if (!timerSeen && window.Timers().IsOn(3)) {
             timerSeen = true;
             traces.push_back(TraceOf(window));
         }
@@ -159,14 +159,14 @@ TEST_F(Keyboard, TabToGroup3AndEnterStartsItAsAClickOnItsHotSpotDoes) {
     Main clicked(otherContent, true);
     clicked.show();
     QApplication::setActiveWindow(&clicked);
-    clicked.engine().BuildMain();
+    clicked.Engine().BuildMain();
     const std::vector<Trace> byMouse =
         PlayGroup3(clicked, [&] { QTest::mouseClick(clicked.Control(Spot(3)), Qt::LeftButton); });
     clicked.hide();
 
     QApplication::setActiveWindow(&window);
     const std::vector<Trace> byKeys = PlayGroup3(window, [&] {
-        while (!window.keyboardFocus() || *window.keyboardFocus() != Spot(3))
+        while (!window.KeyboardFocus() || *window.KeyboardFocus() != Spot(3))
             Press(Qt::Key_Tab);
         Press(Qt::Key_Return);
     });
@@ -179,16 +179,16 @@ TEST_F(Keyboard, TabToGroup3AndEnterStartsItAsAClickOnItsHotSpotDoes) {
 }
 
 TEST_F(Keyboard, OnAGroupScreenTheButtonsThenTheBottomRowAndSpaceClicks) {
-    window.engine().HotSpot_Click(7);
-    window.engine().AddTopicButton({3, QString(), QString(), QString()});
+    window.Engine().HotSpot_Click(7);
+    window.Engine().AddTopicButton({3, QString(), QString(), QString()});
     EXPECT_EQ(window.KeyboardTargets(),
               (std::vector<ControlId>{Button(1), Button(2), Button(3), kQuitBut, kMainBut}));
     Press(Qt::Key_Space); // no ring yet: nothing to click
-    EXPECT_EQ(window.engine().state().TopicNo, 7);
+    EXPECT_EQ(window.Engine().State().TopicNo, 7);
     Press(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(*window.keyboardFocus(), kMainBut);
+    EXPECT_EQ(*window.KeyboardFocus(), kMainBut);
     Press(Qt::Key_Space);
-    EXPECT_EQ(window.engine().state().TopicNo, 0); // as a click on "main menu"
+    EXPECT_EQ(window.Engine().State().TopicNo, 0); // as a click on "main menu"
     EXPECT_FALSE(window.IsVisible(kMainBut));
     EXPECT_TRUE(window.IsVisible(Spot(7)));
 }
@@ -199,18 +199,18 @@ TEST_F(Keyboard, CTurnsCaptionsOnAndOffAndTheChoiceIsRememberedForTheNextRun) {
     window.UseCaptions(false, settings);
     EXPECT_FALSE(QFile::exists(settings)); // the start-up's own choice is not written
     Press(Qt::Key_C);
-    EXPECT_TRUE(window.engine().captions().shown());
+    EXPECT_TRUE(window.Engine().Captions().IsShown());
     EXPECT_TRUE(TourSettings::Load(settings).captionsShown);
     Press(Qt::Key_C, Qt::ShiftModifier);
-    EXPECT_FALSE(window.engine().captions().shown());
+    EXPECT_FALSE(window.Engine().Captions().IsShown());
     EXPECT_FALSE(TourSettings::Load(settings).captionsShown);
 }
 
 TEST_F(Keyboard, EscapeOnTheMainMenuDoesNothing) {
-    window.engine().state().PressedButton = 3;
+    window.Engine().State().PressedButton = 3;
     Press(Qt::Key_Escape);
-    EXPECT_FALSE(window.engine().state().AbortFlag);
-    EXPECT_EQ(window.engine().state().PressedButton, 3);
+    EXPECT_FALSE(window.Engine().State().AbortFlag);
+    EXPECT_EQ(window.Engine().State().PressedButton, 3);
 }
 
 } // namespace
@@ -221,7 +221,7 @@ namespace {
 
 // F1 or "?" opens the key guide over the tour; any key or click closes it and does nothing else.
 TEST_F(Keyboard, TheKeyGuideListsEveryKeyAndClosesOnAnyKeyOrClick) {
-    const KeyGuide& guide = window.keyGuide();
+    const KeyGuide& guide = window.Guide();
     EXPECT_TRUE(guide.isHidden());
     for (const char* key : {"Tab", "arrows", "Enter", "Space", "Escape", "C\t", "P\t", "M\t", "Ctrl+R", "F1"})
         EXPECT_TRUE(KeyGuide::KeyList().contains(QString::fromLatin1(key))) << key;
@@ -234,7 +234,7 @@ TEST_F(Keyboard, TheKeyGuideListsEveryKeyAndClosesOnAnyKeyOrClick) {
     const Trace before = TraceOf(window);
     Press(Qt::Key_Tab); // only closes: the ring does not move
     EXPECT_TRUE(guide.isHidden());
-    EXPECT_FALSE(window.keyboardFocus());
+    EXPECT_FALSE(window.KeyboardFocus());
     EXPECT_EQ(TraceOf(window), before);
 
     QTest::keyClick(&window, Qt::Key_Question, Qt::ShiftModifier); // "?"
@@ -246,19 +246,19 @@ TEST_F(Keyboard, TheKeyGuideListsEveryKeyAndClosesOnAnyKeyOrClick) {
 
 // P shows the small "Paused" mark while a sequence is held, and hides it when it goes on.
 TEST_F(Keyboard, PShowsThePausedMarkWhileASequenceIsHeld) {
-    const PausedMark& mark = window.pausedMark();
+    const PausedMark& mark = window.PauseMark();
     Press(Qt::Key_P); // the idle main menu has nothing to hold
     EXPECT_TRUE(mark.isHidden());
-    window.timers().SetOn(7, true); // a group's step is due
+    window.Timers().SetOn(7, true); // a group's step is due
     Press(Qt::Key_P);
-    EXPECT_TRUE(window.engine().paused());
+    EXPECT_TRUE(window.Engine().IsPaused());
     EXPECT_TRUE(mark.isVisible());
     EXPECT_EQ(mark.accessibleName(), QStringLiteral("Paused"));
     EXPECT_TRUE(window.rect().contains(mark.geometry()));
     Press(Qt::Key_P);
-    EXPECT_FALSE(window.engine().paused());
+    EXPECT_FALSE(window.Engine().IsPaused());
     EXPECT_TRUE(mark.isHidden());
-    window.timers().SetOn(7, false);
+    window.Timers().SetOn(7, false);
 }
 
 } // namespace

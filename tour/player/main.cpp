@@ -373,7 +373,7 @@ void Main::UseMute(bool muted, const QString& settingsPath) {
 }
 
 void Main::UseCaptions(bool shown, const QString& settingsPath) {
-    CaptionPlayer& captions = engine_->captions();
+    CaptionPlayer& captions = engine_->Captions();
     captions.onShownChanged = nullptr;
     captions.SetShown(shown);
     if (settingsPath.isEmpty())

@@ -43,11 +43,11 @@ public:
          std::unique_ptr<Clock> clock = nullptr);
     ~Main() override;
 
-    TourEngine& engine() { return *engine_; }
-    TimerBank& timers() { return *timers_; }
-    bool layout640() const { return layout640_; }
+    TourEngine& Engine() { return *engine_; }
+    TimerBank& Timers() { return *timers_; }
+    bool IsLayout640() const { return layout640_; }
     // The display's pixels to one layout pixel: 2 on a display scaled by 200 per cent.
-    int layoutScale() const { return layoutScale_; }
+    int LayoutScale() const { return layoutScale_; }
 
     // left = (screen width - window width) / 2, top likewise.
     void CentreOnScreen();
@@ -59,19 +59,19 @@ public:
     // Mute on or off from the start; a change by the viewer (M) is remembered likewise.
     void UseMute(bool muted, const QString& settingsPath);
     // The key guide (F1 or "?") and the pause's mark, for tests and screen readers.
-    const KeyGuide& keyGuide() const { return *keyGuide_; }
-    const PausedMark& pausedMark() const { return *pausedMark_; }
+    const KeyGuide& Guide() const { return *keyGuide_; }
+    const PausedMark& PauseMark() const { return *pausedMark_; }
 
     // Layout pixels (the pixels that the scripts and the engine speak of) of a control's geometry.
     QRect LayoutGeometry(ControlId control) const;
     QWidget* Control(ControlId control) const;
-    const QImage& windowPicture() const { return windowPicture_; }
-    const CaptionBand& captionBand() const { return *captionBand_; }
+    const QImage& WindowPicture() const { return windowPicture_; }
+    const CaptionBand& Band() const { return *captionBand_; }
 
     // What the keyboard can reach now, in reading order: the controls that a click would act on.
     std::vector<ControlId> KeyboardTargets() const;
     // The control the focus ring is on; none before the first key press that moves it.
-    std::optional<ControlId> keyboardFocus() const { return keyboardFocus_; }
+    std::optional<ControlId> KeyboardFocus() const { return keyboardFocus_; }
 
     // TourControls
     void SetVisible(ControlId control, bool visible) override;

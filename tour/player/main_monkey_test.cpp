@@ -90,7 +90,7 @@ TEST(TourMonkey, RandomClicksKeysAndClockJumpsNeverCrashAndClosingEndsTheProgram
             ++events;
             RandomAction(window, clock, random);
             if (window.isVisible())
-                topics.insert(window.engine().state().TopicNo);
+                topics.insert(window.Engine().State().TopicNo);
         });
         // The version box is answered as a user would.
         QTimer answer;
@@ -110,7 +110,7 @@ TEST(TourMonkey, RandomClicksKeysAndClockJumpsNeverCrashAndClosingEndsTheProgram
             << "the program did not end when its window closed; seed " << seed;
         driver.stop();
         answer.stop();
-        ASSERT_TRUE(window.engine().closed()) << "seed " << seed;
+        ASSERT_TRUE(window.Engine().IsClosed()) << "seed " << seed;
         ++sessions;
     }
     std::cout << "monkey: " << events << " events in " << sessions << " sessions, " << boxes

@@ -74,7 +74,7 @@ TEST_F(Window, EveryControlButBackgroundStartsHiddenAndTheGreenOnesShowThrough) 
                                                                  // focus ring, the paused mark, the key guide
     EXPECT_FALSE(window.Control(Id(ControlName::Background))->isHidden());
     const auto green = [&](ControlId id) {
-        return qobject_cast<fxkit::ImageControl*>(window.Control(id))->transparentGreen();
+        return qobject_cast<fxkit::ImageControl*>(window.Control(id))->TransparentGreen();
     };
     EXPECT_TRUE(green(Id(ControlName::BitmapPlayer, 11)));
     EXPECT_TRUE(green(Id(ControlName::TheStage)));
@@ -153,13 +153,13 @@ TEST_F(Window, MissingPicturesAndSoundsLeaveTheTourRunning) {
     QTemporaryDir empty;
     Main window(content, true);
     window.Start(empty.path());
-    EXPECT_TRUE(window.timers().IsOn(11));
+    EXPECT_TRUE(window.Timers().IsOn(11));
     window.SetPicture(Id(ControlName::BitmapPlayer, 0), empty.path() + QStringLiteral("\\nothing.png"));
     EXPECT_FALSE(
-        qobject_cast<fxkit::ImageControl*>(window.Control(Id(ControlName::BitmapPlayer, 0)))->hasPicture());
+        qobject_cast<fxkit::ImageControl*>(window.Control(Id(ControlName::BitmapPlayer, 0)))->HasPicture());
     window.SetWindowPicture(empty.path() + QStringLiteral("\\generic\\main640.bmp"));
-    EXPECT_EQ(window.windowPicture().size(), QSize(630, 450)); // the paper again
-    window.engine().KillTimers();
+    EXPECT_EQ(window.WindowPicture().size(), QSize(630, 450)); // the paper again
+    window.Engine().KillTimers();
 }
 
 TEST_F(Window, CtrlROpensTheVersionBox) {
@@ -181,22 +181,22 @@ TEST_F(Window, AHotSpotClickStartsTheGroupWhenTheBackgroundRevealEnds) {
     Main window(content, true);
     window.show();
     QApplication::setActiveWindow(&window);
-    window.engine().BuildMain();
+    window.Engine().BuildMain();
     QWidget* purchases = window.Control(Id(ControlName::HotSpot, 7));
     QTest::mouseClick(purchases, Qt::LeftButton);
-    EXPECT_EQ(window.engine().state().TopicNo, 7);
+    EXPECT_EQ(window.Engine().State().TopicNo, 7);
     EXPECT_TRUE(purchases->isHidden());
     EXPECT_EQ(window.cursor().shape(), Qt::WaitCursor);
     // The group starts once the background's reveal has ended, however long that takes here.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.timers().IsOn(7); }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.Timers().IsOn(7); }, 60000));
     EXPECT_FALSE(window.Control(Id(ControlName::MainBut))->isHidden());
     QTest::mouseClick(window.Control(Id(ControlName::MainBut)), Qt::LeftButton);
-    EXPECT_EQ(window.engine().state().TopicNo, 0);
-    EXPECT_FALSE(window.timers().IsOn(7));
+    EXPECT_EQ(window.Engine().State().TopicNo, 0);
+    EXPECT_FALSE(window.Timers().IsOn(7));
     EXPECT_FALSE(purchases->isHidden());
     QTest::mouseClick(window.Control(Id(ControlName::BigQuit)), Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_TRUE(window.engine().closed());
+    EXPECT_TRUE(window.Engine().IsClosed());
 }
 
 // "leave overview" closes the window, which quits the program and so ends every running event
@@ -212,7 +212,7 @@ TEST_F(Window, LeavingWhileAPictureIsRevealedEndsTheTour) {
     window.show();
     QApplication::setActiveWindow(&window);
     const ControlId player = Id(ControlName::BitmapPlayer, 2);
-    window.engine().state().HighestPicture = 2;
+    window.Engine().State().HighestPicture = 2;
     window.SetPicture(player, file);
     window.SetSetting(player, ImageSetting::TransitionStyle, 4);
     window.SetSetting(player, ImageSetting::TransitionB, 100);
@@ -223,12 +223,12 @@ TEST_F(Window, LeavingWhileAPictureIsRevealedEndsTheTour) {
     bool cleared = false;
     QTimer::singleShot(0, &window, [&] {
         QTimer::singleShot(40, &window, [&] {
-            revealing = qobject_cast<fxkit::ImageControl*>(window.Control(player))->revealRunning();
+            revealing = qobject_cast<fxkit::ImageControl*>(window.Control(player))->IsRevealRunning();
             QTest::mouseClick(leave, Qt::LeftButton);
         });
         window.SetVisible(player, true);
-        revealedOnReturn = !qobject_cast<fxkit::ImageControl*>(window.Control(player))->revealRunning();
-        window.engine().Clearstage();
+        revealedOnReturn = !qobject_cast<fxkit::ImageControl*>(window.Control(player))->IsRevealRunning();
+        window.Engine().Clearstage();
         cleared = true;
     });
     QTimer::singleShot(20000, [] { QCoreApplication::exit(1); }); // never reached when it works
@@ -236,7 +236,7 @@ TEST_F(Window, LeavingWhileAPictureIsRevealedEndsTheTour) {
     EXPECT_TRUE(revealing);
     EXPECT_TRUE(revealedOnReturn);
     EXPECT_TRUE(cleared);
-    EXPECT_TRUE(window.engine().closed());
+    EXPECT_TRUE(window.Engine().IsClosed());
     EXPECT_TRUE(window.Control(player)->isHidden());
 }
 
@@ -253,7 +253,7 @@ TEST_F(Window, AClickOnTheWindowAPictureACaptionOrTheSmallPictureAbortsTheStep) 
         {"Background", Id(ControlName::Background)},
     };
     for (const auto& row : rows) {
-        window.engine().state().AbortFlag = false;
+        window.Engine().State().AbortFlag = false;
         if (!row.id) {
             QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(300, 300));
         } else {
@@ -262,18 +262,18 @@ TEST_F(Window, AClickOnTheWindowAPictureACaptionOrTheSmallPictureAbortsTheStep) 
             control->resize(20, 20);
             QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(5, 5));
         }
-        EXPECT_TRUE(window.engine().state().AbortFlag) << row.name;
+        EXPECT_TRUE(window.Engine().State().AbortFlag) << row.name;
     }
 }
 
 TEST_F(Window, SwitchingToAnotherWindowAbortsThePlayingStep) {
     Main window(content, true);
-    window.engine().state().TopicNo = 7;
-    window.timers().SetOn(7, true);
+    window.Engine().State().TopicNo = 7;
+    window.Timers().SetOn(7, true);
     QEvent deactivate(QEvent::WindowDeactivate);
     QApplication::sendEvent(&window, &deactivate);
-    EXPECT_TRUE(window.engine().state().AbortFlag);
-    EXPECT_FALSE(window.timers().IsOn(7));
+    EXPECT_TRUE(window.Engine().State().AbortFlag);
+    EXPECT_FALSE(window.Timers().IsOn(7));
 }
 
 TEST(SingleInstance, ASecondCopyIsRefusedUntilTheFirstEnds) {
@@ -305,7 +305,7 @@ TEST_F(RealClock, AWaitEndsWhenTheWallClockReachesItsTarget) {
     elapsed.start();
     engine.Wait_till(0.25f);
     EXPECT_GE(elapsed.elapsed(), 240); // the clock reads milliseconds
-    EXPECT_GE(SecondsAfter(engine.state().NarrationStart, clock.Now()), 0.25);
+    EXPECT_GE(SecondsAfter(engine.State().NarrationStart, clock.Now()), 0.25);
     EXPECT_LE(controls.activeChecks, 10); // woken at its deadline, not spinning
 }
 
@@ -319,8 +319,8 @@ TEST_F(RealClock, AClickDuringARealWaitEndsItEarly) {
     engine.Wait_till(30);
     // The click came, and the wait ended on it, before its target.
     EXPECT_TRUE(clicked);
-    EXPECT_TRUE(engine.state().AbortFlag);
-    EXPECT_LT(SecondsAfter(engine.state().NarrationStart, clock.Now()), 30.0);
+    EXPECT_TRUE(engine.State().AbortFlag);
+    EXPECT_LT(SecondsAfter(engine.State().NarrationStart, clock.Now()), 30.0);
 }
 
 } // namespace

@@ -195,7 +195,7 @@ void BM_PictureLatenessWhileNarratingWavAgainstOgg(benchmark::State& state) {
             TimerBank timers{0};
             TourContent content;
             TourEngine engine{controls, sound, clock, timers, content};
-            engine.state().DataDir = ogg ? Files().ogg.path() : Files().wav.path();
+            engine.State().DataDir = ogg ? Files().ogg.path() : Files().wav.path();
             QElapsedTimer sinceStart;
             int cue = 0;
             controls.onReveal = [&](ControlId id) {

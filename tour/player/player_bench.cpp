@@ -140,8 +140,8 @@ void BM_CueLatenessCaptionsOffAgainstOn(benchmark::State& state) {
     for (auto _ : state) {
         for (const bool captions : {false, true}) {
             Rig rig;
-            rig.engine.state().DataDir = data.path();
-            rig.engine.captions().SetShown(captions);
+            rig.engine.State().DataDir = data.path();
+            rig.engine.Captions().SetShown(captions);
             PlayTimed(rig, step, kSpacing, lateness[captions], [&](const QString& text, double ms) {
                 if (!text.isEmpty())
                     captionLateness.push_back(ms - cues[size_t(text.mid(8).toInt())].start * 1000.0);
@@ -190,8 +190,8 @@ void BM_LatenessAfterAPauseAgainstNone(benchmark::State& state) {
     for (auto _ : state) {
         for (const bool pause : {false, true}) {
             Rig rig;
-            rig.engine.state().DataDir = data.path();
-            rig.engine.captions().SetShown(true);
+            rig.engine.State().DataDir = data.path();
+            rig.engine.Captions().SetShown(true);
             // As while a group plays: its timer is on (this bank never ticks by itself), so P holds it.
             rig.timers.SetOn(7, true);
             QElapsedTimer sinceStart;

@@ -38,10 +38,10 @@ int main(int argc, char** argv) {
         return 0;
 
     const tour::ContentResult content = tour::ReadTourContent();
-    if (!content.ok()) {
+    if (!content.IsOk()) {
         QMessageBox::critical(nullptr, QString::fromLatin1(tour::Main::kCaption),
                               QStringLiteral("The tour's scripts cannot be read:\n") +
-                                  (content.error ? content.error->toString() : QString()));
+                                  (content.error ? content.error->ToString() : QString()));
         return 1;
     }
 

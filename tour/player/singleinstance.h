@@ -17,7 +17,7 @@ public:
     // True for the first copy. A lock that cannot be made at all (no writable directory) does not
     // keep the tour from running.
     bool IsFirst() const { return first_; }
-    QString lockFileName() const { return fileName_; }
+    QString LockFileName() const { return fileName_; }
 
 private:
     QString fileName_;

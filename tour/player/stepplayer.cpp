@@ -1,9 +1,11 @@
 #include "player/stepplayer.h"
 
+#include "layout/enumtable.h"
 #include "player/tourengine.h"
 
 #include <QVariantList>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace tour {
@@ -12,19 +14,22 @@ namespace {
 
 constexpr int kKindCount = static_cast<int>(StatementKind::EndSequence) + 1;
 
-ImageSetting ToImageSetting(PlayerSetting setting) {
-    static constexpr std::array<std::pair<PlayerSetting, ImageSetting>, 6> kSettings{{
-        {PlayerSetting::TransitionStyle, ImageSetting::TransitionStyle},
-        {PlayerSetting::TransitionA, ImageSetting::TransitionA},
-        {PlayerSetting::TransitionB, ImageSetting::TransitionB},
-        {PlayerSetting::TransitionSwitch, ImageSetting::TransitionSwitch},
-        {PlayerSetting::ExtraSwitch, ImageSetting::ExtraSwitch},
-        {PlayerSetting::ExtraOption, ImageSetting::ExtraOption},
-    }};
-    for (const auto& [from, to] : kSettings)
-        if (from == setting)
-            return to;
-    return ImageSetting::TransitionStyle;
+// The image control's setting that each setting a script names sets.
+constexpr std::array<EnumEntry<PlayerSetting, ImageSetting>, kPlayerSettingCount> kImageSettings{{
+    {PlayerSetting::TransitionStyle, ImageSetting::TransitionStyle},
+    {PlayerSetting::TransitionA, ImageSetting::TransitionA},
+    {PlayerSetting::TransitionB, ImageSetting::TransitionB},
+    {PlayerSetting::TransitionSwitch, ImageSetting::TransitionSwitch},
+    {PlayerSetting::ExtraSwitch, ImageSetting::ExtraSwitch},
+    {PlayerSetting::ExtraOption, ImageSetting::ExtraOption},
+}};
+static_assert(InEnumOrder(kImageSettings), "kImageSettings follows the order of PlayerSetting");
+
+std::optional<ImageSetting> ToImageSetting(PlayerSetting setting) {
+    const auto index = static_cast<std::size_t>(setting);
+    if (index >= kImageSettings.size())
+        return std::nullopt;
+    return kImageSettings[index].value;
 }
 
 ControlId Player(int index) {
@@ -97,7 +102,7 @@ bool StepPlayer::Next() {
 }
 
 int StepPlayer::SettingValue(const Statement& s) const {
-    const TransitionProfile& profile = engine_.state().profile;
+    const TransitionProfile& profile = engine_.State().profile;
     switch (s.profileStyle) {
     case ProfileStyle::None:
         return s.value;
@@ -134,7 +139,7 @@ void StepPlayer::OnShowBitmapNew(const Statement& s) {
 }
 
 void StepPlayer::OnRevealPlayer(const Statement& s) {
-    engine_.controls().SetVisible(Player(s.ctrlNo), true);
+    engine_.Controls().SetVisible(Player(s.ctrlNo), true);
 }
 
 void StepPlayer::OnMakeVisible(const Statement& s) {
@@ -142,7 +147,7 @@ void StepPlayer::OnMakeVisible(const Statement& s) {
 }
 
 void StepPlayer::OnHidePlayer(const Statement& s) {
-    engine_.controls().SetVisible(Player(s.ctrlNo), false);
+    engine_.Controls().SetVisible(Player(s.ctrlNo), false);
 }
 
 void StepPlayer::OnWaitTill(const Statement& s) {
@@ -154,9 +159,22 @@ void StepPlayer::OnClearstage(const Statement&) {
 }
 
 void StepPlayer::OnSetPlayerSetting(const Statement& s) {
-    if (s.onlyIfNotAborted && engine_.state().AbortFlag)
+    if (s.onlyIfNotAborted && engine_.State().AbortFlag)
         return;
-    engine_.controls().SetSetting(Player(s.ctrlNo), ToImageSetting(s.setting), SettingValue(s));
+    const std::optional<ImageSetting> setting = ToImageSetting(s.setting);
+    if (!setting) {
+        // The reader names only known settings; a statement made otherwise is reported as the
+        // reader reports a script's errors, and changes nothing.
+        const int topic = engine_.State().TopicNo;
+        const QString file = topic >= 1 && topic <= kGroupCount
+                                 ? engine_.Content().groups[std::size_t(topic)].file
+                                 : QString();
+        const ContentError error{
+            file, s.line, QStringLiteral("unknown player setting %1").arg(static_cast<int>(s.setting))};
+        qWarning("rovex: %s", qPrintable(error.ToString()));
+        return;
+    }
+    engine_.Controls().SetSetting(Player(s.ctrlNo), *setting, SettingValue(s));
 }
 
 void StepPlayer::OnMovePlayer(const Statement& s) {
@@ -166,7 +184,7 @@ void StepPlayer::OnMovePlayer(const Statement& s) {
         left = *s.x;
     if (s.y)
         top = *s.y;
-    engine_.controls().Move(Player(s.ctrlNo), left, top);
+    engine_.Controls().Move(Player(s.ctrlNo), left, top);
 }
 
 void StepPlayer::OnSwapBitmap(const Statement& s) {
@@ -174,7 +192,7 @@ void StepPlayer::OnSwapBitmap(const Statement& s) {
 }
 
 void StepPlayer::OnResetSecondStyle(const Statement&) {
-    engine_.controls().SetSetting({ControlName::TopicArea}, ImageSetting::SecondStyle, 0);
+    engine_.Controls().SetSetting({ControlName::TopicArea}, ImageSetting::SecondStyle, 0);
 }
 
 void StepPlayer::OnYield(const Statement&) {
@@ -187,27 +205,27 @@ void StepPlayer::OnPlayWave(const Statement& s) {
 
 void StepPlayer::OnMarkVisited(const Statement& s) {
     if (s.sectionNumber >= 1 && s.sectionNumber <= TourState::kGroupCount)
-        engine_.state().Visited[s.sectionNumber] = true;
+        engine_.State().Visited[s.sectionNumber] = true;
 }
 
 void StepPlayer::OnAddTopicButton(const Statement& s) {
     QVariantList pictures;
     pictures.append(static_cast<int>(s.buttonPics.size()));
     for (const QString& picture : s.buttonPics)
-        pictures.append(engine_.state().DataDir + picture);
+        pictures.append(engine_.State().DataDir + picture);
     engine_.AddTopicButton(pictures);
 }
 
 void StepPlayer::OnRestoreButton(const Statement& s) {
-    engine_.controls().SetPicture({ControlName::Button, s.button}, engine_.state().DataDir + s.pic);
+    engine_.Controls().SetPicture({ControlName::Button, s.button}, engine_.State().DataDir + s.pic);
 }
 
 void StepPlayer::OnSetSeeTime(const Statement& s) {
-    engine_.state().SeeTime = s.value;
+    engine_.State().SeeTime = s.value;
 }
 
 void StepPlayer::OnPlaySharedTopic(const Statement& s) {
-    const auto& shared = engine_.content().sharedTopics;
+    const auto& shared = engine_.Content().sharedTopics;
     if (const auto topic = shared.find(s.value); topic != shared.end()) {
         StepPlayer nested(engine_);
         nested.Play(topic->second);

@@ -26,7 +26,7 @@ public:
     // on, returning false once the list is played.
     void Start(const StatementList& statements);
     bool Next();
-    std::size_t position() const { return position_; }
+    std::size_t Position() const { return position_; }
 
     // Whether a handler exists for every kind of statement.
     static bool HandlesEveryKind();

@@ -30,7 +30,7 @@ TEST(StepPlayer, ProfileStylesAreLookedUpWhenTheStatementRuns) {
     EXPECT_EQ(rig.controls.Setting(Player(2), ImageSetting::TransitionB), 15);
     EXPECT_EQ(rig.controls.Setting(Player(3), ImageSetting::TransitionSwitch), -1);
 
-    rig.engine.state().profile = kSlowProfile;
+    rig.engine.State().profile = kSlowProfile;
     rig.engine.AbortTopic();
     player.Play(list);
     EXPECT_EQ(rig.controls.Setting(Player(1), ImageSetting::TransitionStyle), 0);
@@ -38,12 +38,35 @@ TEST(StepPlayer, ProfileStylesAreLookedUpWhenTheStatementRuns) {
     EXPECT_EQ(rig.controls.Setting(Player(3), ImageSetting::TransitionSwitch), 0);
 }
 
+TEST(StepPlayer, ASettingNoScriptCanNameIsReportedAndChangesNothing) {
+    TourContent content;
+    content.groups[3].file = QStringLiteral("group03.tour");
+    Rig rig(content);
+    rig.engine.State().TopicNo = 3;
+    StatementList list{Setting(1, static_cast<PlayerSetting>(kPlayerSettingCount), 25),
+                       Setting(2, PlayerSetting::TransitionA, 7)};
+    list[0].line = 12;
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                warnings.append(text);
+        });
+    StepPlayer player(rig.engine);
+    player.Play(list);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(warnings, QStringList{QStringLiteral("rovex: group03.tour:12: unknown player setting 6")});
+    EXPECT_TRUE(rig.controls[Player(1)].settings.empty()) << "no setting stands in for the unknown one";
+    EXPECT_EQ(rig.controls.Setting(Player(2), ImageSetting::TransitionA), 7) << "the list plays on";
+}
+
 TEST(StepPlayer, TheCursorPlaysOneStatementAtATimeAndMovePlayerIsUnmapped) {
     TourContent content;
     Rig rig(content);
-    rig.engine.state().Layout640 = false;
-    rig.engine.state().LayoutScaleX = 1.1;
-    rig.engine.state().LayoutOffsetX = 50;
+    rig.engine.State().Layout640 = false;
+    rig.engine.State().LayoutScaleX = 1.1;
+    rig.engine.State().LayoutOffsetX = 50;
     Statement move;
     move.kind = StatementKind::MovePlayer;
     move.ctrlNo = 3;
@@ -58,9 +81,9 @@ TEST(StepPlayer, TheCursorPlaysOneStatementAtATimeAndMovePlayerIsUnmapped) {
     ASSERT_TRUE(player.Next());
     EXPECT_DOUBLE_EQ(rig.controls[Player(3)].left, 520);
     EXPECT_DOUBLE_EQ(rig.controls[Player(3)].top, 77); // y not given: kept
-    EXPECT_EQ(rig.engine.state().SeeTime, 0);
+    EXPECT_EQ(rig.engine.State().SeeTime, 0);
     ASSERT_TRUE(player.Next());
-    EXPECT_EQ(rig.engine.state().SeeTime, 5000);
+    EXPECT_EQ(rig.engine.State().SeeTime, 5000);
     EXPECT_FALSE(player.Next());
 }
 
@@ -70,10 +93,10 @@ class Scripts : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         ContentResult result = ReadTourContent(QStringLiteral(TOUR_CONTENT_SOURCE_DIR));
-        if (result.ok())
+        if (result.IsOk())
             content_ = std::make_unique<TourContent>(std::move(*result.content));
         else
-            error_ = result.error ? result.error->toString() : QStringLiteral("unknown error");
+            error_ = result.error ? result.error->ToString() : QStringLiteral("unknown error");
     }
     static void TearDownTestSuite() { content_.reset(); }
     void SetUp() override { ASSERT_TRUE(content_) << error_.toStdString(); }
@@ -89,7 +112,7 @@ TEST_F(Scripts, Group7PlaysItsWholeCycle) {
     std::vector<std::pair<int, double>> reveals;
     rig.controls.onReveal = [&](ControlId id) {
         if (id.name == ControlName::BitmapPlayer)
-            reveals.emplace_back(id.index, rig.clock.Now() - rig.engine.state().NarrationStart);
+            reveals.emplace_back(id.index, rig.clock.Now() - rig.engine.State().NarrationStart);
     };
     rig.OpenGroup(7);
     rig.clock.Advance(1.0);
@@ -102,7 +125,7 @@ TEST_F(Scripts, Group7PlaysItsWholeCycle) {
         EXPECT_NEAR(reveals[i].second, cues[i].second, 1e-3) << i;
     }
     EXPECT_DOUBLE_EQ(rig.controls[Player(0)].left, 160);
-    EXPECT_EQ(rig.engine.state().SeeTime, 5000);
+    EXPECT_EQ(rig.engine.State().SeeTime, 5000);
 
     rig.PlayUntilIdle(7);
     EXPECT_TRUE(rig.controls[Id(ControlName::Button, 4)].visible);
@@ -143,14 +166,14 @@ TEST_F(Scripts, EveryGroupAndEverySubTopicPlaysToItsEnd) {
         rig.OpenGroup(g);
         rig.clock.Advance(1.0);
         ASSERT_TRUE(rig.timers.Fire(g)) << "group " << g;
-        EXPECT_EQ(rig.engine.state().SeeTime, 5000) << "group " << g;
+        EXPECT_EQ(rig.engine.State().SeeTime, 5000) << "group " << g;
         EXPECT_TRUE(rig.timers.IsOn(g)) << "group " << g;
         EXPECT_TRUE(rig.sound.Played(kData + Text(group.introNarration))) << "group " << g;
         EXPECT_EQ(rig.PlayUntilIdle(g), 1) << "group " << g;
         EXPECT_TRUE(rig.controls[Id(ControlName::TheStage)].visible) << "group " << g;
         EXPECT_EQ(rig.controls[Id(ControlName::TheStage)].picture, kData + Text(group.stagePicture))
             << "group " << g;
-        EXPECT_TRUE(rig.engine.state().Visited[g]) << "group " << g;
+        EXPECT_TRUE(rig.engine.State().Visited[g]) << "group " << g;
 
         const int buttons = SubTopicButtonCount(g);
         for (int k = 1; k <= 6; ++k)
@@ -170,7 +193,7 @@ TEST_F(Scripts, EveryGroupAndEverySubTopicPlaysToItsEnd) {
                 << "group " << g << " button " << k;
             EXPECT_EQ(rig.controls[Id(ControlName::Button, k)].picture, released)
                 << "group " << g << " button " << k;
-            EXPECT_EQ(rig.engine.state().PressedButton, 0) << "group " << g << " button " << k;
+            EXPECT_EQ(rig.engine.State().PressedButton, 0) << "group " << g << " button " << k;
             EXPECT_TRUE(rig.controls[Id(ControlName::TheStage)].visible) << "group " << g << " button " << k;
         }
         EXPECT_TRUE(rig.controls.violations.isEmpty())
@@ -180,7 +203,7 @@ TEST_F(Scripts, EveryGroupAndEverySubTopicPlaysToItsEnd) {
         rig.engine.MainBut_Click();
         rig.sound.Clear();
         rig.OpenGroup(g);
-        EXPECT_EQ(rig.engine.state().SeeTime, 5000) << "group " << g;
+        EXPECT_EQ(rig.engine.State().SeeTime, 5000) << "group " << g;
         rig.PlayUntilIdle(g);
         EXPECT_FALSE(rig.sound.Played(kData + Text(kClickSound))) << "group " << g;
     }
@@ -206,7 +229,7 @@ TEST_F(Scripts, TheStepPlayerAndTheStageWalkAgreeOnEveryStatement) {
     for (const bool layout640 : {true, false}) {
         for (const Step& step : steps) {
             Rig rig(*content_);
-            TourState& state = rig.engine.state();
+            TourState& state = rig.engine.State();
             state.Layout640 = layout640;
             if (!layout640) {
                 state.LayoutScaleX = state.LayoutScaleY = kMapScale800;
@@ -225,11 +248,11 @@ TEST_F(Scripts, TheStepPlayerAndTheStageWalkAgreeOnEveryStatement) {
                                               .arg(statement.line)
                                               .arg(layout640 ? 640 : 800)
                                               .toStdString();
-                EXPECT_NEAR(rig.clock.Now() - state.NarrationStart, walk.clock(), 1e-3) << where;
+                EXPECT_NEAR(rig.clock.Now() - state.NarrationStart, walk.NarrationSeconds(), 1e-3) << where;
                 for (int p = 0; p < TourEngine::kPlayerCount; ++p) {
                     const FakeControl& control = rig.controls[Player(p)];
-                    const auto walked = walk.players().find(p);
-                    const bool shown = walked != walk.players().end() && walked->second.shown;
+                    const auto walked = walk.Players().find(p);
+                    const bool shown = walked != walk.Players().end() && walked->second.shown;
                     ASSERT_EQ(control.visible, shown) << where << ", player " << p;
                     if (!shown)
                         continue;

@@ -41,7 +41,7 @@ public:
     // much later once let go (the tour's pause). A timer switched on while held starts its full
     // interval when let go.
     void SetHeld(bool held);
-    bool held() const { return held_; }
+    bool IsHeld() const { return held_; }
 
 private:
     static bool Valid(int number) { return number >= 1 && number <= kTimerCount; }

@@ -34,7 +34,7 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         state.focusable = true;
         if (const auto* window = qobject_cast<const Main*>(widget()->window())) {
-            const std::optional<ControlId> ringed = window->keyboardFocus();
+            const std::optional<ControlId> ringed = window->KeyboardFocus();
             state.focused = ringed && window->Control(*ringed) == widget();
         }
         return state;

@@ -24,7 +24,7 @@ protected:
         window.show();
         QApplication::setActiveWindow(&window);
     }
-    void TearDown() override { window.engine().KillTimers(); }
+    void TearDown() override { window.Engine().KillTimers(); }
 
     QAccessibleInterface* Accessible(ControlId id) const {
         QWidget* control = window.Control(id);
@@ -81,11 +81,11 @@ TEST_F(TourAccessibilityTest, HotSpotsAndTheMenuAndLeaveButtonsAreButtonsNamedBy
 }
 
 TEST_F(TourAccessibilityTest, PressingAHotSpotThroughTheToolStartsItsGroupAsAClickDoes) {
-    window.engine().BuildMain();
+    window.Engine().BuildMain();
     Accessible(Id(ControlName::HotSpot, 7))
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(window.engine().state().TopicNo, 7);
+    EXPECT_EQ(window.Engine().State().TopicNo, 7);
 }
 
 TEST_F(TourAccessibilityTest, SubTopicButtonsAreNamedByTheirPictures) {
@@ -135,7 +135,7 @@ TEST_F(TourAccessibilityTest, TheWindowDescribesItselfByTheLatestSlideOnScreen) 
 }
 
 TEST_F(TourAccessibilityTest, TheTreeHoldsOnlyTheShownNamedControlsInTheirOrder) {
-    window.engine().BuildMain();
+    window.Engine().BuildMain();
     QAccessibleInterface* tour = QAccessible::queryAccessibleInterface(&window);
     ASSERT_NE(tour, nullptr);
     ASSERT_GT(tour->childCount(), 0);
@@ -164,7 +164,7 @@ TEST_F(TourAccessibilityTest, TheTreeHoldsOnlyTheShownNamedControlsInTheirOrder)
 }
 
 TEST_F(TourAccessibilityTest, TheButtonUnderTheFocusRingIsTheFocusedOne) {
-    window.engine().BuildMain();
+    window.Engine().BuildMain();
     const auto focusedButtons = [&] {
         std::vector<ControlId> focused;
         for (ControlId id : window.KeyboardTargets())
@@ -175,9 +175,9 @@ TEST_F(TourAccessibilityTest, TheButtonUnderTheFocusRingIsTheFocusedOne) {
     EXPECT_TRUE(focusedButtons().empty()) << "no ring, no focus";
     for (int step = 0; step < 3; ++step) {
         QTest::keyClick(&window, Qt::Key_Tab);
-        ASSERT_TRUE(window.keyboardFocus());
-        EXPECT_EQ(focusedButtons(), std::vector<ControlId>{*window.keyboardFocus()});
-        EXPECT_TRUE(Accessible(*window.keyboardFocus())->state().focusable);
+        ASSERT_TRUE(window.KeyboardFocus());
+        EXPECT_EQ(focusedButtons(), std::vector<ControlId>{*window.KeyboardFocus()});
+        EXPECT_TRUE(Accessible(*window.KeyboardFocus())->state().focusable);
     }
 }
 

@@ -528,7 +528,7 @@ void TourEngine::KeyPress(int charCode) {
     if (charCode == kCtrlR)
         controls_.ShowVersionBox(VersionText());
     else if (charCode == 'c' || charCode == 'C')
-        captions_.SetShown(!captions_.shown());
+        captions_.SetShown(!captions_.IsShown());
     else if (charCode == 'p' || charCode == 'P')
         TogglePause();
     else if (charCode == 'm' || charCode == 'M')

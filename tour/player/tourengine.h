@@ -21,8 +21,9 @@ struct TourContent;
 
 class TourEngine {
 public:
-    static constexpr int kPlayerCount = 12;     // BitmapPlayer and TextPlayer 0-11
-    static constexpr int kButtonCount = 6;      // Button1 ... Button6
+    // The window's BitmapPlayer and TextPlayer 0-11 and its Button1 ... Button6.
+    static constexpr int kPlayerCount = tour::kPlayerCount;
+    static constexpr int kButtonCount = tour::kButtonCount;
     static constexpr int kIntroStep = 0;        // SeeTime of a group's introduction
     static constexpr int kButtonStep = 5000;    // SeeTime of the button set-up
     static constexpr int kSubTopicStep = 10000; // SeeTime of sub-topic k is k times this
@@ -31,11 +32,11 @@ public:
     TourEngine(TourControls& controls, SoundBackend& sound, Clock& clock, TimerBank& timers,
                const TourContent& content);
 
-    TourState& state() { return state_; }
-    const TourState& state() const { return state_; }
-    TourControls& controls() { return controls_; }
-    CaptionPlayer& captions() { return captions_; }
-    const TourContent& content() const { return content_; }
+    TourState& State() { return state_; }
+    const TourState& State() const { return state_; }
+    TourControls& Controls() { return controls_; }
+    CaptionPlayer& Captions() { return captions_; }
+    const TourContent& Content() const { return content_; }
 
     // Start-up, from the window once it is on screen.
     void StartUp(const QString& programDir, bool layout640);
@@ -86,15 +87,15 @@ public:
     // Resumed, everything goes on from where it was; a focus loss during the pause counts from
     // then. Any click leaves the pause first and then acts as it always does.
     void TogglePause();
-    bool paused() const { return paused_; }
+    bool IsPaused() const { return paused_; }
     // Narration and click unheard; the choice passed on to onMutedChanged.
     void SetMuted(bool muted);
-    bool muted() const { return muted_; }
+    bool IsMuted() const { return muted_; }
     std::function<void(bool)> onMutedChanged;
     // The opening or a group is playing: a step is running (possibly waiting) or due.
     bool SequencePlaying() const;
     void Closing();
-    bool closed() const { return closed_; }
+    bool IsClosed() const { return closed_; }
 
     static QString VersionText();
     // Top of Button1 for n buttons in the 640-pixel layout; 0 for a count that shows no buttons.

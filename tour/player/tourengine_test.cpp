@@ -85,9 +85,9 @@ protected:
     void Build(TourContent script) {
         content = std::move(script);
         engine = std::make_unique<TourEngine>(controls, sound, clock, timers, content);
-        engine->state().DataDir = kData;
+        engine->State().DataDir = kData;
     }
-    TourState& state() { return engine->state(); }
+    TourState& state() { return engine->State(); }
 
     // Opens a group from the main menu as a click on its hot spot and the end of the background's
     // reveal do.
@@ -257,6 +257,40 @@ TEST_F(Engine, AStepHeldBackByAFocusLossPlaysWhenTheWindowIsActiveAgain) {
     EXPECT_EQ(controls[Button(1)].picture, kData + kGroup7Buttons[0]);
     EXPECT_EQ(state().PressedButton, 0);
     EXPECT_FALSE(timers.IsOn(7));
+}
+
+// A sub-topic chosen after the focus loss, before the activation arrived (with the click that
+// brought the window back), is the one that plays: the step held back is dropped.
+TEST_F(Engine, AStepChosenBeforeTheActivationArrivesIsNotReplacedByTheOneHeldBack) {
+    OpenGroup(7);
+    ASSERT_TRUE(Tick(7)); // the introduction
+    ASSERT_TRUE(Tick(7)); // the buttons
+    engine->Button_Click(1);
+    engine->FocusLost();
+    ASSERT_FALSE(timers.IsOn(7));
+    engine->Button_Click(2);
+    ASSERT_TRUE(timers.IsOn(7));
+    ASSERT_EQ(state().PressedButton, 2);
+    engine->Activated();
+    EXPECT_EQ(state().PressedButton, 2);
+    ASSERT_TRUE(Tick(7));
+    EXPECT_TRUE(sound.Played(kData + QStringLiteral("\\Topic28\\T28.wav")));
+    EXPECT_FALSE(sound.Played(kData + QStringLiteral("\\Topic26\\T26.wav")));
+}
+
+// Activation resumes only a timer that nothing has switched on since the focus loss: one that is
+// on keeps its interval and its step, instead of being begun again with the step held back.
+TEST_F(Engine, ATimerSwitchedOnSinceTheFocusLossIsLeftAsItIsOnActivation) {
+    OpenGroup(7);
+    ASSERT_TRUE(Tick(7)); // the introduction
+    ASSERT_TRUE(Tick(7)); // the buttons
+    engine->Button_Click(1);
+    engine->FocusLost(); // holds back sub-topic 1
+    ASSERT_EQ(state().PressedButton, 0);
+    timers.SetOn(7, true); // as a step of its own would switch it on
+    engine->Activated();
+    EXPECT_EQ(state().PressedButton, 0) << "the held-back sub-topic is not put back";
+    EXPECT_TRUE(timers.IsOn(7));
 }
 
 // ---- pictures ------------------------------------------------------------------------------------
@@ -438,7 +472,7 @@ TEST_F(Engine, AddTopicButtonStacksTheButtonsFromTheLayoutTable) {
     for (const Row& row : rows) {
         FakeControls fresh;
         TourEngine engine2(fresh, sound, clock, timers, content);
-        engine2.state().Layout640 = row.layout640;
+        engine2.State().Layout640 = row.layout640;
         QVariantList pics{row.count};
         for (int i = 1; i <= row.count; ++i)
             pics.append(QStringLiteral("/data\\b%1.png").arg(i));
@@ -730,7 +764,7 @@ TEST_F(Engine, TheSplashRevealTimesTheMachine) {
                 clock.Advance(row.revealSeconds);
         };
         splash.StartUp(QStringLiteral("/opt/rovex/"), true);
-        EXPECT_EQ(splash.state().profile.DefaultStyle, row.defaultStyle) << row.name;
+        EXPECT_EQ(splash.State().profile.DefaultStyle, row.defaultStyle) << row.name;
         EXPECT_EQ(fresh.Setting(Player(3), ImageSetting::TransitionStyle), row.defaultStyle) << row.name;
         EXPECT_EQ(fresh[Player(0)].picture, QStringLiteral("/opt/rovex\\Topic1\\T01S1P01.png")) << row.name;
         EXPECT_DOUBLE_EQ(fresh[Player(0)].left, 35) << row.name;
@@ -878,7 +912,7 @@ TEST_F(Engine, APauseHoldsTheNarrationItsClockAndItsWaitsAndResumeGoesOnExactlyT
     // Between two steps the timer's interval is held too: no tick while paused.
     ASSERT_TRUE(timers.IsOn(7));
     engine->KeyPress('p');
-    EXPECT_TRUE(engine->paused());
+    EXPECT_TRUE(engine->IsPaused());
     EXPECT_FALSE(Tick(7));
     EXPECT_TRUE(timers.IsOn(7));
     engine->KeyPress('p');
@@ -972,7 +1006,7 @@ TEST_F(Engine, AClickWhilePausedLeavesThePauseAndActsAsAlways) {
     clock.At(kStart + 1 + 3, [&] { engine->KeyPress('p'); });
     clock.At(kStart + 1 + 10, [&] { engine->Stage_Click(); });
     ASSERT_TRUE(Tick(7));
-    EXPECT_FALSE(engine->paused());
+    EXPECT_FALSE(engine->IsPaused());
     EXPECT_FALSE(controls.pausedMark);
     EXPECT_FALSE(sound.paused);
     EXPECT_NEAR(clock.Now(), kStart + 1 + 10, 1e-3); // the click cut the step short there
@@ -991,7 +1025,7 @@ TEST_F(Engine, MMutesAndUnmutesAndPPausesOnlyAPlayingSequence) {
     EXPECT_EQ(choices, (QList<bool>{true, false}));
     // On an idle screen there is nothing to hold.
     engine->KeyPress('p');
-    EXPECT_FALSE(engine->paused());
+    EXPECT_FALSE(engine->IsPaused());
     EXPECT_FALSE(controls.pausedMark);
 }
 

@@ -4,6 +4,7 @@
 // transition profile. Plain data; the engine is what changes it.
 
 #include "content/catalogue.h"
+#include "layout/controlid.h"
 
 #include <QString>
 #include <array>
@@ -11,7 +12,7 @@
 namespace tour {
 
 struct TourState {
-    static constexpr int kGroupCount = 10;
+    static constexpr int kGroupCount = tour::kGroupCount;
 
     int TopicNo = 0;             // menu group 1-10 that is playing; 0 on the opening and the main menu
     int SeeTime = 0;             // step the group's timer plays next: 0, 5000 or 10000 * k

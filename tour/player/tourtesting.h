@@ -34,7 +34,7 @@ inline ControlId Button(int i) {
 template <typename TestClock> struct EngineRig {
     explicit EngineRig(const TourContent& content)
         : engine(controls, sound, clock, timers, content) {
-        engine.state().DataDir = kData;
+        engine.State().DataDir = kData;
     }
     // Opens a group from the main menu as a click on its hot spot and the end of the background's
     // reveal do.

@@ -5,7 +5,7 @@
 
 #include "amount/amountenvironment.h"
 #include "amount/currencysettings.h"
-#include "appframe/profile.h"
+#include "appframe/profilesettings.h"
 
 #include <map>
 #include <ostream>
@@ -26,20 +26,7 @@ inline void PrintTo(const CurrencySettings& settings, std::ostream* os) {
 }
 
 // A settings file read as the program reads its profiles.
-class ProfileSettings : public SettingsReader {
-public:
-    explicit ProfileSettings(const QString& path)
-        : profile_(path) {}
-    QString GetString(const QString& section, const QString& key, const QString& fallback) const override {
-        return profile_.GetString(section, key, fallback);
-    }
-    int GetInt(const QString& section, const QString& key, int fallback) const override {
-        return profile_.GetInt(section, key, fallback);
-    }
-
-private:
-    appframe::PrivateProfile profile_;
-};
+using ProfileSettings = appframe::ProfileSettings<SettingsReader>;
 
 // The texts and the regional settings file a test chooses; files are read as profiles.
 class TestAmountEnvironment : public AmountEnvironment {

@@ -3,6 +3,7 @@
 #include "appframe/accessiblenames.h"
 #include "appframe/controlsupport.h"
 #include "appframe/templatedialog.h"
+#include "appframe/windowclass.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
@@ -42,7 +43,7 @@ private:
 };
 
 bool IsResultField(const appframe::TemplateDialog& dialog, QWidget* control) {
-    if (!dialog.IsControlClass(control, u"edit"))
+    if (dialog.ControlId(control) == -1 || !appframe::IsClass(control, appframe::kEditClass))
         return false;
     auto* edit = qobject_cast<QLineEdit*>(control);
     return edit && (!edit->isEnabledTo(&dialog) || edit->isReadOnly());

@@ -5,6 +5,7 @@
 #include "dialogs/zfwstext.h"
 
 #include "appframe/application.h"
+#include "appframe/windowclass.h"
 #include "zctl3d/zctl3d.h"
 
 namespace dialogs {
@@ -19,12 +20,33 @@ struct ControlClass {
 
 // In registration order.
 constexpr ControlClass Classes[] = {
-    {"Bevel", &Bevel::Create, 0},
-    {"ZfwsText", &ZfwsText::Create, 4},
-    {"ZfwsCheck", &ZfwsCheck::Create, 12},
+    {kBevelClass, &Bevel::Create, 0},
+    {kTextClass, &ZfwsText::Create, 4},
+    {kCheckClass, &ZfwsCheck::Create, 12},
+};
+
+// Every class the worksheets' templates use, and how it prints.
+constexpr struct {
+    const char* className;
+    Printed printed;
+} Printing[] = {
+    {appframe::kStaticClass, Printed::Label},
+    {appframe::kEditClass, Printed::Field},
+    {appframe::kButtonClass, Printed::Nothing},
+    {zctl3d::kButtonClass, Printed::Nothing},
+    {kBevelClass, Printed::Nothing},
+    {kTextClass, Printed::MarkedText},
+    {kCheckClass, Printed::CheckBox},
 };
 
 } // namespace
+
+Printed PrintedAs(QStringView className) {
+    for (const auto& entry : Printing)
+        if (className.compare(QLatin1String(entry.className), Qt::CaseInsensitive) == 0)
+            return entry.printed;
+    return Printed::Label;
+}
 
 bool RegisterControlClasses(appframe::Application& app) {
     for (const ControlClass& controlClass : Classes)

@@ -14,10 +14,10 @@ public:
     // Reads a description of at most 63 characters; what follows is ignored.
     static FontDescription Parse(const QString& text);
 
-    const QString& face() const { return face_; }
-    std::int16_t pointSize() const { return pointSize_; }
-    bool bold() const { return bold_; }
-    bool italic() const { return italic_; }
+    const QString& Face() const { return face_; }
+    std::int16_t PointSize() const { return pointSize_; }
+    bool IsBold() const { return bold_; }
+    bool IsItalic() const { return italic_; }
 
     // (pixelsPerInch x size) / -72 in 16-bit signed arithmetic, truncated toward zero: negative
     // asks for that character height without internal leading (11 points at 96 dpi give -14).

@@ -36,10 +36,10 @@ class FontDescriptionTest : public testing::TestWithParam<FontCase> {};
 TEST_P(FontDescriptionTest, ParsesAndComputesHeight) {
     const FontCase& c = GetParam();
     const FontDescription font = FontDescription::Parse(QString::fromUtf8(c.text));
-    EXPECT_EQ(font.face(), QString::fromUtf8(c.face));
-    EXPECT_EQ(font.pointSize(), c.pointSize);
-    EXPECT_EQ(font.bold(), c.bold);
-    EXPECT_EQ(font.italic(), c.italic);
+    EXPECT_EQ(font.Face(), QString::fromUtf8(c.face));
+    EXPECT_EQ(font.PointSize(), c.pointSize);
+    EXPECT_EQ(font.IsBold(), c.bold);
+    EXPECT_EQ(font.IsItalic(), c.italic);
     EXPECT_EQ(font.CharacterHeight(c.pixelsPerInch), c.height);
 }
 
@@ -48,8 +48,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FontDescriptionTest, testing::ValuesIn(FontCases
 
 TEST(FontDescription, OnlyTheFirst63CharactersCount) {
     const QString text = QString(62, u'F') + QStringLiteral(".11");
-    EXPECT_EQ(FontDescription::Parse(text).face(), QString(62, u'F'));
-    EXPECT_EQ(FontDescription::Parse(text).pointSize(), 0) << "the size lies beyond character 63";
+    EXPECT_EQ(FontDescription::Parse(text).Face(), QString(62, u'F'));
+    EXPECT_EQ(FontDescription::Parse(text).PointSize(), 0) << "the size lies beyond character 63";
 }
 
 TEST(FontDescription, QtFontHasTheHeightAsPixelSize) {

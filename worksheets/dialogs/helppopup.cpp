@@ -67,8 +67,8 @@ HelpPopup*& CurrentBox() {
 
 HelpPopup::HelpPopup(QWidget* parent, int firstStringId, const QWidget* anchor)
     : WorksheetDialog(resources::templates::Help, parent)
-    , stringId(firstStringId) {
-    backgroundColor = QColor(255, 255, 255);
+    , stringId_(firstStringId) {
+    backgroundColor_ = QColor(255, 255, 255);
     // A tool-tip window of the worksheet: placed under the button on every window system, and the
     // keyboard stays on the worksheet, from where Run takes the keys.
     setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
@@ -85,8 +85,8 @@ HelpPopup::HelpPopup(QWidget* parent, int firstStringId, const QWidget* anchor)
     if (!anchor)
         return;
     const ScreenRect button = ScreenRectOf(*anchor);
-    anchorX = (button.left + button.right) / 2;
-    anchorY = button.bottom;
+    anchorX_ = (button.left + button.right) / 2;
+    anchorY_ = button.bottom;
 }
 
 HelpPopup::~HelpPopup() {
@@ -139,14 +139,14 @@ QString HelpPopup::AssembleText(int stringId) {
 bool HelpPopup::OnInitDialog() {
     WorksheetDialog::OnInitDialog();
     PlaceBox();
-    timerId = startTimer(kRecaptureMilliseconds);
+    timerId_ = startTimer(kRecaptureMilliseconds);
     return true;
 }
 
 void HelpPopup::PlaceBox() {
     int boxHeight = -1;
     if (QWidget* text = Control(kTextControl)) {
-        const QString paragraph = AssembleText(stringId);
+        const QString paragraph = AssembleText(stringId_);
         appframe::SetWindowText(text, paragraph);
         // Measured in the control's own font (font 5), so the box holds the wrapped text as drawn.
         const QRect area = text->geometry();
@@ -159,12 +159,12 @@ void HelpPopup::PlaceBox() {
         text->resize(area.width(), height + 50);
         boxHeight = 2 * area.top() + height;
     }
-    if (anchorX == 0 && anchorY == 0)
+    if (anchorX_ == 0 && anchorY_ == 0)
         return;
     // Centred below the anchor; the box is not kept within the screen.
     const QRect box = geometry();
     const int centre = (box.left() + box.left() + box.width()) / 2;
-    const QPoint topLeft(box.left() + anchorX - centre, anchorY);
+    const QPoint topLeft(box.left() + anchorX_ - centre, anchorY_);
     if (boxHeight >= 0)
         setFixedSize(box.width(), boxHeight);
     move(topLeft);
@@ -175,9 +175,9 @@ void HelpPopup::OnOK() {
 }
 
 void HelpPopup::OnCancel() {
-    if (timerId != 0) {
-        killTimer(timerId);
-        timerId = 0;
+    if (timerId_ != 0) {
+        killTimer(timerId_);
+        timerId_ = 0;
     }
     HoldPointer(false);
     WorksheetDialog::OnCancel();
@@ -238,7 +238,7 @@ bool HelpPopup::TakeForeignInput(QEvent* event) {
 }
 
 void HelpPopup::timerEvent(QTimerEvent* event) {
-    if (event->timerId() == timerId) {
+    if (event->timerId() == timerId_) {
         if (isVisible())
             HoldPointer(true);
     }

@@ -44,10 +44,10 @@ public:
     // The box being run, or nullptr.
     static HelpPopup* Current();
 
-    int StringId() const { return stringId; }
+    int StringId() const { return stringId_; }
     // The box's horizontal centre and top edge on the screen; (0, 0) leaves it in place.
-    QPoint Anchor() const { return {anchorX, anchorY}; }
-    bool HasTimer() const { return timerId != 0; }
+    QPoint Anchor() const { return {anchorX_, anchorY_}; }
+    bool HasTimer() const { return timerId_ != 0; }
 
 protected:
     bool OnInitDialog() override;
@@ -66,10 +66,10 @@ private:
     // Takes (or gives back) the pointer, where the window system lets a window hold it.
     void HoldPointer(bool hold);
 
-    int stringId = 0;
-    int anchorX = 0;
-    int anchorY = 0;
-    int timerId = 0;
+    int stringId_ = 0;
+    int anchorX_ = 0;
+    int anchorY_ = 0;
+    int timerId_ = 0;
     QEventLoop* loop_ = nullptr;
 };
 

@@ -60,5 +60,20 @@ TEST(SavedAmountRead, TakesTheRecordedNumberWhileTheTextIsTheRecordedOne) {
     EXPECT_EQ(missing.number, std::nullopt);
 }
 
+// The old profile functions read at most 259 characters of a value; what lies beyond is not part
+// of it, also where the value would read as another number whole.
+TEST(SavedAmountRead, AValueIsCutAfterItsFirst259Characters) {
+    testsupport::WorksheetEnvironment env;
+    const QString zeros(257, QLatin1Char('0'));
+    env.Save(QStringLiteral("Fits"), zeros + QStringLiteral("57")); // 259 characters
+    env.Save(QStringLiteral("Longer"), zeros + QStringLiteral("057"));
+    const SavedAmount fits = SavedAmount::Read(env.App(), QStringLiteral("Fits"));
+    EXPECT_EQ(fits.text.size(), 259);
+    EXPECT_EQ(fits.number, 57.0);
+    const SavedAmount longer = SavedAmount::Read(env.App(), QStringLiteral("Longer"));
+    EXPECT_EQ(longer.text, zeros + QStringLiteral("05"));
+    EXPECT_EQ(longer.number, 5.0);
+}
+
 } // namespace
 } // namespace dialogs

@@ -9,6 +9,7 @@
 #include "appframe/controlsupport.h"
 #include "appframe/messagebox.h"
 #include "appframe/stringtable.h"
+#include "appframe/windowclass.h"
 #include "dialogs/amountexchange.h"
 
 #include <QApplication>
@@ -21,7 +22,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <limits>
-#include <new>
 #include <utility>
 
 namespace dialogs {
@@ -99,20 +99,74 @@ WorksheetDialog::WorksheetDialog(int templateId, QWidget* parent)
     connect(helpKey, &QShortcut::activated, this, &WorksheetDialog::OnHelpKey);
 }
 
+WorksheetDialog::WorksheetDialog(const WorksheetDescription& description, QWidget* parent)
+    : WorksheetDialog(description.templateId, parent) {
+    description_ = &description;
+    ApplyDescription(description);
+}
+
 WorksheetDialog::~WorksheetDialog() = default;
+
+void WorksheetDialog::ApplyDescription(const WorksheetDescription& description) {
+    // The saved values of all the fields in one look at the profile, before each is bound.
+    QStringList keys;
+    for (const FieldDescription& field : description.fields)
+        keys.append(QLatin1String(field.profileKey));
+    SavedAmount::ReadAhead(keys);
+    for (const FieldDescription& field : description.fields) {
+        AddEntryField(field.controlId);
+        BindField(amounts_.emplace_back(), field.kind, field.controlId, QLatin1String(field.profileKey),
+                  field.emptyValue);
+    }
+    std::vector<HelpButton> helpButtons;
+    for (const FieldDescription& field : description.fields) {
+        Amount& amount = FieldAmount(field.controlId);
+        if (field.maximum)
+            amount.SetMaximum(field.maximum->value, field.maximum->messageId);
+        if (field.minimum)
+            amount.SetMinimum(field.minimum->value, field.minimum->messageId);
+        if (field.helpButtonId != 0)
+            helpButtons.push_back({field.helpButtonId, field.helpStringId});
+    }
+    AddHelpButtons(helpButtons);
+    AddLabelFonts(description.labelFonts);
+    for (const int label : description.redLabels)
+        AddRedLabel(label);
+    iconId_ = description.iconId;
+}
+
+const Amount& WorksheetDialog::FieldAmount(int controlId) const {
+    const auto found =
+        std::find_if(fieldList_.begin(), fieldList_.end(),
+                     [controlId](const FieldBinding& binding) { return binding.controlId == controlId; });
+    if (found == fieldList_.end())
+        qFatal("WorksheetDialog %d: no field of control %d is bound", TemplateId(), controlId);
+    return *found->amount;
+}
+
+Amount& WorksheetDialog::FieldAmount(int controlId) {
+    return const_cast<Amount&>(std::as_const(*this).FieldAmount(controlId));
+}
+
+void WorksheetDialog::ShowWhileState(int state) {
+    if (!description_)
+        return;
+    for (const ShownWhile& rule : description_->shownWhile) {
+        if (rule.state == state)
+            ShowControl(rule.controlId);
+        else
+            HideControl(rule.controlId);
+    }
+}
 
 void WorksheetDialog::BindField(Amount& amount, Amount::Kind kind, int controlId, const QString& profileKey,
                                 double emptyValue) {
-    try {
-        FieldBinding binding;
-        binding.amount = &amount;
-        binding.controlId = controlId;
-        binding.profileKey = profileKey;
-        fieldList.push_front(std::move(binding));
-    } catch (const std::bad_alloc&) {
-        return;
-    }
-    FieldBinding& binding = fieldList.front();
+    // A binding that cannot be made (no memory) fails the worksheet's construction with the
+    // exception: a field left unbound would never be loaded or saved, and nobody would know.
+    FieldBinding& binding = fieldList_.emplace_front();
+    binding.amount = &amount;
+    binding.controlId = controlId;
+    binding.profileKey = profileKey;
     amount.SetKind(kind);
     amount.SetEmptyValue(emptyValue);
     binding.savedValue = emptyValue;
@@ -130,7 +184,7 @@ void WorksheetDialog::BindField(Amount& amount, Amount::Kind kind, int controlId
 }
 
 void WorksheetDialog::AddRedLabel(int controlId) {
-    redLabels.push_front(controlId);
+    redLabels_.push_front(controlId);
 }
 
 void WorksheetDialog::AddEntryField(int controlId) {
@@ -146,13 +200,13 @@ void WorksheetDialog::AddHelpButtons(std::span<const HelpButton> buttons) {
 }
 
 void WorksheetDialog::AddLabelFonts(std::span<const LabelFont> labels) {
-    labelFonts.insert(labelFonts.end(), labels.begin(), labels.end());
+    labelFonts_.insert(labelFonts_.end(), labels.begin(), labels.end());
 }
 
 const QFont* WorksheetDialog::Font(int stringId) const {
     if (stringId < kFirstFont || stringId > kLastFont)
         return nullptr;
-    const auto& font = fonts[static_cast<std::size_t>(stringId - kFirstFont)];
+    const auto& font = fonts_[static_cast<std::size_t>(stringId - kFirstFont)];
     return font ? &*font : nullptr;
 }
 
@@ -160,22 +214,22 @@ void WorksheetDialog::CreateFonts() {
     const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
     const int pixelsPerInch = shown ? qRound(shown->logicalDotsPerInchY()) : 96;
     for (int id = kFirstFont; id <= kLastFont; ++id)
-        fonts[static_cast<std::size_t>(id - kFirstFont)] =
+        fonts_[static_cast<std::size_t>(id - kFirstFont)] =
             FontDescription::Parse(appframe::LoadString(id)).ToFont(pixelsPerInch);
 }
 
 bool WorksheetDialog::OnInitDialog() {
-    backgroundBrush = QBrush(backgroundColor);
+    backgroundBrush_ = QBrush(backgroundColor_);
     // The fonts reach the controls before the fields are written, so that each field lays its
     // text out once, in its own font, and not first in the template's.
     CreateFonts();
     for (QWidget* control : Controls()) {
-        if (IsControlClass(control, u"button"))
+        if (appframe::IsClass(control, appframe::kButtonClass))
             continue;
-        const bool result = IsControlClass(control, u"edit") && !control->isEnabledTo(this);
+        const bool result = appframe::IsClass(control, appframe::kEditClass) && !control->isEnabledTo(this);
         SendFont(control, *Font(result ? strings::FontBold : strings::FontNormal));
     }
-    for (const LabelFont& label : labelFonts) {
+    for (const LabelFont& label : labelFonts_) {
         QWidget* control = RequireControl(label.controlId);
         const QFont* font = Font(label.fontId);
         if (control && font)
@@ -188,20 +242,22 @@ bool WorksheetDialog::OnInitDialog() {
     DescribeFieldsByTheirHelp();
     new ResultsAnnouncer(*this);
     ResultStop::AddStops(*this);
+    if (description_)
+        Recalculate(0);
     return true;
 }
 
 appframe::ControlColors WorksheetDialog::OnCtlColor(QWidget* control, ColorKind kind) {
     appframe::ControlColors colors = DefaultColors(control, kind);
     const int id = control == this ? -1 : ControlId(control);
-    if (id != -1 && std::find(redLabels.begin(), redLabels.end(), id) != redLabels.end())
+    if (id != -1 && std::find(redLabels_.begin(), redLabels_.end(), id) != redLabels_.end())
         colors.text = Red;
     const bool keepsDefaultBackground = kind == ColorKind::MessageBox || kind == ColorKind::ListBox ||
                                         kind == ColorKind::ScrollBar ||
                                         (kind == ColorKind::Edit && control->isEnabled());
     if (keepsDefaultBackground)
         return colors;
-    colors.background = backgroundBrush ? backgroundBrush->color() : backgroundColor;
+    colors.background = backgroundBrush_ ? backgroundBrush_->color() : backgroundColor_;
     return colors;
 }
 
@@ -230,7 +286,7 @@ void WorksheetDialog::DoDataExchange(appframe::DataExchange& dx) {
 }
 
 void WorksheetDialog::ShowFields(appframe::DataExchange& dx) {
-    for (FieldBinding& binding : fieldList) {
+    for (FieldBinding& binding : fieldList_) {
         QLineEdit* control = dx.PrepareEditControl(binding.controlId);
         if (!control) {
             qWarning("WorksheetDialog %d: the template has no edit control %d", TemplateId(),
@@ -253,7 +309,7 @@ void WorksheetDialog::ReadFields(appframe::DataExchange& dx) {
     // neither left unread nor shown again as its older value; only the first refusal is told.
     const FieldBinding* refused = nullptr;
     std::optional<EntryRefusal> firstRefusal;
-    for (FieldBinding& binding : fieldList) {
+    for (FieldBinding& binding : fieldList_) {
         binding.read = false;
         QLineEdit* control = dx.PrepareEditControl(binding.controlId);
         if (!control) {
@@ -324,7 +380,7 @@ void WorksheetDialog::TellPendingRefusal() {
 }
 
 bool WorksheetDialog::FieldWasRead(int controlId) const {
-    return std::any_of(fieldList.begin(), fieldList.end(), [controlId](const FieldBinding& binding) {
+    return std::any_of(fieldList_.begin(), fieldList_.end(), [controlId](const FieldBinding& binding) {
         return binding.controlId == controlId && binding.read;
     });
 }
@@ -334,7 +390,7 @@ void WorksheetDialog::Recalculate(int controlId) {
     UpdateData(true);
     if (controlId == 0)
         return;
-    for (const FieldBinding& binding : fieldList) {
+    for (const FieldBinding& binding : fieldList_) {
         if (binding.controlId != controlId)
             continue;
         // A field the pass did not accept keeps what was typed there.
@@ -346,7 +402,7 @@ void WorksheetDialog::Recalculate(int controlId) {
 }
 
 void WorksheetDialog::SaveFields() {
-    for (const FieldBinding& binding : fieldList) {
+    for (const FieldBinding& binding : fieldList_) {
         if (binding.profileKey.isEmpty())
             continue;
         // A refused entry is not saved: the value from before it is.
@@ -389,7 +445,7 @@ void WorksheetDialog::ReportSaveFailure(const QString& why) {
     if (!reason.isEmpty())
         reason[0] = reason[0].toUpper();
     appframe::ShowMessageBox(this,
-                             QStringLiteral("Your entries could not be saved to %1.\n\n%2.")
+                             appframe::LoadString(strings::SaveFailed)
                                  .arg(QDir::toNativeSeparators(appframe::App().ProfilePath()), reason),
                              appframe::MessageIcon::Stop);
 }
@@ -412,7 +468,7 @@ void WorksheetDialog::ShowHelp(int stringId) {
     // Where the window system handed the activation to the box, it comes back here with the focus.
     if (!isActiveWindow())
         activateWindow();
-    GotoDlgCtrl(Control(lastFocusId));
+    GotoDlgCtrl(Control(lastFocusId_));
 }
 
 QWidget* WorksheetDialog::HelpButtonOf(const QWidget* field) const {
@@ -422,7 +478,7 @@ QWidget* WorksheetDialog::HelpButtonOf(const QWidget* field) const {
     QWidget* nearest = nullptr;
     int nearestDistance = 0;
     for (QWidget* control : Controls()) {
-        if (!appframe::IsClass(control, QStringLiteral("button")) || !control->isVisibleTo(this) ||
+        if (!appframe::IsClass(control, appframe::kButtonClass) || !control->isVisibleTo(this) ||
             !control->isEnabled())
             continue;
         const QRect buttonRect = control->geometry();
@@ -439,7 +495,7 @@ QWidget* WorksheetDialog::HelpButtonOf(const QWidget* field) const {
 
 void WorksheetDialog::OnHelpKey() {
     QWidget* field = QApplication::focusWidget();
-    if (ControlId(field) == -1 || !appframe::IsClass(field, QStringLiteral("edit")))
+    if (ControlId(field) == -1 || !appframe::IsClass(field, appframe::kEditClass))
         return;
     QWidget* button = HelpButtonOf(field);
     if (!button)
@@ -473,8 +529,8 @@ bool WorksheetDialog::StartsPass(FocusChange change) const {
 void WorksheetDialog::OnFieldSetFocus() {
     if (!StartsPass(FocusChange::FieldGained))
         return;
-    lastFocusId = FocusedControlId();
-    if (leavingToButton)
+    lastFocusId_ = FocusedControlId();
+    if (leavingToButton_)
         RestoreDefaultButton();
 }
 
@@ -483,8 +539,8 @@ void WorksheetDialog::OnFieldKillFocus() {
         return;
     const int focused = FocusedControlId();
     if (focused == kOkButton || focused == kDoneButton || focused == kPrintButton)
-        leavingToButton = true;
-    Recalculate(lastFocusId);
+        leavingToButton_ = true;
+    Recalculate(lastFocusId_);
     if (auto* announcer = findChild<ResultsAnnouncer*>(QString(), Qt::FindDirectChildrenOnly))
         announcer->AnnounceChanges();
 }
@@ -503,14 +559,14 @@ void WorksheetDialog::RestoreDefaultButton() {
         return;
     if (QWidget* ok = Control(kOkButton))
         GotoDlgCtrl(ok);
-    leavingToButton = false;
+    leavingToButton_ = false;
     GotoDlgCtrl(Control(focused));
-    leavingToButton = false;
+    leavingToButton_ = false;
 }
 
 void WorksheetDialog::OnOK() {
-    if (QWidget* last = Control(lastFocusId)) {
-        leavingToButton = false;
+    if (QWidget* last = Control(lastFocusId_)) {
+        leavingToButton_ = false;
         GotoDlgCtrl(last);
     }
     // The dialog's own focus control, not the application's: a refused entry's message box holds
@@ -518,7 +574,7 @@ void WorksheetDialog::OnOK() {
     // already the dialog's focus control, where the move has to stop.
     for (int step = 0; step < kMaxEnterSteps; ++step) {
         NextDlgCtrl();
-        if (IsControlClass(focusWidget(), u"edit"))
+        if (appframe::IsClass(focusWidget(), appframe::kEditClass))
             break;
     }
 }

@@ -3,7 +3,8 @@
 // its entry field and its profile key), loads them from the profile when the worksheet is built
 // and saves them when it closes, reads and checks them whenever an entry field is left, applies
 // the string-table fonts and the dialog's own colours, and keeps Enter from closing the dialog. A
-// worksheet supplies its template, binds its fields and overrides Recalculate to show its results.
+// worksheet gives its description (worksheetdescription.h), from which the dialog binds its fields
+// with their limits and help, and overrides Recalculate to show its results.
 //
 // What the user saved is never lost to a worksheet that did not change it: a field keeps the text
 // it was saved with until the user enters another value there (or the worksheet carries one over
@@ -15,6 +16,7 @@
 #include "appframe/templatedialog.h"
 #include "dialogs/amountexchange.h"
 #include "dialogs/savedamount.h"
+#include "dialogs/worksheetdescription.h"
 #include "resources/resourceids.h"
 
 #include <QBrush>
@@ -28,7 +30,6 @@
 #include <vector>
 
 class QPainter;
-class QPrinter;
 
 namespace dialogs {
 
@@ -71,7 +72,18 @@ public:
     };
 
     explicit WorksheetDialog(int templateId, QWidget* parent = nullptr);
+    // A worksheet as its description gives it: the fields bound (each holding an amount of the
+    // dialog's own) with their limits, "?" buttons, fonts and red labels; it shows its results as
+    // soon as it opens. The description outlives the dialog.
+    explicit WorksheetDialog(const WorksheetDescription& description, QWidget* parent = nullptr);
     ~WorksheetDialog() override;
+
+    // The description the worksheet was built from; nullptr for a dialog that binds its own fields.
+    const WorksheetDescription* Description() const { return description_; }
+    // The amount of the bound entry field controlId (of a described worksheet, or bound with
+    // BindField); a program error for another control.
+    const Amount& FieldAmount(int controlId) const;
+    Amount& FieldAmount(int controlId);
 
     // Binds amount to entry field controlId (newest binding first) and loads its saved text from
     // "Defaults"/profileKey; a missing key gives emptyValue. An empty key binds without
@@ -84,27 +96,6 @@ public:
     // OnFieldKillFocus, as every bound field of a worksheet has them.
     void AddEntryField(int controlId);
 
-    // An entry field of a worksheet of class Worksheet, as its constructor binds it.
-    template <class Worksheet> struct EntryField {
-        Amount Worksheet::*amount;
-        int controlId;
-        const char* profileKey;
-        Amount::Kind kind = Amount::Kind::Currency;
-        double emptyValue = 0.0;
-    };
-    // Wires and binds each field (AddEntryField, then BindField) in the order given.
-    template <class Worksheet> void BindEntryFields(std::span<const EntryField<Worksheet>> fields) {
-        QStringList keys;
-        for (const EntryField<Worksheet>& field : fields)
-            keys.append(QLatin1String(field.profileKey));
-        SavedAmount::ReadAhead(keys);
-        for (const EntryField<Worksheet>& field : fields) {
-            AddEntryField(field.controlId);
-            BindField(static_cast<Worksheet*>(this)->*field.amount, field.kind, field.controlId,
-                      QLatin1String(field.profileKey), field.emptyValue);
-        }
-    }
-
     // A "?" button and the first string of the help text it shows.
     struct HelpButton {
         int buttonId;
@@ -112,16 +103,13 @@ public:
     };
     void AddHelpButtons(std::span<const HelpButton> buttons);
 
-    // A control that takes font fontId (5 to 9) instead of font 5 when the dialog opens.
-    struct LabelFont {
-        int controlId;
-        int fontId;
-    };
+    // Controls that take font fontId (5 to 9) instead of font 5 when the dialog opens.
+    using LabelFont = dialogs::LabelFont;
     void AddLabelFonts(std::span<const LabelFont> labels);
 
     // Draws the dialog's labels, field texts and icon on a printer page, scaled from the screen
-    // (worksheetprinting.cpp, with PrintWorksheet); printInfo is not used.
-    virtual void PrintOn(QPainter& painter, const QPrinter* printInfo);
+    // (worksheetprinting.cpp, with PrintWorksheet).
+    virtual void PrintOn(QPainter& painter);
     virtual void SaveFields();
     // Reads and checks every bound field and rewrites the one that was left (controlId, 0 for
     // none) in its canonical form; worksheets then compute and show their results.
@@ -136,12 +124,12 @@ public:
     virtual void OnFieldSetFocus();
     virtual void OnFieldKillFocus();
 
-    const std::deque<FieldBinding>& FieldList() const { return fieldList; }
-    const std::deque<int>& RedLabels() const { return redLabels; }
-    const QColor& BackgroundColor() const { return backgroundColor; }
-    int LastFocusId() const { return lastFocusId; }
-    bool LeavingToButton() const { return leavingToButton; }
-    int IconId() const { return iconId; }
+    const std::deque<FieldBinding>& FieldList() const { return fieldList_; }
+    const std::deque<int>& RedLabels() const { return redLabels_; }
+    const QColor& BackgroundColor() const { return backgroundColor_; }
+    int LastFocusId() const { return lastFocusId_; }
+    bool LeavingToButton() const { return leavingToButton_; }
+    int IconId() const { return iconId_; }
     // Font 5 to 9, once the dialog has been initialised; nullptr before or for another number.
     const QFont* Font(int stringId) const;
     // The "?" button beside an entry field: the nearest push button to its right on the same line;
@@ -174,18 +162,25 @@ protected:
     // the default button again.
     void RestoreDefaultButton();
 
-    std::deque<FieldBinding> fieldList;
-    std::deque<int> redLabels;
-    std::vector<LabelFont> labelFonts;
-    QColor backgroundColor{192, 192, 192};
-    std::optional<QBrush> backgroundBrush;
-    std::array<std::optional<QFont>, kLastFont - kFirstFont + 1> fonts;
-    QPainter* printDC = nullptr;
-    int lastFocusId = 0;
-    bool leavingToButton = false;
-    int iconId = 0;
+    // Shows the controls that the description shows while the results are in this state and hides
+    // the others it names.
+    template <class State> void ShowWhile(State state) { ShowWhileState(static_cast<int>(state)); }
+
+    std::deque<FieldBinding> fieldList_;
+    std::deque<int> redLabels_;
+    std::vector<LabelFont> labelFonts_;
+    QColor backgroundColor_{192, 192, 192};
+    std::optional<QBrush> backgroundBrush_;
+    std::array<std::optional<QFont>, kLastFont - kFirstFont + 1> fonts_;
+    int lastFocusId_ = 0;
+    bool leavingToButton_ = false;
+    int iconId_ = 0;
 
 private:
+    // Binds the described fields (in the description's order, each to an amount of its own), then
+    // gives them their limits, and adds the "?" buttons, fonts, red labels and icon.
+    void ApplyDescription(const WorksheetDescription& description);
+    void ShowWhileState(int state);
     // Tells the user that the fields could not be saved, naming the profile and the reason.
     void ReportSaveFailure(const QString& why);
     void OnDone();
@@ -211,6 +206,9 @@ private:
     // dialog itself makes while it reads its fields, restores the default button or closes are not.
     bool StartsPass(FocusChange change) const;
 
+    const WorksheetDescription* description_ = nullptr;
+    // The amounts of the described fields; a deque, so that the bindings' pointers stay valid.
+    std::deque<Amount> amounts_;
     // Reads every bound field into its amount; the first refused one is told, and gets the focus
     // back with its text selected, or, before the dialog is on screen, is told once it is.
     void ReadFields(appframe::DataExchange& dx);

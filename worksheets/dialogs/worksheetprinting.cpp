@@ -3,6 +3,7 @@
 // frames or colours.
 #include "dialogs/worksheetprinting.h"
 
+#include "dialogs/controlclasses.h"
 #include "dialogs/drawmarkedtext.h"
 #include "dialogs/worksheetdialog.h"
 #include "dialogs/zfwscheck.h"
@@ -11,6 +12,7 @@
 #include "appframe/dialogtemplate.h"
 #include "appframe/iconregistry.h"
 #include "appframe/staticcontrol.h"
+#include "appframe/windowclass.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -28,10 +30,6 @@ constexpr int kIconSize = 32;
 // The base units of the old system font at 96 dots per inch.
 constexpr int kSystemBaseX = 8;
 constexpr int kSystemBaseY = 16;
-
-bool IsClassName(const QString& className, const char* name) {
-    return className.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-}
 
 // A static control of exactly the icon style, with none of the window style bits 16 to 19.
 bool IsIconStatic(std::uint32_t style) {
@@ -74,29 +72,32 @@ void PrintChild(const WorksheetDialog& dialog, QWidget& child, QPainter& dc) {
     if (!child.isVisibleTo(&dialog))
         return;
     const QString text = appframe::GetWindowText(&child).left(kMaxWindowText);
-    const QString className = appframe::ClassNameOf(&child);
     const QRect rect = ScreenRectOf(child);
-    if (IsClassName(className, "button") || IsClassName(className, "ZCtl3dBtn") ||
-        IsClassName(className, "bevel"))
+    const Printed printed = PrintedAs(appframe::ClassNameOf(&child));
+    switch (printed) {
+    case Printed::Nothing:
         return;
-    if (IsClassName(className, "static") && IsIconStatic(appframe::StyleOf(&child))) {
-        // Each worksheet names the icon to print; the control's own is not used.
-        PrintIcon(dc, dialog.IconId(), rect);
-        return;
-    }
-    if (IsClassName(className, "ZfwsText")) {
+    case Printed::MarkedText:
         DrawMarkedText(child, dc, rect);
         return;
-    }
-    if (IsClassName(className, "ZfwsCheck")) {
+    case Printed::CheckBox:
         if (auto* check = qobject_cast<ZfwsCheck*>(&child))
             PrintCheck(dc, *check, rect);
         return;
+    case Printed::Label:
+        if (appframe::IsClass(&child, appframe::kStaticClass) && IsIconStatic(appframe::StyleOf(&child))) {
+            // Each worksheet names the icon to print; the control's own is not used.
+            PrintIcon(dc, dialog.IconId(), rect);
+            return;
+        }
+        break;
+    case Printed::Field:
+        break;
     }
     // A font sent to the control stays selected for the controls after it.
     if (child.testAttribute(Qt::WA_SetFont))
         dc.setFont(child.font());
-    if (IsClassName(className, "edit"))
+    if (printed == Printed::Field)
         dc.drawText(rect, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, text);
     else
         dc.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
@@ -114,12 +115,12 @@ PrintScale WorksheetPrintScale(int baseUnitX, int baseUnitY) {
 
 CWSView::CWSView(WorksheetDialog& worksheet)
     : appframe::PrintView(&worksheet)
-    , dialog(worksheet) {
+    , dialog_(worksheet) {
     GetDocument().SetTitle(worksheet.windowTitle());
 }
 
-void CWSView::OnPrint(QPainter& painter, appframe::PrintInfo& info) {
-    dialog.PrintOn(painter, info.printer);
+void CWSView::OnPrint(QPainter& painter, appframe::PrintInfo& /*info*/) {
+    dialog_.PrintOn(painter);
 }
 
 void CWSView::StartPrinting() {
@@ -136,11 +137,11 @@ void WorksheetDialog::PrintWorksheet() {
         activateWindow();
     if (QWidget* ok = Control(kOkButton))
         GotoDlgCtrl(ok);
-    if (QWidget* last = Control(lastFocusId))
+    if (QWidget* last = Control(lastFocusId_))
         GotoDlgCtrl(last);
 }
 
-void WorksheetDialog::PrintOn(QPainter& dc, const QPrinter*) {
+void WorksheetDialog::PrintOn(QPainter& dc) {
     const QRect dialogRect = frameGeometry();
     const int pixelsPerInchX = dc.device()->logicalDpiX();
     const int pixelsPerInchY = dc.device()->logicalDpiY();
@@ -156,10 +157,8 @@ void WorksheetDialog::PrintOn(QPainter& dc, const QPrinter*) {
     dc.setViewport(0, 0, pixelsPerInchX, pixelsPerInchY);
     if (const QFont* normal = Font(kFirstFont))
         dc.setFont(*normal);
-    printDC = &dc;
     for (QWidget* child : Controls())
-        PrintChild(*this, *child, *printDC);
-    printDC = nullptr;
+        PrintChild(*this, *child, dc);
     dc.restore();
 }
 

@@ -21,7 +21,7 @@ public:
     void StartPrinting();
 
 private:
-    WorksheetDialog& dialog;
+    WorksheetDialog& dialog_;
 };
 
 // The page's scale: this many screen pixels across and down make one printed inch, from the

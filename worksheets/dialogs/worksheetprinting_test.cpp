@@ -84,7 +84,7 @@ public:
         };
         AddMessageMap<PrintSheet>(messageMap);
         BindField(money, Amount::Kind::Currency, kEntry, QString(), 0.0);
-        iconId = 115;
+        iconId_ = 115;
         AddRedLabel(kRedLabel);
     }
     Amount money;
@@ -170,7 +170,7 @@ public:
         image_.setDotsPerMeterY(qRound(dotsPerInch / 0.0254));
         image_.fill(Qt::white);
         QPainter painter(&image_);
-        dialog.PrintOn(painter, nullptr);
+        dialog.PrintOn(painter);
     }
     // Where control id lands on the page.
     QRect PageRect(int id) const { return PageRectOf(*dialog_.Control(id)); }

@@ -16,6 +16,14 @@
 
 namespace dialogs::testsupport {
 
+Amount FieldHolding(const WorksheetDescription& description, int controlId, const char* text) {
+    const FieldDescription* field = description.Field(controlId);
+    EXPECT_NE(field, nullptr) << "the worksheet has no field " << controlId;
+    Amount amount = field ? field->NewAmount() : Amount();
+    amount.SetText(QString::fromUtf8(text));
+    return amount;
+}
+
 namespace {
 const QString Defaults = QLatin1String(WorksheetDialog::kDefaultsSection);
 }

@@ -6,6 +6,7 @@
 #include "appframe/application.h"
 #include "appframe/controlsupport.h"
 #include "appframe/messagebox.h"
+#include "dialogs/worksheetdescription.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -20,6 +21,10 @@
 class QWidget;
 
 namespace dialogs::testsupport {
+
+// The amount of a worksheet's field as the worksheet binds it (kind, empty value, limits from its
+// description), holding text as if read from the field.
+Amount FieldHolding(const WorksheetDescription& description, int controlId, const char* text);
 
 class WorksheetEnvironment {
 public:

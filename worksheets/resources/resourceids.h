@@ -94,6 +94,7 @@ enum StringId : int {
     HelpFixedCosts3 = 90,
     HelpFixedCosts4 = 91,
     BusinessShareOutOfRange = 94,
+    SaveFailed = 95, // %1 the profile, %2 the reason
     ApplicationTitle = 57344,
     EnterANumber = 61713,
 };

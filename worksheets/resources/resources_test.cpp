@@ -53,7 +53,8 @@ TEST_F(ResourcesTest, EveryTemplateIsRegisteredWithUniqueControlIds) {
 TEST_F(ResourcesTest, IconsNamedByTemplatesAreRegisteredAndDraw) {
     for (int id : TemplateIds) {
         for (const auto& control : appframe::FindTemplate(id)->controls) {
-            if ((control.style & 0xF) != appframe::style::StaticIcon || control.className != "static")
+            if (appframe::style::TypeOf(control.style) != appframe::style::StaticIcon ||
+                control.className != "static")
                 continue;
             const int iconId = control.text.mid(1).toInt();
             ASSERT_TRUE(appframe::HasIcon(iconId)) << "icon " << iconId << " of template " << id;

@@ -97,6 +97,7 @@ constexpr Entry Entries[] = {
      u"Some examples might be if you need to rent additional space or equipment to handle \\"},
     {HelpFixedCosts4, u"this new business or if you need to hire additional staff."},
     {BusinessShareOutOfRange, u"This field must be between 0 and 100%."},
+    {SaveFailed, u"Your entries could not be saved to %1.\n\n%2."},
     {ApplicationTitle, u"Tabulo Windows Application"},
     {EnterANumber, u"Please enter a number."},
 };

@@ -2,19 +2,20 @@
 #include "sheets/breakevencalculation.h"
 
 #include "amount/currencysettings.h"
+#include "dialogs/worksheettesting.h"
+#include "sheets/breakevenworksheet.h"
 
 #include <gtest/gtest.h>
 
 namespace sheets {
 namespace {
 
-// A field's amount as the break-even dialog binds it: money, empty meaning 0, the default limits.
-Amount Field(const char* text) {
-    Amount amount;
-    amount.SetKind(Amount::Kind::Currency);
-    amount.SetEmptyValue(0.0);
-    amount.SetText(QString::fromUtf8(text));
-    return amount;
+using B = BreakEvenWorksheet;
+
+// A field's amount as the break-even worksheet binds it: money, empty meaning 0, the default
+// limits.
+Amount Field(int controlId, const char* text) {
+    return dialogs::testsupport::FieldHolding(B::Description(), controlId, text);
 }
 
 struct BreakEvenCase {
@@ -62,8 +63,9 @@ protected:
 
 TEST_P(BreakEvenCalculationTest, ComputesUnitsAndTheStatement) {
     const BreakEvenCase& c = GetParam();
-    const auto result = BreakEvenCalculation::Compute(Field(c.price), Field(c.unitCost), Field(c.otherCosts),
-                                                      Field(c.fixedCosts));
+    const auto result = BreakEvenCalculation::Compute(
+        Field(B::kPrice, c.price), Field(B::kUnitCost, c.unitCost),
+        Field(B::kOtherVariableCosts, c.otherCosts), Field(B::kFixedCosts, c.fixedCosts));
     EXPECT_EQ(result.costsExceedPrice, c.message);
     EXPECT_EQ(result.units, QString::fromUtf8(c.units));
     EXPECT_EQ(result.sales, QString::fromUtf8(c.sales));
@@ -85,11 +87,13 @@ TEST(BreakEvenProfit, NeverShowsALossWithAPositiveMargin) {
     for (int priceCents = 1; priceCents <= 2000; priceCents += 37) {
         for (int costCents = 0; costCents < priceCents; costCents += 53) {
             for (const double fixed : {0.0, 0.01, 1.0, 999.99, 10000.0, 12345.67, 99999999.0}) {
-                Amount price = Field(""), cost = Field(""), fixedCosts = Field("");
+                Amount price = Field(B::kPrice, ""), cost = Field(B::kUnitCost, ""),
+                       fixedCosts = Field(B::kFixedCosts, "");
                 price.value = priceCents / 100.0;
                 cost.value = costCents / 100.0;
                 fixedCosts.value = fixed;
-                const auto result = BreakEvenCalculation::Compute(price, cost, Field(""), fixedCosts);
+                const auto result =
+                    BreakEvenCalculation::Compute(price, cost, Field(B::kOtherVariableCosts, ""), fixedCosts);
                 ASSERT_FALSE(result.netProfit.startsWith(QStringLiteral("$-")))
                     << priceCents << " " << costCents << " " << fixed << ": "
                     << result.netProfit.toStdString();

@@ -10,56 +10,65 @@ namespace sheets {
 namespace {
 
 namespace strings = resources::strings;
+using dialogs::FieldDescription;
 using B = BreakEvenWorksheet;
 
-constexpr B::LabelFont LabelFonts[] = {
+// In the order they are bound (and so read in the reverse order, the fixed costs first). They keep
+// the limits every amount starts with, so negative entries are accepted.
+constexpr FieldDescription kFields[] = {
+    {.controlId = B::kPrice,
+     .profileKey = keys::kCurrentSalesPricePerUnit,
+     .helpButtonId = B::kPriceHelp,
+     .helpStringId = strings::HelpUnitPrice},
+    {.controlId = B::kUnitCost,
+     .profileKey = keys::kCurrentCostPerUnit,
+     .helpButtonId = B::kUnitCostHelp,
+     .helpStringId = strings::HelpUnitCost},
+    {.controlId = B::kOtherVariableCosts,
+     .profileKey = "VariableCosts",
+     .helpButtonId = B::kOtherVariableCostsHelp,
+     .helpStringId = strings::HelpVariableCosts},
+    {.controlId = B::kFixedCosts,
+     .profileKey = "FixedCosts",
+     .helpButtonId = B::kFixedCostsHelp,
+     .helpStringId = strings::HelpFixedCosts},
+};
+
+constexpr dialogs::LabelFont kLabelFonts[] = {
     {B::kTitle, strings::FontTitle},
     {B::kStatementHeading, strings::FontHeading},
 };
 
-constexpr B::HelpButton HelpButtons[] = {
-    {B::kFixedCostsHelp, strings::HelpFixedCosts},
-    {B::kUnitCostHelp, strings::HelpUnitCost},
-    {B::kPriceHelp, strings::HelpUnitPrice},
-    {B::kOtherVariableCostsHelp, strings::HelpVariableCosts},
+constexpr int kRedLabels[] = {B::kUnitsLabel};
+
+// The message shows while the costs exceed the price only.
+constexpr dialogs::ShownWhile kShownWhile[] = {dialogs::Shown(B::kMessage, true)};
+
+constexpr dialogs::WorksheetDescription kDescription{
+    .templateId = resources::templates::BreakEven,
+    .iconId = resources::icons::BreakEven,
+    .fields = kFields,
+    .labelFonts = kLabelFonts,
+    .redLabels = kRedLabels,
+    .shownWhile = kShownWhile,
 };
 
 } // namespace
 
 BreakEvenWorksheet::BreakEvenWorksheet(QWidget* parent)
-    : WorksheetDialog(resources::templates::BreakEven, parent) {
-    // The entry fields in the order they are bound (and so read in the reverse order, the fixed
-    // costs first) with their profile keys. They keep the limits every amount starts with, so
-    // negative entries are accepted.
-    static constexpr EntryField<BreakEvenWorksheet> fields[] = {
-        {&BreakEvenWorksheet::price, kPrice, keys::kCurrentSalesPricePerUnit},
-        {&BreakEvenWorksheet::unitCost, kUnitCost, keys::kCurrentCostPerUnit},
-        {&BreakEvenWorksheet::otherVariableCosts, kOtherVariableCosts, "VariableCosts"},
-        {&BreakEvenWorksheet::fixedCosts, kFixedCosts, "FixedCosts"},
-    };
-    BindEntryFields<BreakEvenWorksheet>(fields);
-    AddHelpButtons(HelpButtons);
-    AddLabelFonts(LabelFonts);
-    iconId = resources::icons::BreakEven;
-    AddRedLabel(kUnitsLabel);
-}
+    : WorksheetDialog(kDescription, parent) {}
 
 BreakEvenWorksheet::~BreakEvenWorksheet() = default;
 
-bool BreakEvenWorksheet::OnInitDialog() {
-    WorksheetDialog::OnInitDialog();
-    Recalculate(0);
-    return true;
+const dialogs::WorksheetDescription& BreakEvenWorksheet::Description() {
+    return kDescription;
 }
 
 void BreakEvenWorksheet::Recalculate(int controlId) {
     WorksheetDialog::Recalculate(controlId);
     const BreakEvenCalculation::Result result =
-        BreakEvenCalculation::Compute(price, unitCost, otherVariableCosts, fixedCosts);
-    if (result.costsExceedPrice)
-        ShowControl(kMessage);
-    else
-        HideControl(kMessage);
+        BreakEvenCalculation::Compute(Price(), UnitCost(), OtherVariableCosts(), FixedCosts());
+    ShowWhile(result.costsExceedPrice);
     const struct {
         int controlId;
         const QString& text;

@@ -17,21 +17,15 @@ public:
     explicit BreakEvenWorksheet(QWidget* parent = nullptr);
     ~BreakEvenWorksheet() override;
 
+    // The template, fields, fonts and labels the dialog is built from.
+    static const dialogs::WorksheetDescription& Description();
+
     void Recalculate(int controlId) override;
 
-    const Amount& Price() const { return price; }
-    const Amount& UnitCost() const { return unitCost; }
-    const Amount& OtherVariableCosts() const { return otherVariableCosts; }
-    const Amount& FixedCosts() const { return fixedCosts; }
-
-protected:
-    bool OnInitDialog() override;
-
-private:
-    Amount price;
-    Amount unitCost;
-    Amount otherVariableCosts;
-    Amount fixedCosts;
+    const Amount& Price() const { return FieldAmount(kPrice); }
+    const Amount& UnitCost() const { return FieldAmount(kUnitCost); }
+    const Amount& OtherVariableCosts() const { return FieldAmount(kOtherVariableCosts); }
+    const Amount& FixedCosts() const { return FieldAmount(kFixedCosts); }
 };
 
 } // namespace sheets

@@ -47,28 +47,12 @@ protected:
     }
 };
 
-TEST_F(BreakEvenWorksheetTest, OpensAsItsTemplateLaysItOut) {
+// The layout, fonts, saving and help that every worksheet shares are checked on all five in
+// worksheetdescriptions_test.cpp.
+TEST_F(BreakEvenWorksheetTest, OpensWithOnlyTheFixedCostsShown) {
     ASSERT_TRUE(Open());
-    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("What is Your Break-even Point?"));
-    EXPECT_TRUE(dialog->TemplateError().isEmpty()) << dialog->TemplateError().toStdString();
-    EXPECT_EQ(dialog->Controls().size(), 47u);
-    EXPECT_EQ(dialog->size(), dialog->MapDialogRect(QRect(0, 0, 280, 192)).size());
-    EXPECT_EQ(dialog->Control(B::kNetProfit)->geometry(), dialog->MapDialogRect(QRect(223, 177, 47, 8)));
-    EXPECT_EQ(Env::FocusedId(), B::kPrice) << "the first tab stop";
-    EXPECT_EQ(dialog->IconId(), 108);
-    const QFont title = dialog->Control(B::kTitle)->font();
-    EXPECT_EQ(title.family(), QStringLiteral("Times New Roman"));
-    EXPECT_EQ(title.pixelSize(), 21);
-    EXPECT_EQ(title.weight(), QFont::Bold);
-    EXPECT_EQ(dialog->Control(B::kStatementHeading)->font().pixelSize(), 18);
     EXPECT_EQ(appframe::GetWindowText(dialog->Control(B::kStatementHeading)),
               QStringLiteral("Break-even Profit && Loss:"));
-    for (int id : ResultFields) {
-        EXPECT_FALSE(dialog->Control(id)->isEnabled()) << id;
-        EXPECT_EQ(dialog->Control(id)->font().weight(), QFont::Bold) << id;
-    }
-    EXPECT_EQ(dialog->OnCtlColor(dialog->Control(B::kUnitsLabel), appframe::ColorKind::Static).text,
-              QColor(255, 0, 0));
     // All fields empty: a margin of 0, no message, and only the fixed costs shown.
     EXPECT_FALSE(MessageShown());
     EXPECT_EQ(Results(), (std::vector<QString>{"", "", "", "", "", "$0", ""}));
@@ -186,44 +170,6 @@ TEST_F(BreakEvenWorksheetTest, EntriesAtTheLimitsThatShowWithinThemAreAcceptedAn
     EXPECT_TRUE(env.messages.empty());
     EXPECT_EQ(env.Saved(QStringLiteral("CurrentSalesPricePerUnit")), QStringLiteral("$99,999,999.40"));
     EXPECT_EQ(env.Saved(QStringLiteral("CurrentCostPerUnit")), QStringLiteral("$-99,999,999.40"));
-}
-
-TEST_F(BreakEvenWorksheetTest, DoneSavesTheFourKeysAndTheNextRunShowsThem) {
-    ASSERT_TRUE(Open());
-    Fill("50", "30", "5", "10,000");
-    QTest::mouseClick(dialog->Control(B::kDoneButton), Qt::LeftButton);
-    EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(env.Saved(QStringLiteral("CurrentSalesPricePerUnit")), QStringLiteral("$50.00"));
-    EXPECT_EQ(env.Saved(QStringLiteral("CurrentCostPerUnit")), QStringLiteral("$30.00"));
-    EXPECT_EQ(env.Saved(QStringLiteral("VariableCosts")), QStringLiteral("$5.00"));
-    EXPECT_EQ(env.Saved(QStringLiteral("FixedCosts")), QStringLiteral("$10,000.00"));
-    ASSERT_TRUE(Open());
-    EXPECT_EQ(Text(B::kUnits), QStringLiteral("667"));
-    EXPECT_EQ(Text(B::kNetProfit), QStringLiteral("$5.00"));
-}
-
-TEST_F(BreakEvenWorksheetTest, AltDWhileTypingSavesTheTypedEntry) {
-    ASSERT_TRUE(Open());
-    ASSERT_TRUE(Focus(B::kFixedCosts));
-    Env::Type(QStringLiteral("2500"));
-    Env::PressAlt(*dialog, Qt::Key_D);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }));
-    EXPECT_EQ(env.Saved(QStringLiteral("FixedCosts")), QStringLiteral("$2500.00"));
-    EXPECT_TRUE(env.messages.empty());
-}
-
-TEST_F(BreakEvenWorksheetTest, EachQuestionButtonShowsItsHelpText) {
-    ASSERT_TRUE(Open());
-    const std::pair<int, int> buttons[] = {{B::kPriceHelp, 80},
-                                           {B::kUnitCostHelp, 81},
-                                           {B::kOtherVariableCostsHelp, 82},
-                                           {B::kFixedCostsHelp, 88}};
-    std::vector<int> expected;
-    for (const auto& [button, stringId] : buttons) {
-        QTest::mouseClick(dialog->Control(button), Qt::LeftButton);
-        expected.push_back(stringId);
-    }
-    EXPECT_EQ(dialog->help, expected);
 }
 
 } // namespace

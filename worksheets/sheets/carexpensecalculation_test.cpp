@@ -2,21 +2,21 @@
 #include "sheets/carexpensecalculation.h"
 
 #include "amount/currencysettings.h"
+#include "dialogs/worksheettesting.h"
+#include "sheets/carexpenseworksheet.h"
 
 #include <gtest/gtest.h>
 
 namespace sheets {
 namespace {
 
+using W = CarExpenseWorksheet;
+
 using Method = CarExpenseCalculation::Method;
 
-// A field's amount as the car expense dialog binds it, given the text it holds.
-Amount Field(Amount::Kind kind, const char* text, double emptyValue = 0.0) {
-    Amount amount;
-    amount.SetKind(kind);
-    amount.SetEmptyValue(emptyValue);
-    amount.SetText(QString::fromUtf8(text));
-    return amount;
+// A field's amount as the car expense worksheet binds it, given the text it holds.
+Amount Field(int controlId, const char* text) {
+    return dialogs::testsupport::FieldHolding(W::Description(), controlId, text);
 }
 
 struct CarExpenseCase {
@@ -67,15 +67,14 @@ protected:
 
 TEST_P(CarExpenseCalculationTest, ComputesBothDeductionsAndTheLarger) {
     const CarExpenseCase& c = GetParam();
-    using K = Amount::Kind;
     const CarExpenseCalculation::Inputs inputs{
-        .businessMiles = Field(K::Number, c.miles),
-        .ratePerMile = Field(K::Currency, c.rate, 0.3),
-        .fuelAndInsurance = Field(K::Currency, c.fuel),
-        .maintenanceAndRepairs = Field(K::Currency, c.repairs),
-        .depreciation = Field(K::Currency, c.depreciation),
-        .otherExpenses = Field(K::Currency, c.other),
-        .businessShare = Field(K::Percent, c.share),
+        .businessMiles = Field(W::kBusinessMiles, c.miles),
+        .ratePerMile = Field(W::kRatePerMile, c.rate),
+        .fuelAndInsurance = Field(W::kFuelAndInsurance, c.fuel),
+        .maintenanceAndRepairs = Field(W::kMaintenanceAndRepairs, c.repairs),
+        .depreciation = Field(W::kDepreciation, c.depreciation),
+        .otherExpenses = Field(W::kOtherExpenses, c.other),
+        .businessShare = Field(W::kBusinessShare, c.share),
     };
     const auto result = CarExpenseCalculation::Compute(inputs);
     EXPECT_EQ(result.standard, QString::fromUtf8(c.standard));

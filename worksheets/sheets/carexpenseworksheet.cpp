@@ -7,61 +7,88 @@ namespace sheets {
 namespace {
 
 namespace strings = resources::strings;
+using dialogs::FieldDescription;
+using dialogs::FieldLimit;
 using W = CarExpenseWorksheet;
+using Method = CarExpenseCalculation::Method;
 
-constexpr W::LabelFont LabelFonts[] = {
+// In the order they are bound (and so read in the reverse order, the business share first). The
+// money fields keep the limits every amount starts with.
+constexpr FieldDescription kFields[] = {
+    {.controlId = W::kBusinessMiles,
+     .profileKey = "AutoMileage",
+     .kind = Amount::Kind::Number,
+     .helpButtonId = W::kBusinessMilesHelp,
+     .helpStringId = strings::HelpBusinessMiles},
+    {.controlId = W::kRatePerMile,
+     .profileKey = "MileageRate",
+     .emptyValue = W::kDefaultMileageRate,
+     .helpButtonId = W::kRatePerMileHelp,
+     .helpStringId = strings::HelpMileageRate},
+    {.controlId = W::kFuelAndInsurance,
+     .profileKey = "FuelExpense",
+     .helpButtonId = W::kFuelAndInsuranceHelp,
+     .helpStringId = strings::HelpFuelExpense},
+    {.controlId = W::kMaintenanceAndRepairs,
+     .profileKey = "AutoRepairs",
+     .helpButtonId = W::kMaintenanceAndRepairsHelp,
+     .helpStringId = strings::HelpAutoRepairs},
+    {.controlId = W::kDepreciation,
+     .profileKey = "AutoDepreciation",
+     .helpButtonId = W::kDepreciationHelp,
+     .helpStringId = strings::HelpAutoDepreciation},
+    {.controlId = W::kOtherExpenses,
+     .profileKey = "MiscAutoExpense",
+     .helpButtonId = W::kOtherExpensesHelp,
+     .helpStringId = strings::HelpMiscAutoExpense},
+    {.controlId = W::kBusinessShare,
+     .profileKey = "BusinessAutoPercent",
+     .kind = Amount::Kind::Percent,
+     .maximum = FieldLimit{W::kMaximumShare, strings::BusinessShareOutOfRange},
+     .minimum = FieldLimit{W::kMinimumShare, strings::BusinessShareOutOfRange},
+     .helpButtonId = W::kBusinessShareHelp,
+     .helpStringId = strings::HelpBusinessAutoPercent},
+};
+
+constexpr dialogs::LabelFont kLabelFonts[] = {
     {W::kTitle, strings::FontTitle},
     {W::kStandardHeading, strings::FontHeading},
     {W::kActualHeading, strings::FontHeading},
     {W::kResultsHeading, strings::FontHeading},
 };
 
-constexpr W::HelpButton HelpButtons[] = {
-    {W::kRatePerMileHelp, strings::HelpMileageRate},
-    {W::kDepreciationHelp, strings::HelpAutoDepreciation},
-    {W::kBusinessMilesHelp, strings::HelpBusinessMiles},
-    {W::kMaintenanceAndRepairsHelp, strings::HelpAutoRepairs},
-    {W::kFuelAndInsuranceHelp, strings::HelpFuelExpense},
-    {W::kOtherExpensesHelp, strings::HelpMiscAutoExpense},
-    {W::kBusinessShareHelp, strings::HelpBusinessAutoPercent},
+constexpr int kRedLabels[] = {W::kUseStandardMethod, W::kUseActualMethod};
+
+// "Use this method." shows beside the larger deduction only.
+constexpr dialogs::ShownWhile kShownWhile[] = {
+    dialogs::Shown(W::kUseStandardMethod, Method::Standard),
+    dialogs::Shown(W::kUseActualMethod, Method::Actual),
+};
+
+constexpr dialogs::WorksheetDescription kDescription{
+    .templateId = resources::templates::CarExpense,
+    .iconId = resources::icons::CarExpense,
+    .fields = kFields,
+    .labelFonts = kLabelFonts,
+    .redLabels = kRedLabels,
+    .shownWhile = kShownWhile,
 };
 
 } // namespace
 
 CarExpenseWorksheet::CarExpenseWorksheet(QWidget* parent)
-    : WorksheetDialog(resources::templates::CarExpense, parent) {
-    // The entry fields in the order they are bound (and so read in the reverse order, the business
-    // share first), with their profile keys, kinds and the value an empty field stands for.
-    static constexpr EntryField<CarExpenseWorksheet> fields[] = {
-        {&W::businessMiles, kBusinessMiles, "AutoMileage", Amount::Kind::Number},
-        {&W::ratePerMile, kRatePerMile, "MileageRate", Amount::Kind::Currency, kDefaultMileageRate},
-        {&W::fuelAndInsurance, kFuelAndInsurance, "FuelExpense"},
-        {&W::maintenanceAndRepairs, kMaintenanceAndRepairs, "AutoRepairs"},
-        {&W::depreciation, kDepreciation, "AutoDepreciation"},
-        {&W::otherExpenses, kOtherExpenses, "MiscAutoExpense"},
-        {&W::businessShare, kBusinessShare, "BusinessAutoPercent", Amount::Kind::Percent},
-    };
-    BindEntryFields<CarExpenseWorksheet>(fields);
-    businessShare.SetMaximum(kMaximumShare, strings::BusinessShareOutOfRange);
-    businessShare.SetMinimum(kMinimumShare, strings::BusinessShareOutOfRange);
-    AddHelpButtons(HelpButtons);
-    AddLabelFonts(LabelFonts);
-    iconId = resources::icons::CarExpense;
-    AddRedLabel(kUseStandardMethod);
-    AddRedLabel(kUseActualMethod);
-}
+    : WorksheetDialog(kDescription, parent) {}
 
 CarExpenseWorksheet::~CarExpenseWorksheet() = default;
 
-CarExpenseCalculation::Inputs CarExpenseWorksheet::Fields() const {
-    return {businessMiles, ratePerMile,   fuelAndInsurance, maintenanceAndRepairs,
-            depreciation,  otherExpenses, businessShare};
+const dialogs::WorksheetDescription& CarExpenseWorksheet::Description() {
+    return kDescription;
 }
 
-bool CarExpenseWorksheet::OnInitDialog() {
-    WorksheetDialog::OnInitDialog();
-    Recalculate(0);
-    return true;
+CarExpenseCalculation::Inputs CarExpenseWorksheet::Fields() const {
+    return {FieldAmount(kBusinessMiles),         FieldAmount(kRatePerMile),  FieldAmount(kFuelAndInsurance),
+            FieldAmount(kMaintenanceAndRepairs), FieldAmount(kDepreciation), FieldAmount(kOtherExpenses),
+            FieldAmount(kBusinessShare)};
 }
 
 void CarExpenseWorksheet::Recalculate(int controlId) {
@@ -69,19 +96,7 @@ void CarExpenseWorksheet::Recalculate(int controlId) {
     const CarExpenseCalculation::Result result = CarExpenseCalculation::Compute(Fields());
     SetControlText(kStandardDeduction, result.standard);
     SetControlText(kActualDeduction, result.actual);
-    ShowLargerMethod(result.larger);
-}
-
-void CarExpenseWorksheet::ShowLargerMethod(CarExpenseCalculation::Method larger) {
-    using Method = CarExpenseCalculation::Method;
-    if (larger == Method::Standard)
-        ShowControl(kUseStandardMethod);
-    else
-        HideControl(kUseStandardMethod);
-    if (larger == Method::Actual)
-        ShowControl(kUseActualMethod);
-    else
-        HideControl(kUseActualMethod);
+    ShowWhile(result.larger);
 }
 
 } // namespace sheets

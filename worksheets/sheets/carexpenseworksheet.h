@@ -24,25 +24,13 @@ public:
     explicit CarExpenseWorksheet(QWidget* parent = nullptr);
     ~CarExpenseWorksheet() override;
 
+    // The template, fields, fonts and labels the dialog is built from.
+    static const dialogs::WorksheetDescription& Description();
+
     void Recalculate(int controlId) override;
 
-    // The seven fields as the last exchange left them.
+    // The seven fields as the last exchange left them (the business share a fraction: 60% is 0.6).
     CarExpenseCalculation::Inputs Fields() const;
-
-protected:
-    bool OnInitDialog() override;
-
-private:
-    // Shows "Use this method." beside the larger deduction only.
-    void ShowLargerMethod(CarExpenseCalculation::Method larger);
-
-    Amount businessMiles;
-    Amount ratePerMile;
-    Amount fuelAndInsurance;
-    Amount maintenanceAndRepairs;
-    Amount depreciation;
-    Amount otherExpenses;
-    Amount businessShare; // a fraction: 60% is 0.6
 };
 
 } // namespace sheets

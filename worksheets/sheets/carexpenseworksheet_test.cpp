@@ -42,25 +42,10 @@ protected:
     }
 };
 
-TEST_F(CarExpenseWorksheetTest, OpensAsItsTemplateLaysItOut) {
+// The layout, fonts, saving and help that every worksheet shares are checked on all five in
+// worksheetdescriptions_test.cpp.
+TEST_F(CarExpenseWorksheetTest, OpensWithTheDefaultRateAndNeitherMethodMarked) {
     ASSERT_TRUE(Open());
-    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("How to Maximize Your Car Expense Deduction"));
-    EXPECT_TRUE(dialog->TemplateError().isEmpty()) << dialog->TemplateError().toStdString();
-    EXPECT_EQ(dialog->Controls().size(), 45u);
-    EXPECT_EQ(dialog->size(), dialog->MapDialogRect(QRect(0, 0, 280, 192)).size());
-    EXPECT_EQ(dialog->Control(W::kBusinessShare)->geometry(), dialog->MapDialogRect(QRect(135, 142, 47, 8)));
-    EXPECT_EQ(Env::FocusedId(), W::kBusinessMiles) << "the first tab stop";
-    EXPECT_EQ(dialog->IconId(), 112);
-    const QFont title = dialog->Control(W::kTitle)->font();
-    EXPECT_EQ(title.family(), QStringLiteral("Times New Roman"));
-    EXPECT_EQ(title.pixelSize(), 21);
-    EXPECT_EQ(title.weight(), QFont::Bold);
-    for (int heading : {W::kStandardHeading, W::kActualHeading, W::kResultsHeading})
-        EXPECT_EQ(dialog->Control(heading)->font().pixelSize(), 18) << heading;
-    EXPECT_EQ(dialog->Control(W::kStandardDeduction)->font().weight(), QFont::Bold);
-    for (int label : {W::kUseStandardMethod, W::kUseActualMethod})
-        EXPECT_EQ(dialog->OnCtlColor(dialog->Control(label), appframe::ColorKind::Static).text,
-                  QColor(255, 0, 0));
     // Empty fields: no miles at the default 30 cents, no expenses, neither method marked.
     EXPECT_EQ(Text(W::kBusinessMiles), QStringLiteral("0"));
     EXPECT_EQ(Text(W::kRatePerMile), QStringLiteral("$.30"));
@@ -247,51 +232,8 @@ TEST_F(CarExpenseWorksheetTest, AnEmptyRateThatItsTextCannotShowStaysTheEmptyVal
     EXPECT_EQ(Text(W::kRatePerMile), QStringLiteral("$.30"));
 }
 
-TEST_F(CarExpenseWorksheetTest, DoneSavesTheSevenFieldsAndTheNextRunShowsThem) {
-    ASSERT_TRUE(Open());
-    FillInTabOrder({"10000", ".30", "2000", "500", "3000", "500", "60"});
-    QTest::mouseClick(dialog->Control(resources::controls::Done), Qt::LeftButton);
-    EXPECT_FALSE(dialog->isVisible());
-    const std::pair<const char*, const char*> saved[] = {
-        {"AutoMileage", "10,000"},      {"MileageRate", "$.30"},          {"FuelExpense", "$2000.00"},
-        {"AutoRepairs", "$500.00"},     {"AutoDepreciation", "$3000.00"}, {"MiscAutoExpense", "$500.00"},
-        {"BusinessAutoPercent", "60%"},
-    };
-    for (const auto& [key, text] : saved)
-        EXPECT_EQ(env.Saved(QLatin1String(key)), QString::fromUtf8(text)) << key;
-    ASSERT_TRUE(Open());
-    EXPECT_EQ(Text(W::kBusinessMiles), QStringLiteral("10,000"));
-    EXPECT_EQ(Text(W::kActualDeduction), QStringLiteral("$3600.00"));
-    EXPECT_TRUE(Shown(W::kUseActualMethod));
-}
-
-TEST_F(CarExpenseWorksheetTest, AltDWhileTypingSavesTheTypedEntry) {
-    ASSERT_TRUE(Open());
-    ASSERT_TRUE(Focus(W::kBusinessShare));
-    Env::Type(QStringLiteral("45"));
-    QTest::keyClick(dialog->windowHandle(), Qt::Key_D, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }));
-    EXPECT_EQ(env.Saved(QStringLiteral("BusinessAutoPercent")), QStringLiteral("45%"));
-    EXPECT_TRUE(env.messages.empty());
-}
-
-TEST_F(CarExpenseWorksheetTest, EachQuestionButtonAsksForItsHelpText) {
-    ASSERT_TRUE(Open());
-    const std::pair<int, int> buttons[] = {
-        {W::kBusinessMilesHelp, strings::HelpBusinessMiles},
-        {W::kRatePerMileHelp, strings::HelpMileageRate},
-        {W::kFuelAndInsuranceHelp, strings::HelpFuelExpense},
-        {W::kMaintenanceAndRepairsHelp, strings::HelpAutoRepairs},
-        {W::kDepreciationHelp, strings::HelpAutoDepreciation},
-        {W::kOtherExpensesHelp, strings::HelpMiscAutoExpense},
-        {W::kBusinessShareHelp, strings::HelpBusinessAutoPercent},
-    };
-    for (const auto& [button, text] : buttons) {
-        dialog->help.clear();
-        QTest::mouseClick(dialog->Control(button), Qt::LeftButton);
-        EXPECT_EQ(dialog->help, std::vector<int>{text}) << "button " << button;
-        EXPECT_FALSE(appframe::LoadString(text).isEmpty());
-    }
+TEST(CarExpenseHelp, TheRateHelpStartsWithTheStandardRate) {
+    const Env env; // the program's string table
     EXPECT_TRUE(
         appframe::LoadString(strings::HelpMileageRate).startsWith(QStringLiteral("This is the standard")));
 }

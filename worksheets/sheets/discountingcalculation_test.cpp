@@ -2,21 +2,20 @@
 #include "sheets/discountingcalculation.h"
 
 #include "amount/currencysettings.h"
+#include "dialogs/worksheettesting.h"
+#include "sheets/discountingworksheet.h"
 
 #include <gtest/gtest.h>
 
 namespace sheets {
 namespace {
 
-// A field's amount as the discounting dialog binds it: money, empty meaning 0.
-Amount Field(const char* text) {
-    Amount amount;
-    amount.SetKind(Amount::Kind::Currency);
-    amount.SetEmptyValue(0.0);
-    amount.SetText(QString::fromUtf8(text));
-    amount.SetMaximum(99999999.99, 12);
-    amount.SetMinimum(0.0, 13);
-    return amount;
+using D = DiscountingWorksheet;
+
+// A field's amount as the discounting worksheet binds it: money, empty meaning 0, limits 0 to
+// 99999999.99.
+Amount Field(int controlId, const char* text) {
+    return dialogs::testsupport::FieldHolding(D::Description(), controlId, text);
 }
 
 struct DiscountingCase {
@@ -55,8 +54,9 @@ protected:
 
 TEST_P(DiscountingCalculationTest, ComputesTheIncreaseAndTheMessage) {
     const DiscountingCase& c = GetParam();
-    const auto result = DiscountingCalculation::Compute(Field(c.currentPrice), Field(c.currentCost),
-                                                        Field(c.discountedPrice), Field(c.discountedCost));
+    const auto result = DiscountingCalculation::Compute(
+        Field(D::kCurrentPrice, c.currentPrice), Field(D::kCurrentCost, c.currentCost),
+        Field(D::kDiscountedPrice, c.discountedPrice), Field(D::kDiscountedCost, c.discountedCost));
     EXPECT_EQ(result.increaseText, QString::fromUtf8(c.increase));
     EXPECT_EQ(result.costsExceedPrice, c.message);
 }
@@ -66,11 +66,12 @@ INSTANTIATE_TEST_SUITE_P(Examples, DiscountingCalculationTest, testing::ValuesIn
 
 TEST(DiscountingCarryOver, OnlyADiscountedCostOfExactlyZeroTakesTheCurrentCost) {
     CurrencySettings::Pin(CurrencySettings{});
-    EXPECT_TRUE(DiscountingCalculation::TakesCurrentCost(Field("")));
-    EXPECT_TRUE(DiscountingCalculation::TakesCurrentCost(Field("$0")));
-    EXPECT_FALSE(DiscountingCalculation::TakesCurrentCost(Field("5")));
-    EXPECT_FALSE(DiscountingCalculation::TakesCurrentCost(Field("0.001")));
-    EXPECT_FALSE(DiscountingCalculation::TakesCurrentCost(Field("nothing"))) << "an unread field is not 0";
+    EXPECT_TRUE(DiscountingCalculation::TakesCurrentCost(Field(D::kDiscountedCost, "")));
+    EXPECT_TRUE(DiscountingCalculation::TakesCurrentCost(Field(D::kDiscountedCost, "$0")));
+    EXPECT_FALSE(DiscountingCalculation::TakesCurrentCost(Field(D::kDiscountedCost, "5")));
+    EXPECT_FALSE(DiscountingCalculation::TakesCurrentCost(Field(D::kDiscountedCost, "0.001")));
+    EXPECT_FALSE(DiscountingCalculation::TakesCurrentCost(Field(D::kDiscountedCost, "nothing")))
+        << "an unread field is not 0";
     CurrencySettings::Unpin();
 }
 

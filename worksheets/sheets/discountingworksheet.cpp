@@ -11,62 +11,79 @@ namespace sheets {
 namespace {
 
 namespace strings = resources::strings;
+using dialogs::FieldDescription;
+using dialogs::FieldLimit;
 using D = DiscountingWorksheet;
 
-constexpr D::LabelFont LabelFonts[] = {
+constexpr FieldLimit kNotTooBig{dialogs::kMaximumEntry, strings::ValueTooBig};
+constexpr FieldLimit kNotNegative{0.0, strings::ValueTooSmall};
+
+// In the order they are bound (and so read in the reverse order, the discounted cost first).
+constexpr FieldDescription kFields[] = {
+    {.controlId = D::kCurrentPrice,
+     .profileKey = keys::kCurrentSalesPricePerUnit,
+     .maximum = kNotTooBig,
+     .minimum = kNotNegative,
+     .helpButtonId = D::kCurrentPriceHelp,
+     .helpStringId = strings::HelpCurrentPrice},
+    {.controlId = D::kCurrentCost,
+     .profileKey = keys::kCurrentCostPerUnit,
+     .maximum = kNotTooBig,
+     .minimum = kNotNegative,
+     .helpButtonId = D::kCurrentCostHelp,
+     .helpStringId = strings::HelpCurrentCost},
+    {.controlId = D::kDiscountedPrice,
+     .profileKey = "DiscountedSalesPricePerUnit",
+     .maximum = kNotTooBig,
+     .minimum = kNotNegative,
+     .helpButtonId = D::kDiscountedPriceHelp,
+     .helpStringId = strings::HelpDiscountedPrice},
+    {.controlId = D::kDiscountedCost,
+     .profileKey = "DiscountedCostPerUnit",
+     .maximum = kNotTooBig,
+     .minimum = kNotNegative,
+     .helpButtonId = D::kDiscountedCostHelp,
+     .helpStringId = strings::HelpDiscountedCost},
+};
+
+constexpr dialogs::LabelFont kLabelFonts[] = {
     {D::kTitle, strings::FontTitle},
     {D::kHeading, strings::FontHeading},
 };
 
-constexpr D::HelpButton HelpButtons[] = {
-    {D::kCurrentCostHelp, strings::HelpCurrentCost},
-    {D::kCurrentPriceHelp, strings::HelpCurrentPrice},
-    {D::kDiscountedCostHelp, strings::HelpDiscountedCost},
-    {D::kDiscountedPriceHelp, strings::HelpDiscountedPrice},
+constexpr int kRedLabels[] = {D::kIncreaseLabel};
+
+constexpr dialogs::WorksheetDescription kDescription{
+    .templateId = resources::templates::Discounting,
+    .iconId = resources::icons::Discounting,
+    .fields = kFields,
+    .labelFonts = kLabelFonts,
+    .redLabels = kRedLabels,
 };
 
 } // namespace
 
 DiscountingWorksheet::DiscountingWorksheet(QWidget* parent)
-    : WorksheetDialog(resources::templates::Discounting, parent) {
-    // The entry fields in the order they are bound (and so read in the reverse order, the
-    // discounted cost first) with their profile keys.
-    static constexpr EntryField<DiscountingWorksheet> fields[] = {
-        {&DiscountingWorksheet::currentPrice, kCurrentPrice, keys::kCurrentSalesPricePerUnit},
-        {&DiscountingWorksheet::currentCost, kCurrentCost, keys::kCurrentCostPerUnit},
-        {&DiscountingWorksheet::discountedPrice, kDiscountedPrice, "DiscountedSalesPricePerUnit"},
-        {&DiscountingWorksheet::discountedCost, kDiscountedCost, "DiscountedCostPerUnit"},
-    };
-    BindEntryFields<DiscountingWorksheet>(fields);
-    for (const auto& field : fields) {
-        (this->*field.amount).SetMaximum(kMaximum, strings::ValueTooBig);
-        (this->*field.amount).SetMinimum(0.0, strings::ValueTooSmall);
-    }
-    AddHelpButtons(HelpButtons);
-    AddLabelFonts(LabelFonts);
-    iconId = resources::icons::Discounting;
-    AddRedLabel(kIncreaseLabel);
-}
+    : WorksheetDialog(kDescription, parent) {}
 
 DiscountingWorksheet::~DiscountingWorksheet() = default;
 
-bool DiscountingWorksheet::OnInitDialog() {
-    WorksheetDialog::OnInitDialog();
-    Recalculate(0);
-    return true;
+const dialogs::WorksheetDescription& DiscountingWorksheet::Description() {
+    return kDescription;
 }
 
 void DiscountingWorksheet::Recalculate(int controlId) {
     WorksheetDialog::Recalculate(controlId);
     // Only leaving the current cost carries it over, never the start of the dialog, and only a
     // cost that this pass read: a refused one, or one left unread, is not what the field shows.
+    Amount& discountedCost = FieldAmount(kDiscountedCost);
     if (controlId == kCurrentCost && FieldWasRead(kCurrentCost) &&
         DiscountingCalculation::TakesCurrentCost(discountedCost)) {
-        discountedCost = currentCost;
+        discountedCost = CurrentCost();
         SetControlText(kDiscountedCost, discountedCost.Text());
     }
     const DiscountingCalculation::Result result =
-        DiscountingCalculation::Compute(currentPrice, currentCost, discountedPrice, discountedCost);
+        DiscountingCalculation::Compute(CurrentPrice(), CurrentCost(), DiscountedPrice(), discountedCost);
     SetControlText(kMessage,
                    result.costsExceedPrice ? appframe::LoadString(strings::CostsExceedPrice) : QString());
     SetControlText(kIncrease, result.increaseText);

@@ -13,26 +13,19 @@ class DiscountingWorksheet : public dialogs::WorksheetDialog {
     Q_OBJECT
 public:
     using enum resources::discounting::ControlId;
-    static constexpr double kMaximum = 99999999.99;
 
     explicit DiscountingWorksheet(QWidget* parent = nullptr);
     ~DiscountingWorksheet() override;
 
+    // The template, fields, fonts and labels the dialog is built from.
+    static const dialogs::WorksheetDescription& Description();
+
     void Recalculate(int controlId) override;
 
-    const Amount& CurrentPrice() const { return currentPrice; }
-    const Amount& CurrentCost() const { return currentCost; }
-    const Amount& DiscountedPrice() const { return discountedPrice; }
-    const Amount& DiscountedCost() const { return discountedCost; }
-
-protected:
-    bool OnInitDialog() override;
-
-private:
-    Amount currentPrice;
-    Amount currentCost;
-    Amount discountedPrice;
-    Amount discountedCost;
+    const Amount& CurrentPrice() const { return FieldAmount(kCurrentPrice); }
+    const Amount& CurrentCost() const { return FieldAmount(kCurrentCost); }
+    const Amount& DiscountedPrice() const { return FieldAmount(kDiscountedPrice); }
+    const Amount& DiscountedCost() const { return FieldAmount(kDiscountedCost); }
 };
 
 } // namespace sheets

@@ -36,25 +36,11 @@ protected:
     }
 };
 
-TEST_F(DiscountingWorksheetTest, OpensAsItsTemplateLaysItOut) {
+// The layout, fonts, saving and help that every worksheet shares are checked on all five in
+// worksheetdescriptions_test.cpp.
+TEST_F(DiscountingWorksheetTest, OpensWithEveryFieldAtZeroAndNoIncrease) {
     ASSERT_TRUE(Open());
-    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Discounting Prices"));
-    EXPECT_TRUE(dialog->TemplateError().isEmpty()) << dialog->TemplateError().toStdString();
-    EXPECT_EQ(dialog->Controls().size(), 28u);
-    EXPECT_EQ(dialog->size(), dialog->MapDialogRect(QRect(0, 0, 280, 192)).size());
-    EXPECT_EQ(dialog->Control(D::kDiscountedCost)->geometry(), dialog->MapDialogRect(QRect(135, 110, 47, 8)));
-    EXPECT_EQ(Env::FocusedId(), D::kCurrentPrice) << "the first tab stop";
-    EXPECT_EQ(dialog->IconId(), 113);
-    const QFont title = dialog->Control(D::kTitle)->font();
-    EXPECT_EQ(title.family(), QStringLiteral("Times New Roman"));
-    EXPECT_EQ(title.pixelSize(), 21);
-    EXPECT_EQ(title.weight(), QFont::Bold);
-    EXPECT_EQ(dialog->Control(D::kHeading)->font().pixelSize(), 18);
     EXPECT_EQ(dialog->Control(D::kNote)->font().pixelSize(), 14) << "font 5, as every other label";
-    EXPECT_EQ(dialog->Control(D::kIncrease)->font().weight(), QFont::Bold);
-    EXPECT_FALSE(dialog->Control(D::kIncrease)->isEnabled());
-    EXPECT_EQ(dialog->OnCtlColor(dialog->Control(D::kIncreaseLabel), appframe::ColorKind::Static).text,
-              QColor(255, 0, 0));
     EXPECT_EQ(Text(D::kMessage), QString()) << "the template's text is replaced at the first recalculation";
     EXPECT_EQ(Text(D::kIncrease), QString()) << "all fields 0: the division is by zero";
     for (int id : {D::kCurrentPrice, D::kCurrentCost, D::kDiscountedPrice, D::kDiscountedCost})
@@ -221,44 +207,6 @@ TEST_F(DiscountingWorksheetTest, LargestEntryIsAcceptedAndSaved) {
     QTest::mouseClick(dialog->Control(D::kDoneButton), Qt::LeftButton);
     EXPECT_TRUE(env.messages.empty());
     EXPECT_EQ(env.Saved(QStringLiteral("CurrentSalesPricePerUnit")), QStringLiteral("$99,999,999.90"));
-}
-
-TEST_F(DiscountingWorksheetTest, DoneSavesTheFourKeysAndTheNextRunShowsThem) {
-    ASSERT_TRUE(Open());
-    Fill("100", "60", "90", "55");
-    QTest::mouseClick(dialog->Control(D::kDoneButton), Qt::LeftButton);
-    EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(env.Saved(QStringLiteral("CurrentSalesPricePerUnit")), QStringLiteral("$100.00"));
-    EXPECT_EQ(env.Saved(QStringLiteral("CurrentCostPerUnit")), QStringLiteral("$60.00"));
-    EXPECT_EQ(env.Saved(QStringLiteral("DiscountedSalesPricePerUnit")), QStringLiteral("$90.00"));
-    EXPECT_EQ(env.Saved(QStringLiteral("DiscountedCostPerUnit")), QStringLiteral("$55.00"));
-    ASSERT_TRUE(Open());
-    EXPECT_EQ(Text(D::kDiscountedCost), QStringLiteral("$55.00"));
-    EXPECT_EQ(Text(D::kIncrease), QStringLiteral("14%"));
-}
-
-TEST_F(DiscountingWorksheetTest, AltDWhileTypingSavesTheTypedEntry) {
-    ASSERT_TRUE(Open());
-    ASSERT_TRUE(Focus(D::kDiscountedPrice));
-    Env::Type(QStringLiteral("85"));
-    Env::PressAlt(*dialog, Qt::Key_D);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }));
-    EXPECT_EQ(env.Saved(QStringLiteral("DiscountedSalesPricePerUnit")), QStringLiteral("$85.00"));
-    EXPECT_TRUE(env.messages.empty());
-}
-
-TEST_F(DiscountingWorksheetTest, EachQuestionButtonShowsItsHelpText) {
-    ASSERT_TRUE(Open());
-    const std::pair<int, int> buttons[] = {{D::kCurrentPriceHelp, 64},
-                                           {D::kCurrentCostHelp, 68},
-                                           {D::kDiscountedPriceHelp, 72},
-                                           {D::kDiscountedCostHelp, 76}};
-    std::vector<int> expected;
-    for (const auto& [button, stringId] : buttons) {
-        QTest::mouseClick(dialog->Control(button), Qt::LeftButton);
-        expected.push_back(stringId);
-    }
-    EXPECT_EQ(dialog->help, expected);
 }
 
 } // namespace

@@ -2,23 +2,22 @@
 #include "sheets/growthcalculation.h"
 
 #include "amount/currencysettings.h"
+#include "dialogs/worksheettesting.h"
+#include "sheets/growthworksheet.h"
 
 #include <gtest/gtest.h>
 
 namespace sheets {
 namespace {
 
+using G = GrowthWorksheet;
+
 const QString Template = QStringLiteral("grow by about %s per year");
 
-// A field's amount as the growth dialog binds it: money, empty meaning 0, limits 0 to 99999999.99.
-Amount Field(const char* text) {
-    Amount amount;
-    amount.SetKind(Amount::Kind::Currency);
-    amount.SetEmptyValue(0.0);
-    amount.SetText(QString::fromUtf8(text));
-    amount.SetMaximum(99999999.99, 12);
-    amount.SetMinimum(0.0, 14);
-    return amount;
+// A field's amount as the growth worksheet binds it: money, empty meaning 0, limits 0 to
+// 99999999.99.
+Amount Field(int controlId, const char* text) {
+    return dialogs::testsupport::FieldHolding(G::Description(), controlId, text);
 }
 
 struct GrowthCase {
@@ -54,7 +53,8 @@ protected:
 TEST_P(GrowthCalculationTest, ComputesRateSentenceAndProjections) {
     const GrowthCase& c = GetParam();
     const auto result =
-        GrowthCalculation::Compute(Field(c.netIncome), Field(c.ownersEquity), Field(c.annualSales), Template);
+        GrowthCalculation::Compute(Field(G::kNetIncome, c.netIncome), Field(G::kOwnersEquity, c.ownersEquity),
+                                   Field(G::kAnnualSales, c.annualSales), Template);
     const QString rate = QString::fromUtf8(c.rate);
     EXPECT_EQ(result.rateText, rate);
     EXPECT_EQ(result.sentence,

@@ -12,25 +12,22 @@ class GrowthWorksheet : public dialogs::WorksheetDialog {
     Q_OBJECT
 public:
     using enum resources::growth::ControlId;
-    static constexpr double kMaximum = 99999999.99;
 
     explicit GrowthWorksheet(QWidget* parent = nullptr);
     ~GrowthWorksheet() override;
 
+    // The template, fields, fonts and labels the dialog is built from.
+    static const dialogs::WorksheetDescription& Description();
+
     void Recalculate(int controlId) override;
 
-    const Amount& OwnersEquity() const { return ownersEquity; }
-    const Amount& NetIncome() const { return netIncome; }
-    const Amount& AnnualSales() const { return annualSales; }
-
-protected:
-    bool OnInitDialog() override;
+    const Amount& OwnersEquity() const { return FieldAmount(kOwnersEquity); }
+    const Amount& NetIncome() const { return FieldAmount(kNetIncome); }
+    const Amount& AnnualSales() const { return FieldAmount(kAnnualSales); }
 
 private:
-    Amount ownersEquity;
-    Amount netIncome;
-    Amount annualSales;
-    QString sentenceTemplate;
+    // The sentence as the template writes it, with the rate's place in it.
+    QString sentenceTemplate_;
 };
 
 } // namespace sheets

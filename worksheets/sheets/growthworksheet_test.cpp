@@ -51,25 +51,10 @@ protected:
     }
 };
 
-TEST_F(GrowthWorksheetTest, OpensAsItsTemplateLaysItOut) {
+// The layout, fonts, saving and help that every worksheet shares are checked on all five in
+// worksheetdescriptions_test.cpp.
+TEST_F(GrowthWorksheetTest, TheSalesNoteShowsOneAmpersand) {
     ASSERT_TRUE(Open());
-    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("How Fast Can Your Business Grow?"));
-    EXPECT_TRUE(dialog->TemplateError().isEmpty()) << dialog->TemplateError().toStdString();
-    EXPECT_EQ(dialog->Controls().size(), 36u);
-    EXPECT_EQ(dialog->size(), dialog->MapDialogRect(QRect(0, 0, 280, 192)).size());
-    EXPECT_EQ(dialog->Control(G::kOwnersEquity)->geometry(), dialog->MapDialogRect(QRect(105, 47, 47, 8)));
-    EXPECT_EQ(Env::FocusedId(), G::kOwnersEquity) << "the first tab stop";
-    EXPECT_EQ(dialog->IconId(), 115);
-    const QFont title = dialog->Control(G::kTitle)->font();
-    EXPECT_EQ(title.family(), QStringLiteral("Times New Roman"));
-    EXPECT_EQ(title.pixelSize(), 21);
-    EXPECT_EQ(title.weight(), QFont::Bold);
-    EXPECT_EQ(dialog->Control(G::kHeading)->font().pixelSize(), 18);
-    for (int note : {G::kEquityNote, G::kSalesNote, G::kIncomeNote, G::kSentence})
-        EXPECT_EQ(dialog->Control(note)->font().pixelSize(), 12) << note;
-    EXPECT_EQ(dialog->Control(G::kRate)->font().weight(), QFont::Bold);
-    EXPECT_EQ(dialog->OnCtlColor(dialog->Control(G::kRateLabel), appframe::ColorKind::Static).text,
-              QColor(255, 0, 0));
     EXPECT_EQ(qobject_cast<QLabel*>(dialog->Control(G::kSalesNote))->text(),
               QStringLiteral("(from profit & loss report)"));
 }
@@ -157,20 +142,6 @@ TEST_F(GrowthWorksheetTest, AnEntryLeftWhileAnotherFieldIsRefusedIsReadShownAndS
     EXPECT_EQ(env.Saved(QStringLiteral("NetIncome")), QStringLiteral("$50,000.00"));
 }
 
-TEST_F(GrowthWorksheetTest, DoneSavesTheFieldsAndTheNextRunShowsThem) {
-    ASSERT_TRUE(Open());
-    Fill("100,000", "100,000", "12,345");
-    QTest::mouseClick(dialog->Control(1012), Qt::LeftButton);
-    EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(env.Saved(QStringLiteral("NetIncome")), QStringLiteral("$12,345.00"));
-    EXPECT_EQ(env.Saved(QStringLiteral("OwnersEquity")), QStringLiteral("$100,000.00"));
-    EXPECT_EQ(env.Saved(QStringLiteral("AnnualSales")), QStringLiteral("$100,000.00"));
-    ASSERT_TRUE(Open());
-    EXPECT_EQ(Text(G::kNetIncome), QStringLiteral("$12,345.00"));
-    EXPECT_EQ(Text(G::kRate), QStringLiteral("12%"));
-    EXPECT_EQ(Text(G::kSalesYear3), QStringLiteral("$140,492.80"));
-}
-
 // Amounts saved while REGIONAL.INI gave "." for thousands and "," for decimals are the same
 // numbers once it is gone, and stay saved as they were.
 TEST_F(GrowthWorksheetTest, AmountsSavedUnderOtherRegionalSettingsReadAsTheSameNumbers) {
@@ -199,32 +170,6 @@ TEST_F(GrowthWorksheetTest, AmountsSavedUnderOtherRegionalSettingsReadAsTheSameN
     EXPECT_EQ(env.Saved(QStringLiteral("OwnersEquity")), QStringLiteral("$100.000,00"));
     EXPECT_EQ(env.Saved(QStringLiteral("NetIncome")), QStringLiteral("$12.345,00"));
     EXPECT_TRUE(env.messages.empty());
-}
-
-TEST_F(GrowthWorksheetTest, AltDWhileTypingSavesTheTypedEntry) {
-    env.Save(QStringLiteral("AnnualSales"), QStringLiteral("$5.00"));
-    ASSERT_TRUE(Open());
-    dialog->GotoDlgCtrl(dialog->Control(G::kAnnualSales));
-    Env::Type(QStringLiteral("75000"));
-    QTest::keyClick(dialog->windowHandle(), Qt::Key_D, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }));
-    EXPECT_EQ(env.Saved(QStringLiteral("AnnualSales")), QStringLiteral("$75,000.00"));
-    EXPECT_TRUE(env.messages.empty());
-}
-
-TEST(GrowthHelp, EachQuestionButtonShowsItsHelpText) {
-    // Records the help texts its "?" buttons ask for instead of showing them.
-    class Recording : public GrowthWorksheet {
-    public:
-        void ShowHelp(int stringId) override { help.push_back(stringId); }
-        std::vector<int> help;
-    };
-    Env env;
-    Recording dialog;
-    ASSERT_TRUE(Env::ShowActive(dialog));
-    for (int button : {G::kOwnersEquityHelp, G::kAnnualSalesHelp, G::kNetIncomeHelp})
-        QTest::mouseClick(dialog.Control(button), Qt::LeftButton);
-    EXPECT_EQ(dialog.help, (std::vector<int>{48, 52, 27}));
 }
 
 struct RefusalCase {

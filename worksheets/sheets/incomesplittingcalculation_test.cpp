@@ -2,19 +2,19 @@
 #include "sheets/incomesplittingcalculation.h"
 
 #include "amount/currencysettings.h"
+#include "dialogs/worksheettesting.h"
+#include "sheets/incomesplittingworksheet.h"
 
 #include <gtest/gtest.h>
 
 namespace sheets {
 namespace {
 
-// A rate field's amount as the income splitting dialog binds it, given the text it holds.
-Amount Rate(const char* text) {
-    Amount amount;
-    amount.SetKind(Amount::Kind::Percent);
-    amount.SetEmptyValue(0.0);
-    amount.SetText(QString::fromUtf8(text));
-    return amount;
+using W = IncomeSplittingWorksheet;
+
+// A rate field's amount as the income splitting worksheet binds it, given the text it holds.
+Amount Rate(int controlId, const char* text) {
+    return dialogs::testsupport::FieldHolding(W::Description(), controlId, text);
 }
 
 struct SplittingCase {
@@ -50,7 +50,8 @@ protected:
 
 TEST_P(IncomeSplittingCalculationTest, ComputesTheSavings) {
     const SplittingCase& c = GetParam();
-    const auto result = IncomeSplittingCalculation::Compute(Rate(c.yourRate), Rate(c.childsRate));
+    const auto result = IncomeSplittingCalculation::Compute(Rate(W::kYourTaxRate, c.yourRate),
+                                                            Rate(W::kChildsTaxRate, c.childsRate));
     EXPECT_EQ(result.rateDifference, QString::fromUtf8(c.difference));
     EXPECT_EQ(result.savings, QString::fromUtf8(c.savings));
     EXPECT_EQ(result.payrollTaxBenefit, QStringLiteral("$1430.00")) << "the constant always shows";

@@ -9,53 +9,62 @@ namespace sheets {
 namespace {
 
 namespace strings = resources::strings;
+using dialogs::FieldDescription;
+using dialogs::FieldLimit;
 using W = IncomeSplittingWorksheet;
 
-constexpr W::LabelFont LabelFonts[] = {
+constexpr FieldLimit kRateAtMost{W::kMaximumRate, strings::TaxRateOutOfRange};
+constexpr FieldLimit kRateAtLeast{W::kMinimumRate, strings::TaxRateOutOfRange};
+
+// In the order they are bound (and so read in the reverse order, the child's first).
+constexpr FieldDescription kFields[] = {
+    {.controlId = W::kYourTaxRate,
+     .profileKey = "YourTaxRate",
+     .kind = Amount::Kind::Percent,
+     .maximum = kRateAtMost,
+     .minimum = kRateAtLeast,
+     .helpButtonId = W::kYourTaxRateHelp,
+     .helpStringId = strings::HelpYourTaxRate},
+    {.controlId = W::kChildsTaxRate,
+     .profileKey = "ChildsTaxRate",
+     .kind = Amount::Kind::Percent,
+     .maximum = kRateAtMost,
+     .minimum = kRateAtLeast,
+     .helpButtonId = W::kChildsTaxRateHelp,
+     .helpStringId = strings::HelpChildsTaxRate},
+};
+
+constexpr dialogs::LabelFont kLabelFonts[] = {
     {W::kTitle, strings::FontTitle},
     {W::kBonusHeading, strings::FontHeading},
     {W::kPayrollTaxNote, strings::FontSmall},
 };
 
-constexpr W::HelpButton HelpButtons[] = {
-    {W::kChildsTaxRateHelp, strings::HelpChildsTaxRate},
-    {W::kYourTaxRateHelp, strings::HelpYourTaxRate},
+constexpr int kRedLabels[] = {W::kSavingsLabel, W::kTotalLabel};
+
+constexpr dialogs::WorksheetDescription kDescription{
+    .templateId = resources::templates::IncomeSplitting,
+    .iconId = resources::icons::IncomeSplitting,
+    .fields = kFields,
+    .labelFonts = kLabelFonts,
+    .redLabels = kRedLabels,
 };
 
 } // namespace
 
 IncomeSplittingWorksheet::IncomeSplittingWorksheet(QWidget* parent)
-    : WorksheetDialog(resources::templates::IncomeSplitting, parent) {
-    // The two rates in the order they are bound (and so read in the reverse order, the child's
-    // first), with their profile keys.
-    static constexpr EntryField<IncomeSplittingWorksheet> fields[] = {
-        {&W::yourTaxRate, kYourTaxRate, "YourTaxRate", Amount::Kind::Percent},
-        {&W::childsTaxRate, kChildsTaxRate, "ChildsTaxRate", Amount::Kind::Percent},
-    };
-    BindEntryFields<IncomeSplittingWorksheet>(fields);
-    AddRedLabel(kSavingsLabel);
-    AddRedLabel(kTotalLabel);
-    for (const auto& field : fields) {
-        (this->*field.amount).SetMaximum(kMaximumRate, strings::TaxRateOutOfRange);
-        (this->*field.amount).SetMinimum(kMinimumRate, strings::TaxRateOutOfRange);
-    }
-    AddHelpButtons(HelpButtons);
-    AddLabelFonts(LabelFonts);
-    iconId = resources::icons::IncomeSplitting;
-}
+    : WorksheetDialog(kDescription, parent) {}
 
 IncomeSplittingWorksheet::~IncomeSplittingWorksheet() = default;
 
-bool IncomeSplittingWorksheet::OnInitDialog() {
-    WorksheetDialog::OnInitDialog();
-    Recalculate(0);
-    return true;
+const dialogs::WorksheetDescription& IncomeSplittingWorksheet::Description() {
+    return kDescription;
 }
 
 void IncomeSplittingWorksheet::Recalculate(int controlId) {
     WorksheetDialog::Recalculate(controlId);
     const IncomeSplittingCalculation::Result result =
-        IncomeSplittingCalculation::Compute(yourTaxRate, childsTaxRate);
+        IncomeSplittingCalculation::Compute(YourTaxRate(), ChildsTaxRate());
     SetControlText(kRateDifference, result.rateDifference);
     SetControlText(kSavings, result.savings);
     SetControlText(kPayrollTaxBenefit, result.payrollTaxBenefit);

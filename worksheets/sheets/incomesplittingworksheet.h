@@ -19,17 +19,13 @@ public:
     explicit IncomeSplittingWorksheet(QWidget* parent = nullptr);
     ~IncomeSplittingWorksheet() override;
 
+    // The template, fields, fonts and labels the dialog is built from.
+    static const dialogs::WorksheetDescription& Description();
+
     void Recalculate(int controlId) override;
 
-    const Amount& YourTaxRate() const { return yourTaxRate; }
-    const Amount& ChildsTaxRate() const { return childsTaxRate; }
-
-protected:
-    bool OnInitDialog() override;
-
-private:
-    Amount yourTaxRate;
-    Amount childsTaxRate;
+    const Amount& YourTaxRate() const { return FieldAmount(kYourTaxRate); }
+    const Amount& ChildsTaxRate() const { return FieldAmount(kChildsTaxRate); }
 };
 
 } // namespace sheets

@@ -41,25 +41,10 @@ protected:
     }
 };
 
-TEST_F(IncomeSplittingWorksheetTest, OpensAsItsTemplateLaysItOut) {
+// The layout, fonts, saving and help that every worksheet shares are checked on all five in
+// worksheetdescriptions_test.cpp.
+TEST_F(IncomeSplittingWorksheetTest, OpensWithTheConstantBenefitOnly) {
     ASSERT_TRUE(Open());
-    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Income Splitting"));
-    EXPECT_TRUE(dialog->TemplateError().isEmpty()) << dialog->TemplateError().toStdString();
-    EXPECT_EQ(dialog->Controls().size(), 28u);
-    EXPECT_EQ(dialog->size(), dialog->MapDialogRect(QRect(0, 0, 280, 192)).size());
-    EXPECT_EQ(dialog->Control(W::kChildsTaxRate)->geometry(), dialog->MapDialogRect(QRect(135, 79, 47, 8)));
-    EXPECT_EQ(Env::FocusedId(), W::kYourTaxRate) << "the first tab stop";
-    EXPECT_EQ(dialog->IconId(), 114);
-    const QFont title = dialog->Control(W::kTitle)->font();
-    EXPECT_EQ(title.family(), QStringLiteral("Times New Roman"));
-    EXPECT_EQ(title.pixelSize(), 21);
-    EXPECT_EQ(dialog->Control(W::kBonusHeading)->font().pixelSize(), 18);
-    EXPECT_EQ(dialog->Control(W::kPayrollTaxNote)->font().pixelSize(), 12);
-    EXPECT_EQ(dialog->Control(W::kTotal)->font().weight(), QFont::Bold);
-    for (int label : {W::kSavingsLabel, W::kTotalLabel})
-        EXPECT_EQ(dialog->OnCtlColor(dialog->Control(label), appframe::ColorKind::Static).text,
-                  QColor(255, 0, 0));
-    EXPECT_EQ(Text(W::kYourTaxRate), QStringLiteral("0%"));
     ExpectResults({"0%", "$0", "$1430.00"});
     EXPECT_TRUE(env.messages.empty());
 }
@@ -179,21 +164,8 @@ TEST_F(IncomeSplittingWorksheetTest, SavedRatesThatNoLongerParseReadAsPercentage
     EXPECT_TRUE(env.messages.empty());
 }
 
-TEST_F(IncomeSplittingWorksheetTest, AltDWhileTypingSavesTheTypedEntry) {
-    ASSERT_TRUE(Open());
-    ASSERT_TRUE(Focus(W::kChildsTaxRate));
-    Env::Type(QStringLiteral("15"));
-    QTest::keyClick(dialog->windowHandle(), Qt::Key_D, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }));
-    EXPECT_EQ(env.Saved(QStringLiteral("ChildsTaxRate")), QStringLiteral("15%"));
-    EXPECT_TRUE(env.messages.empty());
-}
-
-TEST_F(IncomeSplittingWorksheetTest, EachQuestionButtonAsksForItsHelpText) {
-    ASSERT_TRUE(Open());
-    QTest::mouseClick(dialog->Control(W::kYourTaxRateHelp), Qt::LeftButton);
-    QTest::mouseClick(dialog->Control(W::kChildsTaxRateHelp), Qt::LeftButton);
-    EXPECT_EQ(dialog->help, (std::vector<int>{strings::HelpYourTaxRate, strings::HelpChildsTaxRate}));
+TEST(IncomeSplittingHelp, TheRatesHelpTextsReadAsWritten) {
+    const Env env; // the program's string table
     EXPECT_EQ(appframe::LoadString(strings::HelpYourTaxRate),
               QStringLiteral("The tax rate you paid your last fiscal year."));
     EXPECT_EQ(appframe::LoadString(strings::HelpChildsTaxRate),

@@ -11,11 +11,13 @@
 #include "appframe/dialogtemplate.h"
 #include "appframe/iconregistry.h"
 #include "appframe/stringtable.h"
+#include "appframe/windowclass.h"
 #include "dialogs/controlclasses.h"
 #include "dialogs/worksheetdialog.h"
 #include "resources/resourceids.h"
 #include "resources/resources.h"
 #include "shell/commandword.h"
+#include "zctl3d/zctl3d.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -35,33 +37,37 @@ using appframe::ControlTemplate;
 using appframe::DialogTemplate;
 namespace style = appframe::style;
 
+// Whether the template entry names window class className (as the registry compares, ignoring case).
+bool NamesClass(const ControlTemplate& control, const char* className) {
+    return control.className.compare(QLatin1String(className), Qt::CaseInsensitive) == 0;
+}
+
 // The text a template gives a control, as a stock widget shows it ("&&" is a plain "&").
 QString StockText(const ControlTemplate& control) {
     QString text = control.text;
-    if (control.className == QLatin1String("ZCtl3dBtn"))
+    if (NamesClass(control, zctl3d::kButtonClass))
         text = text.section(u';', 0, 0);
-    return control.className == QLatin1String("static")
+    return NamesClass(control, appframe::kStaticClass)
                ? QString(text).replace(QStringLiteral("&&"), QStringLiteral("&"))
                : text;
 }
 
 QWidget* StockControl(const ControlTemplate& control, QDialog& dialog) {
-    const QString& name = control.className;
-    if (name == QLatin1String("edit")) {
+    if (NamesClass(control, appframe::kEditClass)) {
         auto* edit = new QLineEdit(QStringLiteral("$100,000.00"), &dialog);
         edit->setAlignment(Qt::AlignRight);
         edit->setEnabled((control.style & style::Disabled) == 0);
         return edit;
     }
-    if (name == QLatin1String("button") || name == QLatin1String("ZCtl3dBtn"))
+    if (NamesClass(control, appframe::kButtonClass) || NamesClass(control, zctl3d::kButtonClass))
         return new QPushButton(StockText(control), &dialog);
-    if (name == QLatin1String("Bevel")) {
+    if (NamesClass(control, dialogs::kBevelClass)) {
         auto* frame = new QFrame(&dialog);
         frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         return frame;
     }
     auto* label = new QLabel(&dialog);
-    if ((control.style & 0xF) == style::StaticIcon) {
+    if (style::TypeOf(control.style) == style::StaticIcon) {
         label->setPixmap(appframe::LoadIcon(control.text.mid(1).toInt()).pixmap(32, 32));
     } else {
         label->setText(StockText(control));
@@ -104,12 +110,11 @@ struct ControlCounts {
 ControlCounts CountControls(const DialogTemplate& dialogTemplate) {
     ControlCounts counts;
     for (const ControlTemplate& control : dialogTemplate.controls) {
-        if (control.className == QLatin1String("edit"))
+        if (NamesClass(control, appframe::kEditClass))
             ++counts.edits;
-        else if (control.className == QLatin1String("static"))
+        else if (NamesClass(control, appframe::kStaticClass))
             ++counts.labels;
-        else if (control.className == QLatin1String("button") ||
-                 control.className == QLatin1String("ZCtl3dBtn"))
+        else if (NamesClass(control, appframe::kButtonClass) || NamesClass(control, zctl3d::kButtonClass))
             ++counts.buttons;
     }
     return counts;
