@@ -1208,32 +1208,24 @@ bool MakeFolder(const QString& folder, QString& why) {
 // an empty lock file) never keeps anyone out.
 class WriteLock {
 public:
-    WriteLock() = default;
-    ~WriteLock() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    WriteLock(const WriteLock&) = delete;
-    WriteLock& operator=(const WriteLock&) = delete;
-
     // Whether the lock is the system's; false on a file system without locks, where the
     // atomic replace alone keeps the file whole.
     bool Held() const { return held_; }
 
     bool Take(const QString& path, QString& why) {
         const QByteArray name = QFile::encodeName(path);
-        fd_ = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        file_.reset(::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
         const int openError = errno;
         // A lock file that this user may not write (another user's) can still be locked.
-        if (fd_ < 0)
-            fd_ = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-        if (fd_ < 0) {
+        if (file_.get() < 0)
+            file_.reset(::open(name.constData(), O_RDONLY | O_CLOEXEC));
+        if (file_.get() < 0) {
             why = QStringLiteral("the folder %1 cannot be written to: %2")
                       .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()), ErrnoText(openError));
             return false;
         }
         const QDeadlineTimer deadline(kLockWaitMs);
-        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        while (::flock(file_.get(), LOCK_EX | LOCK_NB) != 0) {
             if (errno == EINTR)
                 continue;
             if (errno == ENOLCK || errno == EOPNOTSUPP)
@@ -1255,7 +1247,7 @@ public:
     }
 
 private:
-    int fd_ = -1;
+    FileHandle file_; // the lock goes with it
     bool held_ = false;
 };
 
