@@ -6,6 +6,7 @@
 // printed; ZF_MONKEY_SEED=N plays the same run again.
 #include "shell/worksheetapp.h"
 
+#include "amount/amounttesting.h"
 #include "amount/currencysettings.h"
 #include "appframe/application.h"
 #include "appframe/controlsupport.h"
@@ -48,14 +49,10 @@ struct Style {
 
 CurrencySettings Settings(const char* symbol, const char* thousands, const char* decimal, int placement,
                           int digits) {
-    CurrencySettings settings;
-    settings.symbol = QString::fromUtf8(symbol);
-    settings.thousandsSeparator = QString::fromUtf8(thousands);
-    settings.decimalSeparator = QString::fromUtf8(decimal);
-    settings.placement = placement;
-    settings.fractionDigits = digits;
     // As a run makes them usable, whether they come from the locale or from the file.
-    return settings.Usable({}, nullptr);
+    return PinnedCurrencyStyle::With(QString::fromUtf8(symbol), QString::fromUtf8(thousands),
+                                     QString::fromUtf8(decimal), placement, digits)
+        .Usable({}, nullptr);
 }
 
 const Style Styles[] = {
