@@ -4,6 +4,7 @@
 // Run with a sound server (a null sink will do); without one nothing plays and the figures show it.
 #include "fxkit/soundcontrol.h"
 #include "fxkit/vorbissound.h"
+#include "player/benchsteps.h"
 #include "player/fakecontrols.h"
 #include "player/fxsoundbackend.h"
 #include "player/stepplayer.h"
@@ -145,39 +146,6 @@ void BM_NarrationPlayingWavAgainstOgg(benchmark::State& state) {
 }
 BENCHMARK(BM_NarrationPlayingWavAgainstOgg)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// A step of cues 60 ms apart, each placing and revealing a picture, as StartTopics starts the
-// narration through the real sound backend: how late the pictures appear, with each format.
-StatementList CueStep(int cues, float spacing) {
-    StatementList list;
-    Statement start;
-    start.kind = StatementKind::StartTopics;
-    start.wavFile = QStringLiteral("/Topic1/T1.wav");
-    list.push_back(start);
-    for (int i = 0; i < cues; ++i) {
-        Statement wait;
-        wait.kind = StatementKind::Wait_till;
-        wait.destTime = spacing * float(i + 1);
-        list.push_back(wait);
-        Statement show;
-        show.kind = StatementKind::ShowBitmap;
-        show.ctrlNo = i % 11;
-        show.x = 150 + i * 10;
-        show.y = 60 + i * 5;
-        show.pic = QStringLiteral("/Topic1/T01S1P01.png");
-        list.push_back(show);
-        Statement reveal;
-        reveal.kind = StatementKind::RevealPlayer;
-        reveal.ctrlNo = show.ctrlNo;
-        list.push_back(reveal);
-        if (show.ctrlNo == 10) {
-            Statement clear;
-            clear.kind = StatementKind::Clearstage;
-            list.push_back(clear);
-        }
-    }
-    return list;
-}
-
 void BM_PictureLatenessWhileNarratingWavAgainstOgg(benchmark::State& state) {
     if (!Files().ok) {
         state.SkipWithError("no generated narration in " TOUR_DATA_DIR);
@@ -185,7 +153,8 @@ void BM_PictureLatenessWhileNarratingWavAgainstOgg(benchmark::State& state) {
     }
     constexpr int kCues = 40;
     constexpr float kSpacing = 0.06f;
-    const StatementList step = CueStep(kCues, kSpacing);
+    const StatementList step = testsupport::CueStep(kCues, kSpacing, QStringLiteral("/Topic1/T1.wav"),
+                                                    QStringLiteral("/Topic1/T01S1P01.png"));
     std::vector<double> lateness[2];
     for (auto _ : state) {
         for (const int ogg : {0, 1}) {

@@ -6,6 +6,7 @@
 #include "content/webvtt.h"
 #include "fxkit/imagecontrol.h"
 #include "fxkit/transition.h"
+#include "player/benchsteps.h"
 #include "player/fakecontrols.h"
 #include "player/recordingsound.h"
 #include "player/stepplayer.h"
@@ -45,36 +46,10 @@ struct Rig {
     TourEngine engine{controls, sound, clock, timers, content};
 };
 
-// A step of 24 cues, 60 ms apart: each places a picture, reveals it, waits for the next cue.
-StatementList CueStep(int cues, float spacing) {
-    StatementList list;
-    Statement start;
-    start.kind = StatementKind::StartTopics;
-    start.wavFile = QStringLiteral("\\Topic25\\T25.wav");
-    list.push_back(start);
-    for (int i = 0; i < cues; ++i) {
-        Statement wait;
-        wait.kind = StatementKind::Wait_till;
-        wait.destTime = spacing * (i + 1);
-        list.push_back(wait);
-        Statement show;
-        show.kind = StatementKind::ShowBitmap;
-        show.ctrlNo = i % 11;
-        show.x = 150 + i * 10;
-        show.y = 60 + i * 5;
-        show.pic = QStringLiteral("\\Topic25\\T25s1p01.png");
-        list.push_back(show);
-        Statement reveal;
-        reveal.kind = StatementKind::RevealPlayer;
-        reveal.ctrlNo = show.ctrlNo;
-        list.push_back(reveal);
-        if (show.ctrlNo == 10) {
-            Statement clear;
-            clear.kind = StatementKind::Clearstage;
-            list.push_back(clear);
-        }
-    }
-    return list;
+// The step every benchmark here plays: Topic25's narration and one of its slides at each cue.
+StatementList Step(int cues, float spacing) {
+    return testsupport::CueStep(cues, spacing, QStringLiteral("\\Topic25\\T25.wav"),
+                                QStringLiteral("\\Topic25\\T25s1p01.png"));
 }
 
 // Plays the step on the wall clock, noting how late each picture appears after its cue (cues
@@ -104,7 +79,7 @@ void PlayTimed(Rig& rig, const StatementList& step, float spacing, std::vector<d
 void BM_PictureLatenessAfterCue(benchmark::State& state) {
     constexpr int kCues = 24;
     constexpr float kSpacing = 0.06f;
-    const StatementList step = CueStep(kCues, kSpacing);
+    const StatementList step = Step(kCues, kSpacing);
     std::vector<double> lateness;
     for (auto _ : state) {
         Rig rig;
@@ -117,6 +92,20 @@ void BM_PictureLatenessAfterCue(benchmark::State& state) {
 }
 BENCHMARK(BM_PictureLatenessAfterCue)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// Captions "Caption 0", "Caption 1", ... changing every `spacing` seconds over `seconds`, written
+// beside the step's narration in `data`.
+std::vector<CaptionCue> WriteCaptions(const QTemporaryDir& data, double seconds, double spacing) {
+    QDir(data.path()).mkpath(QStringLiteral("Topic25"));
+    std::vector<CaptionCue> cues;
+    for (int i = 0; i * spacing < seconds; ++i)
+        cues.push_back(
+            {0.025 + i * spacing, 0.025 + (i + 1) * spacing - 0.005, QStringLiteral("Caption %1").arg(i)});
+    QFile file(data.filePath(QStringLiteral("Topic25/T25.vtt")));
+    file.open(QIODevice::WriteOnly);
+    file.write(WriteWebVtt(cues).toUtf8());
+    return cues;
+}
+
 // The same step with the captions off and on, one after the other in each iteration: how late
 // the pictures come in each, and how late each caption comes after its own cue. The captions
 // change every 50 ms, between the pictures' cues, so that their wake-ups fall inside the waits.
@@ -124,17 +113,9 @@ void BM_CueLatenessCaptionsOffAgainstOn(benchmark::State& state) {
     constexpr int kCues = 24;
     constexpr float kSpacing = 0.06f;
     constexpr double kCaptionSpacing = 0.05;
-    const StatementList step = CueStep(kCues, kSpacing);
+    const StatementList step = Step(kCues, kSpacing);
     QTemporaryDir data;
-    QDir(data.path()).mkpath(QStringLiteral("Topic25"));
-    std::vector<CaptionCue> cues;
-    for (int i = 0; i * kCaptionSpacing < kCues * kSpacing; ++i)
-        cues.push_back({0.025 + i * kCaptionSpacing, 0.025 + (i + 1) * kCaptionSpacing - 0.005,
-                        QStringLiteral("Caption %1").arg(i)});
-    QFile file(data.filePath(QStringLiteral("Topic25/T25.vtt")));
-    file.open(QIODevice::WriteOnly);
-    file.write(WriteWebVtt(cues).toUtf8());
-    file.close();
+    const std::vector<CaptionCue> cues = WriteCaptions(data, kCues * kSpacing, kCaptionSpacing);
 
     std::vector<double> lateness[2], captionLateness;
     for (auto _ : state) {
@@ -174,17 +155,9 @@ void BM_LatenessAfterAPauseAgainstNone(benchmark::State& state) {
     constexpr double kCaptionSpacing = 0.05;
     constexpr int kPauseAtMs = 500;
     constexpr int kPauseMs = 300;
-    const StatementList step = CueStep(kCues, kSpacing);
+    const StatementList step = Step(kCues, kSpacing);
     QTemporaryDir data;
-    QDir(data.path()).mkpath(QStringLiteral("Topic25"));
-    std::vector<CaptionCue> cues;
-    for (int i = 0; i * kCaptionSpacing < kCues * kSpacing; ++i)
-        cues.push_back({0.025 + i * kCaptionSpacing, 0.025 + (i + 1) * kCaptionSpacing - 0.005,
-                        QStringLiteral("Caption %1").arg(i)});
-    QFile file(data.filePath(QStringLiteral("Topic25/T25.vtt")));
-    file.open(QIODevice::WriteOnly);
-    file.write(WriteWebVtt(cues).toUtf8());
-    file.close();
+    const std::vector<CaptionCue> cues = WriteCaptions(data, kCues * kSpacing, kCaptionSpacing);
 
     std::vector<double> pictures[2], captions[2];
     for (auto _ : state) {
