@@ -53,6 +53,14 @@ void ButtonControl::paintEvent(QPaintEvent* event) {
     QPushButton::paintEvent(event);
 }
 
+bool ButtonControl::event(QEvent* event) {
+    const bool handled = QPushButton::event(event);
+    if (event->type() == QEvent::Show)
+        ApplyPaintColors(*this, RequestColors(*this, ColorKind::Button), QPalette::ButtonText,
+                         QPalette::Button);
+    return handled;
+}
+
 void ButtonControl::initStyleOption(QStyleOptionButton* option) const {
     QPushButton::initStyleOption(option);
     // The same colours as the last dialog's buttons find the bevel the style drew for those.

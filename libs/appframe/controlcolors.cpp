@@ -44,9 +44,19 @@ void ApplyPaintColors(QWidget& widget, const ControlColors& colors, QPalette::Co
     const QColor background = wanted(colors.background, backgroundRole);
     if (current.color(group, textRole) == text && current.color(group, backgroundRole) == background)
         return;
+    // An enabled control paints in the active group or the inactive one as its window gains or
+    // loses the focus: both get the answer, so that the change of window does not change the
+    // palette once more.
     QPalette palette = current;
-    palette.setColor(group, textRole, text);
-    palette.setColor(group, backgroundRole, background);
+    const auto set = [&palette, &text, &background, textRole, backgroundRole](QPalette::ColorGroup g) {
+        palette.setColor(g, textRole, text);
+        palette.setColor(g, backgroundRole, background);
+    };
+    set(group);
+    if (group == QPalette::Active)
+        set(QPalette::Inactive);
+    else if (group == QPalette::Inactive)
+        set(QPalette::Active);
     widget.setPalette(palette);
 }
 

@@ -36,10 +36,12 @@ inline void ApplyColors(QWidget& widget, const ControlColors& colors, QPalette::
     ApplyColors(widget, colors, {{textRole, backgroundRole}});
 }
 
-// The same for a control about to paint itself: only the colour group it paints with now (its
-// state picks it: disabled, or in the active window or not) is set. A change of that state repaints
-// the control, which asks for its colours again first, so every group is right when it is used,
-// and a control whose answer is what its palette already holds changes nothing.
+// The same for a control about to paint itself: only the colour groups of its state now are set
+// (disabled, or else the active and the inactive one). A change of that state repaints the
+// control, which asks for its colours again first, so every group is right when it is used, and a
+// control whose answer is what its palette already holds changes nothing. The controls also ask
+// when they are shown, before they are painted: a palette changed while painting would have them
+// painted twice.
 void ApplyPaintColors(QWidget& widget, const ControlColors& colors, QPalette::ColorRole textRole,
                       QPalette::ColorRole backgroundRole);
 

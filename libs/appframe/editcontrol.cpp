@@ -3,6 +3,7 @@
 #include "appframe/controlsupport.h"
 #include "appframe/dialogtemplate.h"
 
+#include <QEvent>
 #include <QFocusEvent>
 
 namespace appframe {
@@ -43,9 +44,20 @@ void EditControl::focusOutEvent(QFocusEvent* event) {
         NotifyParent(*this, notify::KillFocus);
 }
 
-void EditControl::paintEvent(QPaintEvent* event) {
+void EditControl::ApplyColors() {
     ApplyPaintColors(*this, RequestColors(*this, ColorKind::Edit), QPalette::Text, QPalette::Base);
+}
+
+void EditControl::paintEvent(QPaintEvent* event) {
+    ApplyColors();
     QLineEdit::paintEvent(event);
+}
+
+bool EditControl::event(QEvent* event) {
+    const bool handled = QLineEdit::event(event);
+    if (event->type() == QEvent::Show)
+        ApplyColors();
+    return handled;
 }
 
 } // namespace appframe

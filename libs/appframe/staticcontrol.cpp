@@ -132,7 +132,11 @@ bool StaticControl::event(QEvent* event) {
             }
         }
     }
-    return QLabel::event(event);
+    const bool handled = QLabel::event(event);
+    if (event->type() == QEvent::Show)
+        ApplyPaintColors(*this, RequestColors(*this, ColorKind::Static), QPalette::WindowText,
+                         QPalette::Window);
+    return handled;
 }
 
 void StaticControl::paintEvent(QPaintEvent* event) {

@@ -284,7 +284,7 @@ TEST_F(TemplateDialogTest, PressWhoseFocusAnEntryTookBackLeavesTheButtonUp) {
         QLineEdit* edit;
         explicit TakeBack(QLineEdit* e)
             : edit(e) {}
-        bool eventFilter(QObject*, QEvent* event) override {
+        bool eventFilter(QObject* o, QEvent* event) override {
             if (event->type() == QEvent::FocusOut)
                 edit->setFocus(Qt::OtherFocusReason);
             return false;
@@ -415,6 +415,38 @@ TEST_F(TemplateDialogTest, ControlsPaintTheirAnswerInEveryStateTheyComeTo) {
     EXPECT_EQ(editBackground(), QColor(Qt::white));
     edit->setEnabled(false);
     EXPECT_EQ(editBackground(), QColor(192, 192, 192));
+}
+
+// A control whose palette changed while it painted would be painted twice: every answer is in
+// place before the first paint, in the active and the inactive window alike.
+TEST_F(TemplateDialogTest, ControlsHaveTheirColoursBeforeTheyFirstPaint) {
+    struct PaletteChanges : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            count += event->type() == QEvent::PaletteChange;
+            return false;
+        }
+    } changes;
+    app_.SetDialogBkColor(QColor(192, 192, 192), Qt::black);
+    TestDialog dialog;
+    dialog.labelColors = {QColor(255, 0, 0), QColor(0, 255, 0)};
+    dialog.show(); // the first paint follows from the event loop
+    for (QWidget* control : dialog.Controls())
+        control->installEventFilter(&changes);
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    for (QWidget* control : {dialog.Control(kLabel), dialog.Control(kDisabledEdit)}) {
+        const QImage picture = Picture(control);
+        EXPECT_EQ(picture.pixelColor(picture.width() - 1, picture.height() - 1),
+                  control == dialog.Control(kLabel) ? QColor(0, 255, 0) : QColor(192, 192, 192));
+    }
+    EXPECT_EQ(changes.count, 0) << "a palette set while painting";
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    (void)Picture(dialog.Control(kLabel));
+    EXPECT_EQ(changes.count, 0) << "a palette set when the window lost the focus";
 }
 
 TEST_F(TemplateDialogTest, IconControlDrawsTheRegisteredIcon) {
