@@ -2111,6 +2111,33 @@ void PrivateProfile::ReadAhead(const QString& section, const QStringList& keys) 
     ReadAheadInFile(filePath_, section, keys);
 }
 
+std::vector<std::optional<QString>>
+PrivateProfile::GetStrings(const QList<std::pair<QString, QString>>& sectionKeys) const {
+    std::vector<std::optional<QString>> values(static_cast<std::size_t>(sectionKeys.size()));
+    FileHandle handle;
+    struct stat info {};
+    if (sectionKeys.isEmpty() || OpenProfile(filePath_, handle, info, nullptr) != OpenResult::Opened)
+        return values;
+    std::lock_guard guard(Cache().mutex);
+    const auto snapshot = SnapshotOf(filePath_, handle.get(), info, nullptr);
+    if (!snapshot)
+        return values;
+    QList<std::pair<QString, QStringList>> sections;
+    for (const auto& [section, key] : sectionKeys) {
+        auto it = std::find_if(sections.begin(), sections.end(),
+                               [&section](const auto& entry) { return entry.first == section; });
+        if (it == sections.end())
+            it = sections.insert(sections.end(), {section, {}});
+        it->second.append(key);
+    }
+    for (const auto& [section, keys] : sections)
+        appframe::ReadAhead(handle.get(), *snapshot, section, keys);
+    for (qsizetype i = 0; i < sectionKeys.size(); ++i)
+        if (const auto found = Lookup(handle.get(), *snapshot, sectionKeys[i].first, sectionKeys[i].second))
+            values[static_cast<std::size_t>(i)] = ReadValue(found->valueText);
+    return values;
+}
+
 int PrivateProfile::GetInt(const QString& section, const QString& key, int fallback) const {
     const auto found = LookupInFile(filePath_, section, key);
     if (!found)

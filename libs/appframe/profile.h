@@ -17,7 +17,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace appframe {
 
@@ -43,6 +45,11 @@ public:
     // that reads its fields one by one names them here first: in a large section this is far less
     // work than the index a first look-up builds of all its keys.
     void ReadAhead(const QString& section, const QStringList& keys) const;
+    // The values of several section/key pairs as GetString gives them, std::nullopt for each one
+    // missing, all read from one look at the file (so from one version of it), each section's
+    // keys in one pass over it.
+    std::vector<std::optional<QString>>
+    GetStrings(const QList<std::pair<QString, QString>>& sectionKeys) const;
     // Writes section/key = value; false when the file could not be written (nothing is changed
     // then), with why set to the reason, naming the file or folder at fault when it is not the
     // profile itself ("the folder /home/ann/.config/zenfold cannot be created: Permission denied").

@@ -551,6 +551,39 @@ TEST_F(ProfileTest, AWriteAfterReadingAheadChangesTheLinesFound) {
     EXPECT_EQ(profile.GetString("Defaults", "NetIncome"), "$9.00");
 }
 
+// Several keys read at once read as each read alone, in small and large sections, missing ones
+// (and a missing file) as missing.
+TEST_F(ProfileTest, SeveralKeysReadAtOnceReadAsEachAlone) {
+    QByteArray large = "[Big]\n";
+    for (int i = 0; large.size() < (2 << 20); ++i)
+        large += "Key" + QByteArray::number(i) + "=" + QByteArray::number(i) + "\n";
+    large += "Last=\"quoted\"\n";
+    WriteFile(PathOf("keys.ini"), "; comment\n[Defaults]\nNetIncome = $1.00 \nEmpty=\nnetincome=second\n"
+                                  "[Saved amounts]\nNetIncome=1 $1.00\n" +
+                                      large);
+    const QList<std::pair<QString, QString>> wanted = {
+        {"Defaults", "NetIncome"}, {"Saved amounts", "NETINCOME"}, {"Defaults", "Empty"},
+        {"Defaults", "Missing"},   {"Nowhere", "NetIncome"},       {"Big", "Key12"},
+        {" big ", "last"},         {"Big", "Key999999999"},        {"Defaults", "NetIncome"}};
+    for (const QString& file : {PathOf("keys.ini"), PathOf("none.ini")}) {
+        ForgetProfileSnapshots();
+        const PrivateProfile profile(file);
+        const std::vector<std::optional<QString>> values = profile.GetStrings(wanted);
+        ASSERT_EQ(values.size(), static_cast<std::size_t>(wanted.size()));
+        for (qsizetype i = 0; i < wanted.size(); ++i) {
+            const QString alone = profile.GetString(wanted[i].first, wanted[i].second, "<missing>");
+            EXPECT_EQ(values[static_cast<std::size_t>(i)].value_or("<missing>"), alone)
+                << file.toStdString() << " " << wanted[i].second.toStdString();
+        }
+    }
+    ForgetProfileSnapshots();
+    const std::vector<std::optional<QString>> values = PrivateProfile(PathOf("keys.ini")).GetStrings(wanted);
+    EXPECT_EQ(values[0], QString("$1.00"));
+    EXPECT_EQ(values[2], QString(""));
+    EXPECT_EQ(values[3], std::nullopt);
+    EXPECT_EQ(values[6], QString("quoted"));
+}
+
 TEST_F(ProfileTest, ReadingTrimsSectionAndKeyAsWritingDoes) {
     PrivateProfile profile(PathOf("a.ini"));
     ASSERT_TRUE(profile.WriteString(" Defaults ", "  NetIncome ", "$5.00"));

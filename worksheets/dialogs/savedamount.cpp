@@ -42,18 +42,45 @@ std::optional<double> SavedAmount::RecordedNumber(const QString& record, const Q
     return number;
 }
 
-SavedAmount SavedAmount::Read(const appframe::Application& app, const QString& key) {
+namespace {
+
+// The saved amount of a key whose Defaults text and record (null when missing) are these.
+SavedAmount FromProfile(const QString& text, const QString& record) {
     SavedAmount saved;
-    const QString text = app.GetProfileString(Defaults, key, QString());
     if (text.isNull())
         return saved;
     saved.text = text.left(WorksheetDialog::kMaxProfileValue);
-    saved.number = RecordedNumber(app.GetProfileString(Records, key, QString()), saved.text);
+    saved.number = SavedAmount::RecordedNumber(record, saved.text);
     if (!saved.number && !saved.text.isEmpty()) {
         double number = 0.0;
         if (Amount::ParseAmountText(saved.text, number) == 0)
             saved.number = number;
     }
+    return saved;
+}
+
+} // namespace
+
+SavedAmount SavedAmount::Read(const appframe::Application& app, const QString& key) {
+    const QString text = app.GetProfileString(Defaults, key, QString());
+    if (text.isNull())
+        return {};
+    return FromProfile(text, app.GetProfileString(Records, key, QString()));
+}
+
+std::vector<SavedAmount> SavedAmount::ReadAll(const QStringList& keys) {
+    QList<std::pair<QString, QString>> wanted;
+    wanted.reserve(keys.size() * 2);
+    for (const QString& key : keys)
+        wanted.append({Defaults, key});
+    for (const QString& key : keys)
+        wanted.append({Records, key});
+    const std::vector<std::optional<QString>> values = appframe::App().Profile().GetStrings(wanted);
+    std::vector<SavedAmount> saved;
+    saved.reserve(static_cast<std::size_t>(keys.size()));
+    const auto count = static_cast<std::size_t>(keys.size());
+    for (std::size_t i = 0; i < count; ++i)
+        saved.push_back(FromProfile(values[i].value_or(QString()), values[count + i].value_or(QString())));
     return saved;
 }
 

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace appframe {
 class Application;
@@ -37,6 +38,8 @@ struct SavedAmount {
     // each section, ahead of the Read calls for them (in a large profile far cheaper than looking
     // each up on its own).
     static void ReadAhead(const QStringList& keys);
+    // Read for each of keys, all from one look at the running application's profile.
+    static std::vector<SavedAmount> ReadAll(const QStringList& keys);
     // Writes text to "Defaults"/key, then its record with number. False when the profile could not
     // be written, with why set to the reason; a record that could not follow its text is ignored
     // on reading, so the text is then read in the style that wrote it, the current one.

@@ -112,11 +112,12 @@ void WorksheetDialog::ApplyDescription(const WorksheetDescription& description) 
     QStringList keys;
     for (const FieldDescription& field : description.fields)
         keys.append(QLatin1String(field.profileKey));
-    SavedAmount::ReadAhead(keys);
-    for (const FieldDescription& field : description.fields) {
+    std::vector<SavedAmount> saved = SavedAmount::ReadAll(keys);
+    for (std::size_t i = 0; i < description.fields.size(); ++i) {
+        const FieldDescription& field = description.fields[i];
         AddEntryField(field.controlId);
-        BindField(amounts_.emplace_back(), field.kind, field.controlId, QLatin1String(field.profileKey),
-                  field.emptyValue);
+        BindField(amounts_.emplace_back(), field.kind, field.controlId, keys[static_cast<qsizetype>(i)],
+                  field.emptyValue, std::move(saved[i]));
     }
     std::vector<HelpButton> helpButtons;
     for (const FieldDescription& field : description.fields) {
@@ -161,6 +162,12 @@ void WorksheetDialog::ShowWhileState(int state) {
 
 void WorksheetDialog::BindField(Amount& amount, Amount::Kind kind, int controlId, const QString& profileKey,
                                 double emptyValue) {
+    BindField(amount, kind, controlId, profileKey, emptyValue,
+              profileKey.isEmpty() ? SavedAmount{} : SavedAmount::Read(appframe::App(), profileKey));
+}
+
+void WorksheetDialog::BindField(Amount& amount, Amount::Kind kind, int controlId, const QString& profileKey,
+                                double emptyValue, SavedAmount saved) {
     // A binding that cannot be made (no memory) fails the worksheet's construction with the
     // exception: a field left unbound would never be loaded or saved, and nobody would know.
     FieldBinding& binding = fieldList_.emplace_front();
@@ -172,7 +179,7 @@ void WorksheetDialog::BindField(Amount& amount, Amount::Kind kind, int controlId
     binding.savedValue = emptyValue;
     if (profileKey.isEmpty())
         return;
-    binding.saved = SavedAmount::Read(appframe::App(), profileKey);
+    binding.saved = std::move(saved);
     if (binding.saved.number) {
         GiveSavedNumber(amount, *binding.saved.number);
         binding.savedValue = amount.value;

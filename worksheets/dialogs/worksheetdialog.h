@@ -90,6 +90,9 @@ public:
     // remembering.
     void BindField(Amount& amount, Amount::Kind kind, int controlId, const QString& profileKey,
                    double emptyValue);
+    // The same with the saved value already read (saved: what SavedAmount::Read gives for the key).
+    void BindField(Amount& amount, Amount::Kind kind, int controlId, const QString& profileKey,
+                   double emptyValue, SavedAmount saved);
     // Draws the text of control controlId in red.
     void AddRedLabel(int controlId);
     // Routes the focus notifications of entry field controlId to OnFieldSetFocus and
