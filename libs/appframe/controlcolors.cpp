@@ -21,6 +21,8 @@ void ApplyColors(QWidget& widget, const ControlColors& colors, std::initializer_
     };
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         for (const ColorRoles& pair : roles) {
+            if (pair.disabledOnly && group != QPalette::Disabled)
+                continue;
             set(group, pair.text, colors.text.isValid() ? colors.text : platform.color(group, pair.text));
             set(group, pair.background,
                 colors.background.isValid() ? colors.background : platform.color(group, pair.background));

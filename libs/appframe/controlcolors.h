@@ -25,6 +25,7 @@ struct ControlColors {
 struct ColorRoles {
     QPalette::ColorRole text;
     QPalette::ColorRole background;
+    bool disabledOnly = false; // only the disabled colour group gets them
 };
 
 // Puts the answer into the widget's palette (all colour groups) under each pair of roles, in one

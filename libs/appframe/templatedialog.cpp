@@ -334,8 +334,13 @@ void TemplateDialog::InheritDialogColors() {
 }
 
 void TemplateDialog::ApplyDialogColors(const ControlColors& colors) {
+    // A disabled entry field paints in the dialog's colours too (its text and background roles
+    // of the disabled group): the result fields of a dialog inherit them rather than each holding
+    // a palette of its own.
     ApplyColors(*this, colors,
-                {{QPalette::WindowText, QPalette::Window}, {QPalette::ButtonText, QPalette::Button}});
+                {{QPalette::WindowText, QPalette::Window},
+                 {QPalette::ButtonText, QPalette::Button},
+                 {QPalette::Text, QPalette::Base, true}});
 }
 
 void TemplateDialog::setVisible(bool visible) {

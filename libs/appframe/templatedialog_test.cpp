@@ -284,7 +284,7 @@ TEST_F(TemplateDialogTest, PressWhoseFocusAnEntryTookBackLeavesTheButtonUp) {
         QLineEdit* edit;
         explicit TakeBack(QLineEdit* e)
             : edit(e) {}
-        bool eventFilter(QObject* o, QEvent* event) override {
+        bool eventFilter(QObject*, QEvent* event) override {
             if (event->type() == QEvent::FocusOut)
                 edit->setFocus(Qt::OtherFocusReason);
             return false;
