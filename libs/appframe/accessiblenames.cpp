@@ -140,6 +140,7 @@ private:
     // presented by that child, in its own place.
     std::vector<QWidget*> Presented() const {
         std::vector<QWidget*> shown;
+        static_cast<TemplateDialog*>(widget())->PrepareStandIns();
         const QWidget* dialog = widget();
         std::vector<const QWidget*> standIns;
         for (QObject* object : dialog->children())

@@ -356,6 +356,11 @@ void TemplateDialog::setVisible(bool visible) {
     QDialog::setVisible(visible);
 }
 
+bool TemplateDialog::focusNextPrevChild(bool next) {
+    PrepareStandIns();
+    return QDialog::focusNextPrevChild(next);
+}
+
 void TemplateDialog::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (modifiers == Qt::NoModifier) {

@@ -88,6 +88,12 @@ public:
     // The id of the template's default push button (1 when it names none).
     int DefaultButtonId() const { return defaultButtonId_; }
 
+    // Makes the widgets that controls hand their keyboard focus to (stand-ins the keyboard can
+    // reach in their place), where a dialog makes them only when they are first needed: before
+    // Tab or Shift+Tab moves the focus, and before a screen reader lists the controls. None by
+    // default; calling it again adds nothing.
+    virtual void PrepareStandIns() {}
+
 protected:
     // Called once after the controls exist and before the dialog is first shown. The base runs
     // UpdateData(false). Return true to let the dialog put the focus on the first tab stop.
@@ -111,6 +117,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 public:
     void setVisible(bool visible) override;

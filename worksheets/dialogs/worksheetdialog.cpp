@@ -12,6 +12,7 @@
 #include "appframe/windowclass.h"
 #include "dialogs/amountexchange.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -248,10 +249,18 @@ bool WorksheetDialog::OnInitDialog() {
             control->installEventFilter(this);
     DescribeFieldsByTheirHelp();
     new ResultsAnnouncer(*this);
-    ResultStop::AddStops(*this);
+    if (QAccessible::isActive())
+        PrepareStandIns();
     if (description_)
         Recalculate(0);
     return true;
+}
+
+void WorksheetDialog::PrepareStandIns() {
+    if (resultStopsMade_)
+        return;
+    resultStopsMade_ = true;
+    ResultStop::AddStops(*this);
 }
 
 appframe::ControlColors WorksheetDialog::OnCtlColor(QWidget* control, ColorKind kind) {

@@ -144,6 +144,9 @@ public:
 
     appframe::ControlColors OnCtlColor(QWidget* control, appframe::ColorKind kind) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The result fields' stops (ResultStop), made when Tab first moves the focus or a screen
+    // reader first looks, so that opening a worksheet does not wait for them.
+    void PrepareStandIns() override;
 
 protected:
     bool OnInitDialog() override;
@@ -177,6 +180,7 @@ protected:
     std::array<std::optional<QFont>, kLastFont - kFirstFont + 1> fonts_;
     int lastFocusId_ = 0;
     bool leavingToButton_ = false;
+    bool resultStopsMade_ = false;
     int iconId_ = 0;
 
 private:

@@ -156,6 +156,16 @@ TEST_F(GrowthAccessibilityTest, APassThatChangesResultsIsAnnouncedOnceWithEachCh
         << announcer->LastAnnouncement().toStdString();
 }
 
+// The first key of a fresh worksheet already finds the results' stops: Shift+Tab from the first
+// field goes round to the last result.
+TEST_F(GrowthAccessibilityTest, ShiftTabFromTheFirstFieldOfAFreshWorksheetReachesTheLastResult) {
+    ASSERT_EQ(dialog->ControlId(QApplication::focusWidget()), 1000);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    auto* stop = qobject_cast<dialogs::ResultStop*>(QApplication::focusWidget());
+    ASSERT_NE(stop, nullptr);
+    EXPECT_EQ(dialog->ControlId(&stop->Field()), 1006);
+}
+
 TEST_F(GrowthAccessibilityTest, TabReachesTheResultsAfterTheLastTabStopAndTheEntriesKeepTheirOrder) {
     // Where the focus is, as the control it stands for: a result's stop stands for its field.
     const auto focused = [this]() -> int {
