@@ -45,7 +45,10 @@ QWidget* Bevel::FindField() const {
     const QObjectList& siblings = parent->children();
     for (auto it = siblings.crbegin(); it != siblings.crend(); ++it) {
         auto* widget = qobject_cast<QWidget*>(*it);
-        if (!widget || widget == this || widget->isWindow())
+        // A see-through widget over the field (another Bevel, a result's keyboard stop) is not
+        // found there, as a click at the point would not find it.
+        if (!widget || widget == this || widget->isWindow() ||
+            widget->testAttribute(Qt::WA_TransparentForMouseEvents))
             continue;
         if (widget->geometry().contains(centre))
             return widget;

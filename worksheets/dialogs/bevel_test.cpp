@@ -131,6 +131,17 @@ TEST_F(BevelFixture, DisabledParentDoesNotTurnAnEntryFrameIntoAResultFrame) {
     EXPECT_EQ(Render().pixel(9, 9), Black);
 }
 
+// A see-through widget laid over the field, as a result's keyboard stop is, is not the field.
+TEST_F(BevelFixture, ASeeThroughWidgetOverTheFieldIsNotTakenForIt) {
+    field->setEnabled(false);
+    auto* overlay = new QWidget(&parent);
+    overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
+    overlay->setGeometry(field->geometry());
+    overlay->show();
+    EXPECT_EQ(bevel->FindField(), field);
+    EXPECT_EQ(Render().pixel(7, 7), White) << "the frame of a result field";
+}
+
 TEST_F(BevelFixture, HiddenFieldIsStillFoundAndFramed) {
     field->hide();
     EXPECT_EQ(bevel->FindField(), field);
