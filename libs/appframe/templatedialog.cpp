@@ -47,8 +47,16 @@ Qt::WindowFlags WindowFlagsFor(std::uint32_t dialogStyle) {
 } // namespace
 
 TemplateDialog::TemplateDialog(int templateId, QWidget* parent)
+    : TemplateDialog(templateId, parent, nullptr) {}
+
+TemplateDialog::TemplateDialog(int templateId, QWidget* parent, const QFont& controlFont)
+    : TemplateDialog(templateId, parent, &controlFont) {}
+
+TemplateDialog::TemplateDialog(int templateId, QWidget* parent, const QFont* controlFont)
     : QDialog(parent)
     , templateId_(templateId) {
+    if (controlFont)
+        controlFont_ = *controlFont;
     // paintEvent covers the whole dialog; Qt need not fill its background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     const DialogTemplate* dialogTemplate = FindTemplate(templateId);
@@ -115,7 +123,7 @@ void TemplateDialog::Build(const DialogTemplate& dialogTemplate) {
 
 void TemplateDialog::ApplyWindowStyle(const DialogTemplate& dialogTemplate) {
     const QFont font = TemplateFont(dialogTemplate);
-    setFont(font);
+    setFont(controlFont_ ? *controlFont_ : font);
     baseUnits_ = ComputeBaseUnits(font);
     setWindowTitle(dialogTemplate.caption);
     setWindowFlags(WindowFlagsFor(dialogTemplate.style));
@@ -128,12 +136,19 @@ void TemplateDialog::ApplyWindowStyle(const DialogTemplate& dialogTemplate) {
 void TemplateDialog::CreateControls(const std::vector<ControlTemplate>& entries) {
     const WindowClassRegistry& classes = App().Classes();
     controls_.reserve(entries.size());
+    std::optional<QFont> buttonFont;
+    if (controlFont_)
+        if (const DialogTemplate* dialogTemplate = FindTemplate(templateId_);
+            dialogTemplate && TemplateFont(*dialogTemplate) != *controlFont_)
+            buttonFont = TemplateFont(*dialogTemplate);
     for (const ControlTemplate& entry : entries) {
         QWidget* control = classes.Create(entry.className, this, entry);
         if (!control) {
             ReportMissingClass(entry);
             continue;
         }
+        if (buttonFont && IsClass(control, kButtonClass))
+            control->setFont(*buttonFont);
         QRect geometry = MapDialogRect(entry.rect);
         if (auto* label = qobject_cast<StaticControl*>(control); label && label->IsIcon())
             geometry.setSize(QSize(StaticControl::kIconSize, StaticControl::kIconSize));

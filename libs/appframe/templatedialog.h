@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QSize>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -42,6 +43,10 @@ public:
     // Builds the dialog and its controls from template templateId (see FindTemplate). A missing
     // template or control class leaves the dialog (or that control) out; TemplateError() tells.
     explicit TemplateDialog(int templateId, QWidget* parent = nullptr);
+    // A dialog whose controls are made in controlFont (given before they exist, so that none lays
+    // its text out twice), except the push buttons of the "button" class, which keep the template's
+    // font. The dialog units stay those of the template's font.
+    TemplateDialog(int templateId, QWidget* parent, const QFont& controlFont);
     ~TemplateDialog() override;
 
     int TemplateId() const { return templateId_; }
@@ -84,6 +89,9 @@ public:
     void GotoDlgCtrl(QWidget* control);
     // Gives a control a font (the dialog's WM_SETFONT).
     static void SendFont(QWidget* control, const QFont& font);
+
+    // The font the dialog made its controls in; nullptr when they were made in the template's.
+    const QFont* ControlFont() const { return controlFont_ ? &*controlFont_ : nullptr; }
 
     // The id of the template's default push button (1 when it names none).
     int DefaultButtonId() const { return defaultButtonId_; }
@@ -149,6 +157,9 @@ private:
     QString templateError_;
     DialogBaseUnits baseUnits_;
     int defaultButtonId_ = IdOk;
+    std::optional<QFont> controlFont_;
+
+    TemplateDialog(int templateId, QWidget* parent, const QFont* controlFont);
     std::vector<QWidget*> controls_; // in template order
     // The first control of each id. A control's id, class and style are in the table the registry
     // fills when it makes the control (controlsupport.h).

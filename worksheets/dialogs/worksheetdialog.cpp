@@ -83,8 +83,19 @@ static_assert(strings::FontBold == strings::FontNormal + 1 && strings::FontSmall
 
 } // namespace
 
+namespace {
+
+// The font of a worksheet's controls, for a dialog not yet shown (on the screen of its parent).
+QFont NormalFont(const QWidget* parent) {
+    const QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    const int pixelsPerInch = screen ? qRound(screen->logicalDotsPerInchY()) : 96;
+    return FontDescription::Parse(appframe::LoadString(strings::FontNormal)).ToFont(pixelsPerInch);
+}
+
+} // namespace
+
 WorksheetDialog::WorksheetDialog(int templateId, QWidget* parent)
-    : appframe::TemplateDialog(templateId, parent) {
+    : appframe::TemplateDialog(templateId, parent, NormalFont(parent)) {
     static const MessageEntry<WorksheetDialog> messageMap[] = {
         {kDoneButton, notify::Clicked, &WorksheetDialog::OnDone},
         {kDoneButton, notify::DoubleClicked, &WorksheetDialog::OnDone},
@@ -229,13 +240,15 @@ void WorksheetDialog::CreateFonts() {
 bool WorksheetDialog::OnInitDialog() {
     backgroundBrush_ = QBrush(backgroundColor_);
     // The fonts reach the controls before the fields are written, so that each field lays its
-    // text out once, in its own font, and not first in the template's.
+    // text out once, in its own font. The controls were made in the normal font, which most keep.
     CreateFonts();
     for (QWidget* control : Controls()) {
         if (appframe::IsClass(control, appframe::kButtonClass))
             continue;
         const bool result = appframe::IsClass(control, appframe::kEditClass) && !control->isEnabledTo(this);
-        SendFont(control, *Font(result ? strings::FontBold : strings::FontNormal));
+        const QFont& font = *Font(result ? strings::FontBold : strings::FontNormal);
+        if (control->font() != font)
+            SendFont(control, font);
     }
     for (const LabelFont& label : labelFonts_) {
         QWidget* control = RequireControl(label.controlId);

@@ -845,7 +845,10 @@ TEST_F(WorksheetDialogTest, FontsFromTheStringTable) {
     EXPECT_EQ(result.weight(), QFont::Bold) << "disabled entry fields are bold";
     EXPECT_EQ(dialog->Control(kPlainLabel)->font().pixelSize(), 14);
     EXPECT_EQ(dialog->Control(1012)->font().pixelSize(), 14) << "the 3-D buttons take font 5";
-    EXPECT_EQ(dialog->Control(kHelp)->font(), dialog->font()) << "\"?\" keeps the template font";
+    const appframe::DialogTemplate* dialogTemplate = appframe::FindTemplate(dialog->TemplateId());
+    ASSERT_NE(dialogTemplate, nullptr);
+    EXPECT_EQ(dialog->Control(kHelp)->font(), appframe::TemplateDialog::TemplateFont(*dialogTemplate))
+        << "\"?\" keeps the template font";
     ASSERT_NE(dialog->Font(8), nullptr);
     EXPECT_EQ(dialog->Font(8)->family(), QStringLiteral("Times New Roman"));
     EXPECT_EQ(dialog->Font(8)->pixelSize(), 21);

@@ -94,8 +94,9 @@ void PrintChild(const WorksheetDialog& dialog, QWidget& child, QPainter& dc) {
     case Printed::Field:
         break;
     }
-    // A font sent to the control stays selected for the controls after it.
-    if (child.testAttribute(Qt::WA_SetFont))
+    // A font sent to the control stays selected for the controls after it, as does the font the
+    // dialog made its controls in, which stands for the one each was sent before.
+    if (child.testAttribute(Qt::WA_SetFont) || dialog.ControlFont())
         dc.setFont(child.font());
     if (printed == Printed::Field)
         dc.drawText(rect, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, text);
