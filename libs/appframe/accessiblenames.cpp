@@ -228,8 +228,11 @@ void NameControlsForAccessibility(const std::vector<QWidget*>& controls) {
             continue;
         // Qt makes (and keeps) a field's interface as soon as the field reports a change, such as
         // being disabled while the dialog is built; made again now, it is the one its final state
-        // calls for.
-        if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(control))
+        // calls for. An entry field was editable all along, so its interface is already the right
+        // one (Qt's own).
+        auto* edit = qobject_cast<QLineEdit*>(control);
+        const bool entry = edit && edit->isEnabled() && !edit->isReadOnly();
+        if (QAccessibleInterface* made = entry ? nullptr : QAccessible::queryAccessibleInterface(control))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
         if (!control->accessibleName().isEmpty())
             continue;
