@@ -3,7 +3,10 @@
 #include "appframe/templatedialog.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace appframe {
 
@@ -19,7 +22,19 @@ struct ControlInfo {
     QString className;
 };
 
-using ControlInfoTable = QHash<const QObject*, ControlInfo>;
+// Each entry watches its control through a guard, which costs far less to set up and to end than a
+// connection to its destroyed signal: an entry whose control has gone is no entry (another control
+// made later at the same address starts afresh), and such entries are cleared out whenever the
+// table has doubled since the last clearing.
+struct GuardedInfo {
+    QPointer<const QObject> control;
+    ControlInfo info;
+};
+
+struct ControlInfoTable {
+    QHash<const QObject*, GuardedInfo> entries;
+    qsizetype clearedAt = 64;
+};
 
 ControlInfoTable& ControlInfos() {
     // Never destroyed, so that a control that outlives the statics still finds the table.
@@ -27,23 +42,29 @@ ControlInfoTable& ControlInfos() {
     return *table;
 }
 
-// The control's entry, made (and removed again when the control goes) on first use.
+// The control's entry, made on first use.
 ControlInfo& InfoFor(QWidget& control) {
     ControlInfoTable& table = ControlInfos();
-    auto it = table.find(&control);
-    if (it == table.end()) {
-        it = table.insert(&control, ControlInfo{});
-        QObject::connect(&control, &QObject::destroyed, [](QObject* gone) { ControlInfos().remove(gone); });
+    auto it = table.entries.find(&control);
+    if (it != table.entries.end() && it->control)
+        return it->info;
+    if (it != table.entries.end()) {
+        *it = GuardedInfo{&control, {}};
+        return it->info;
     }
-    return *it;
+    if (table.entries.size() >= 2 * table.clearedAt) {
+        table.entries.removeIf([](const auto& entry) { return entry.value().control.isNull(); });
+        table.clearedAt = std::max<qsizetype>(64, table.entries.size());
+    }
+    return table.entries.insert(&control, GuardedInfo{&control, {}})->info;
 }
 
 const ControlInfo* FindInfo(const QWidget* control) {
     if (!control)
         return nullptr;
     const ControlInfoTable& table = ControlInfos();
-    const auto it = table.constFind(control);
-    return it == table.cend() ? nullptr : &*it;
+    const auto it = table.entries.constFind(control);
+    return it == table.entries.cend() || !it->control ? nullptr : &it->info;
 }
 
 } // namespace

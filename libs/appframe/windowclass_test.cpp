@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 namespace appframe {
 namespace {
 
@@ -100,6 +103,20 @@ TEST(WindowClassRegistry, WhatACreatedControlKnowsOfItselfGoesWithIt) {
     EXPECT_TRUE(ClassNameOf(gone).isEmpty());
     EXPECT_EQ(ControlIdOf(nullptr), -1);
     EXPECT_FALSE(IsClass(nullptr, QString()));
+
+    // Many controls made and gone, some kept among them: each knows its own id throughout, and
+    // the ones kept still know theirs after the gone ones' entries are cleared away.
+    std::vector<std::unique_ptr<QWidget>> kept;
+    for (int i = 0; i < 2000; ++i) {
+        auto made = std::make_unique<QWidget>(&parent);
+        EXPECT_EQ(ControlIdOf(made.get()), -1) << i;
+        SetControlId(*made, i);
+        EXPECT_EQ(ControlIdOf(made.get()), i);
+        if (i % 100 == 0)
+            kept.push_back(std::move(made));
+    }
+    for (std::size_t k = 0; k < kept.size(); ++k)
+        EXPECT_EQ(ControlIdOf(kept[k].get()), static_cast<int>(k) * 100);
 }
 
 } // namespace
