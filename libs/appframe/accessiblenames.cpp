@@ -45,9 +45,25 @@ bool IsField(const QWidget* control) {
     return IsClass(control, kEditClass);
 }
 
+// Whether the text shows anything but blanks once its mnemonic marks are taken out (as
+// AccessibleText(text) is not empty), found without making that text.
+bool ShowsText(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('&')) {
+            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('&'))
+                return true; // "&&" shows an "&"
+            continue;
+        }
+        if (!c.isSpace())
+            return true;
+    }
+    return false;
+}
+
 StaticControl* AsTextLabel(QWidget* control) {
     auto* label = qobject_cast<StaticControl*>(control);
-    if (!label || label->IsIcon() || AccessibleText(label->RawText()).isEmpty())
+    if (!label || label->IsIcon() || !ShowsText(label->RawText()))
         return nullptr;
     return label;
 }

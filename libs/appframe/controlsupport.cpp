@@ -138,12 +138,27 @@ ControlColors RequestColors(QWidget& control, ColorKind kind) {
 #include <QLineEdit>
 #include <QMetaProperty>
 
+#include <mutex>
+
 namespace appframe {
 
 namespace {
 // Controls whose window text differs from what they show (a label's "&" marks, the 3-D button's
 // "caption;icon;n;n") expose it as this property.
 constexpr char kWindowTextProperty[] = "windowText";
+
+// The index of the windowText property of the control's class (-1 when it has none), found once
+// per class: finding a property by name compares it with every property of the class's ancestors.
+int WindowTextProperty(const QWidget* control) {
+    static std::mutex mutex;
+    static QHash<const QMetaObject*, int> found;
+    const QMetaObject* meta = control->metaObject();
+    std::lock_guard guard(mutex);
+    auto it = found.constFind(meta);
+    if (it == found.cend())
+        it = found.insert(meta, meta->indexOfProperty(kWindowTextProperty));
+    return *it;
+}
 } // namespace
 
 bool FocusTakenBackFromPress(const QWidget& button) {
@@ -162,8 +177,8 @@ bool ShouldNotifyFocusChange(Qt::FocusReason reason) {
 QString GetWindowText(const QWidget* control) {
     if (!control)
         return {};
-    if (control->metaObject()->indexOfProperty(kWindowTextProperty) >= 0)
-        return control->property(kWindowTextProperty).toString();
+    if (const int property = WindowTextProperty(control); property >= 0)
+        return control->metaObject()->property(property).read(control).toString();
     if (const auto* edit = qobject_cast<const QLineEdit*>(control))
         return edit->text();
     if (const auto* button = qobject_cast<const QAbstractButton*>(control))
@@ -176,8 +191,8 @@ QString GetWindowText(const QWidget* control) {
 void SetWindowText(QWidget* control, const QString& text) {
     if (!control)
         return;
-    if (control->metaObject()->indexOfProperty(kWindowTextProperty) >= 0)
-        control->setProperty(kWindowTextProperty, text);
+    if (const int property = WindowTextProperty(control); property >= 0)
+        control->metaObject()->property(property).write(control, text);
     else if (auto* edit = qobject_cast<QLineEdit*>(control))
         edit->setText(text);
     else if (auto* button = qobject_cast<QAbstractButton*>(control))
