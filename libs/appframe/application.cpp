@@ -42,6 +42,7 @@ Application::Application() {
     }
     profileDirectory_ =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/zenfold");
+    UpdateProfilePath();
     Instances().push_back(this);
 }
 
@@ -58,8 +59,8 @@ int Application::Run() {
     return 0;
 }
 
-QString Application::ProfilePath() const {
-    return QDir(profileDirectory_).filePath(profileName_);
+void Application::UpdateProfilePath() {
+    profilePath_ = QDir(profileDirectory_).filePath(profileName_);
 }
 
 PrivateProfile Application::Profile() const {

@@ -37,12 +37,20 @@ public:
     // The profile's file name without directory: the executable's name without path and
     // extension, upper-cased, + ".INI".
     const QString& ProfileName() const { return profileName_; }
-    void SetProfileName(const QString& name) { profileName_ = name; }
+    void SetProfileName(const QString& name) {
+        profileName_ = name;
+        UpdateProfilePath();
+    }
     // The folder of the profile and the regional settings; by default the XDG configuration
     // directory + "/zenfold". Tests point it at a temporary directory.
     const QString& ProfileDirectory() const { return profileDirectory_; }
-    void SetProfileDirectory(const QString& directory) { profileDirectory_ = directory; }
-    QString ProfilePath() const;
+    void SetProfileDirectory(const QString& directory) {
+        profileDirectory_ = directory;
+        UpdateProfilePath();
+    }
+    // The profile's file: its name in its folder (made when either changes, since every profile
+    // read and write asks for it).
+    const QString& ProfilePath() const { return profilePath_; }
     PrivateProfile Profile() const;
 
     QString GetProfileString(const QString& section, const QString& key, const QString& fallback = {}) const;
@@ -71,6 +79,8 @@ private:
     QString title_;
     QString commandLine_;
     QString profileName_;
+    QString profilePath_;
+    void UpdateProfilePath();
     QString profileDirectory_;
     QColor dialogBackground_{192, 192, 192};
     QColor dialogText_{Qt::black};
