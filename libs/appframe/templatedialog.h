@@ -132,6 +132,8 @@ public:
     void reject() override;
 
 private:
+    TemplateDialog(int templateId, QWidget* parent, const QFont* controlFont);
+
     struct MapEntry {
         int controlId;
         int code;
@@ -157,10 +159,8 @@ private:
     QString templateError_;
     DialogBaseUnits baseUnits_;
     int defaultButtonId_ = IdOk;
-    std::optional<QFont> controlFont_;
-
-    TemplateDialog(int templateId, QWidget* parent, const QFont* controlFont);
-    std::vector<QWidget*> controls_; // in template order
+    std::optional<QFont> controlFont_; // the font the controls are made in, when not the template's
+    std::vector<QWidget*> controls_;   // in template order
     // The first control of each id. A control's id, class and style are in the table the registry
     // fills when it makes the control (controlsupport.h).
     QHash<int, QWidget*> controlsById_;

@@ -84,12 +84,6 @@ std::vector<SavedAmount> SavedAmount::ReadAll(const QStringList& keys) {
     return saved;
 }
 
-void SavedAmount::ReadAhead(const QStringList& keys) {
-    const appframe::PrivateProfile profile = appframe::App().Profile();
-    profile.ReadAhead(Defaults, keys);
-    profile.ReadAhead(Records, keys);
-}
-
 bool SavedAmount::Write(appframe::Application& app, const QString& key, const QString& text, double number,
                         QString* why) {
     // One write for both: one copy of the file, and never the text without its number.

@@ -34,10 +34,6 @@ struct SavedAmount {
     // recorded with it, else the text read in the current currency style (none when it does not
     // read as an amount).
     static SavedAmount Read(const appframe::Application& app, const QString& key);
-    // Finds the texts and records of keys in the running application's profile in one pass over
-    // each section, ahead of the Read calls for them (in a large profile far cheaper than looking
-    // each up on its own).
-    static void ReadAhead(const QStringList& keys);
     // Read for each of keys, all from one look at the running application's profile.
     static std::vector<SavedAmount> ReadAll(const QStringList& keys);
     // Writes text to "Defaults"/key, then its record with number. False when the profile could not

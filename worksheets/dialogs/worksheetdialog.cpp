@@ -81,10 +81,6 @@ static_assert(strings::FontBold == strings::FontNormal + 1 && strings::FontSmall
               strings::FontTitle == strings::FontNormal + 3 &&
               strings::FontHeading == strings::FontNormal + 4);
 
-} // namespace
-
-namespace {
-
 // The font of a worksheet's controls, for a dialog not yet shown (on the screen of its parent).
 QFont NormalFont(const QWidget* parent) {
     const QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
