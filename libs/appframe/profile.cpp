@@ -2123,12 +2123,13 @@ PrivateProfile::GetStrings(const QList<std::pair<QString, QString>>& sectionKeys
     if (!snapshot)
         return values;
     QList<std::pair<QString, QStringList>> sections;
-    for (const auto& [section, key] : sectionKeys) {
+    for (const auto& sectionKey : sectionKeys) {
+        const QString& section = sectionKey.first;
         auto it = std::find_if(sections.begin(), sections.end(),
                                [&section](const auto& entry) { return entry.first == section; });
         if (it == sections.end())
             it = sections.insert(sections.end(), {section, {}});
-        it->second.append(key);
+        it->second.append(sectionKey.second);
     }
     for (const auto& [section, keys] : sections)
         appframe::ReadAhead(handle.get(), *snapshot, section, keys);
