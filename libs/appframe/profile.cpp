@@ -1787,11 +1787,8 @@ std::optional<FastResult> FastRewrite(int fd, std::uint64_t size, Snapshot& curr
             needsFinalBreak = false;
         edits.push_back(std::move(edit));
     }
-    // Keys new to a section the file holds: after its last line that is not blank.
-    for (std::size_t t = 0; t < found.size(); ++t) {
-        if (found[t] < 0)
-            continue;
-        Edit edit;
+    // The lines of target t's keys that no line of the file holds yet, added to edit's text.
+    const auto addNewKeys = [&changes, &lineEnd](Edit& edit, std::size_t t) {
         for (Change& change : changes) {
             if (change.done || change.target != t)
                 continue;
@@ -1799,6 +1796,13 @@ std::optional<FastResult> FastRewrite(int fd, std::uint64_t size, Snapshot& curr
             edit.keys.push_back({HashOfName(change.key), static_cast<std::uint64_t>(edit.text.size())});
             edit.text += change.key.toUtf8() + '=' + change.text.toUtf8() + lineEnd;
         }
+    };
+    // Keys new to a section the file holds: after its last line that is not blank.
+    for (std::size_t t = 0; t < found.size(); ++t) {
+        if (found[t] < 0)
+            continue;
+        Edit edit;
+        addNewKeys(edit, t);
         if (edit.text.isEmpty())
             continue;
         const Section& section = current.sections[static_cast<std::size_t>(found[t])];
@@ -1823,13 +1827,7 @@ std::optional<FastResult> FastRewrite(int fd, std::uint64_t size, Snapshot& curr
         edit.headerInText = static_cast<std::uint64_t>(edit.text.size());
         edit.text += '[' + targets[static_cast<qsizetype>(t)].toUtf8() + ']' + lineEnd;
         edit.bodyInText = static_cast<std::uint64_t>(edit.text.size());
-        for (Change& change : changes) {
-            if (change.done || change.target != t)
-                continue;
-            change.done = true;
-            edit.keys.push_back({HashOfName(change.key), static_cast<std::uint64_t>(edit.text.size())});
-            edit.text += change.key.toUtf8() + '=' + change.text.toUtf8() + lineEnd;
-        }
+        addNewKeys(edit, t);
         edit.section = current.sections.size() + appendedTargets.size();
         appendedTargets.push_back(t);
         edits.push_back(std::move(edit));
